@@ -1,0 +1,129 @@
+#include "Base/FileSystem.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "Base/Errors.h"
+
+namespace Quorvel {
+namespace {
+
+[[noreturn]] void Fail(std::string_view verb, const Path& path, int code = errno) {
+    throw IOException(fmt::format("Could not {} '{}': {}.", verb, path.string(), std::strerror(code)));
+}
+
+class OpenFile {
+public:
+    OpenFile(const Path& path, int flags) : path_(path), descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (descriptor_ < 0) Fail("open", path_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+
+    int Descriptor() const { return descriptor_; }
+
+    /// A full disk may show itself only here. EINVAL comes from file systems that have nothing to flush.
+    void SyncAndClose() {
+        if (fsync(descriptor_) != 0 && errno != EINVAL) Fail("write", path_);
+        if (close(std::exchange(descriptor_, -1)) != 0) Fail("write", path_);
+    }
+
+private:
+    Path path_;
+    int descriptor_;
+};
+
+}  // namespace
+
+FileSystem& FileSystem::Disk() {
+    static FileSystem disk;
+    return disk;
+}
+
+PathKind FileSystem::Kind(const Path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) return S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::File;
+    if (errno == ENOENT || errno == ENOTDIR) return PathKind::Missing;
+    Fail("reach", path);
+}
+
+std::string FileSystem::Read(const Path& path, std::size_t limit) {
+    const OpenFile file(path, O_RDONLY);
+    std::string bytes;
+    std::array<char, 65536> block;
+    while (bytes.size() < limit) {
+        const ssize_t count = read(file.Descriptor(), block.data(), std::min(block.size(), limit - bytes.size()));
+        if (count == 0) break;
+        if (count > 0) {
+            bytes.append(block.data(), count);
+        } else if (errno != EINTR) {
+            Fail("read", path);
+        }
+    }
+    return bytes;
+}
+
+void FileSystem::Write(const Path& path, std::string_view bytes) {
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!bytes.empty()) {
+        const ssize_t count = write(file.Descriptor(), bytes.data(), bytes.size());
+        if (count >= 0) {
+            bytes.remove_prefix(count);
+        } else if (errno != EINTR) {
+            Fail("write", path);
+        }
+    }
+    file.SyncAndClose();
+}
+
+void FileSystem::Rename(const Path& from, const Path& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
+}
+
+void FileSystem::Link(const Path& from, const Path& to) {
+    if (link(from.c_str(), to.c_str()) != 0) Fail("create", to);
+}
+
+void FileSystem::Remove(const Path& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
+}
+
+void FileSystem::CreateFolder(const Path& path) {
+    std::error_code error;
+    if (std::filesystem::create_directories(path, error)) chmod(path.c_str(), S_IRWXU);
+    if (error) Fail("create", path, error.value());
+}
+
+void FileSystem::SyncFolder(const Path& path) {
+    OpenFile(path, O_RDONLY | O_DIRECTORY).SyncAndClose();
+}
+
+void FileSystem::WriteAtomically(const Path& path, std::string_view bytes) {
+    const Path temporary = WithSuffix(path, ".tmp");
+    Remove(temporary);
+    try {
+        Write(temporary, bytes);
+        Rename(temporary, path);
+    } catch (const IOException&) {
+        unlink(temporary.c_str());  // At best; the first error is the one to report.
+        throw;
+    }
+    SyncFolder(path.has_parent_path() ? path.parent_path() : ".");
+}
+
+Path WithSuffix(Path path, std::string_view suffix) {
+    return path += suffix;
+}
+
+}  // namespace Quorvel

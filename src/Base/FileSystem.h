@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Quorvel {
+
+using Path = std::filesystem::path;
+
+enum class PathKind { Missing, File, Folder };
+
+/// The disk. Each virtual operation is one step that can fail, by throwing IOException; tests override them to
+/// fail each in turn.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    /// The real one.
+    static FileSystem& Disk();
+
+    /// Throws when it cannot tell, so that an unreachable file never passes for a missing one.
+    virtual PathKind Kind(const Path& path);
+    /// The file's bytes, or its first `limit` bytes.
+    virtual std::string Read(const Path& path, std::size_t limit = std::string::npos);
+    /// Creates or truncates the file and returns once the bytes are on the disk. May leave a partial file.
+    virtual void Write(const Path& path, std::string_view bytes);
+    /// Replaces `to` in one step; refuses to replace a folder with a file.
+    virtual void Rename(const Path& from, const Path& to);
+    /// Gives a file a second name, which must be free.
+    virtual void Link(const Path& from, const Path& to);
+    /// Removes a file, never a folder. A missing file is no error.
+    virtual void Remove(const Path& path);
+    /// Creates the folder and its parents. A folder it creates at `path` is the user's alone.
+    virtual void CreateFolder(const Path& path);
+    /// Returns once the folder's renames are on the disk.
+    virtual void SyncFolder(const Path& path);
+
+    /// Writes through `path` + ".tmp", so the file holds either its old bytes or all the new ones.
+    void WriteAtomically(const Path& path, std::string_view bytes);
+};
+
+/// `path` with `suffix` added to its name.
+Path WithSuffix(Path path, std::string_view suffix);
+
+}  // namespace Quorvel

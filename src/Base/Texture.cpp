@@ -1,0 +1,36 @@
+#include "Base/Texture.h"
+
+#include "Base/Errors.h"
+
+namespace Quorvel {
+namespace {
+
+std::uint64_t NextRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, TextureFilter filter, std::string name)
+    : width_(width), height_(height), filter_(filter), name_(std::move(name)), revision_(NextRevision()) {
+    if (width <= 0 || height <= 0) throw ArgumentException("A texture needs a positive width and height.");
+    pixels_.resize(static_cast<std::size_t>(width) * height);
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+    filter_ = filter;
+    revision_ = NextRevision();
+}
+
+std::span<Color32> Texture::EditPixels() {
+    revision_ = NextRevision();
+    return pixels_;
+}
+
+void Texture::SetPixels(std::span<const Color32> pixels) {
+    if (pixels.size() != pixels_.size()) throw ArgumentException("The pixels do not match the texture's size.");
+    std::ranges::copy(pixels, EditPixels().begin());
+}
+
+}  // namespace Quorvel
