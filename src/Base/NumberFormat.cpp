@@ -85,4 +85,12 @@ std::string FormatGrouped(double value, const NumberCulture& culture) {
     return number.Join(culture);
 }
 
+std::string FormatCompact(double value, int largeDecimals, const NumberCulture& culture) {
+    if (value >= 1e12) return FormatUpTo(value / 1e12, largeDecimals, culture) + "T";
+    if (value >= 1e9) return FormatUpTo(value / 1e9, largeDecimals, culture) + "B";
+    if (value >= 1e6) return FormatUpTo(value / 1e6, largeDecimals, culture) + "M";
+    if (value >= 1e4) return FormatUpTo(value / 1e3, 1, culture) + "K";
+    return FormatGrouped(std::floor(value), culture);
+}
+
 }  // namespace Quorvel

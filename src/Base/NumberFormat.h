@@ -23,5 +23,7 @@ std::string FormatFixed(double value, int decimals, const NumberCulture& culture
 std::string FormatUpTo(double value, int decimals, const NumberCulture& culture);
 /// A whole number with its digits grouped in threes: "1,235".
 std::string FormatGrouped(double value, const NumberCulture& culture);
+/// Short enough for a label: "9,999" (rounded down), "12.3K", then M, B and T with at most `largeDecimals` decimals.
+std::string FormatCompact(double value, int largeDecimals, const NumberCulture& culture);
 
 }  // namespace Quorvel
