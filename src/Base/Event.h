@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -30,12 +29,7 @@ public:
         const auto snapshot = handlers_;
         for (const auto& entry : snapshot) {
             const auto handler = entry.lock();
-            if (!handler) continue;
-            try {
-                (*handler)(args...);
-            } catch (const std::exception& error) {
-                LogException(error);
-            }
+            if (handler) RunLogged([&] { (*handler)(args...); });
         }
     }
 

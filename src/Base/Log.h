@@ -25,6 +25,16 @@ void LogWarning(std::string_view message);
 void LogError(std::string_view message);
 void LogException(const std::exception& error);
 
+/// Runs a callback; an exception that leaves it is logged and goes no further.
+template <class Callback>
+void RunLogged(Callback&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        LogException(error);
+    }
+}
+
 /// Hears every entry until the subscription ends.
 [[nodiscard]] Subscription ListenToLog(std::function<void(const LogEntry&)> listener);
 

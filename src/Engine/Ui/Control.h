@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/Handlers.h"
+
+namespace Quorvel {
+
+/// The tint of a control's target graphic in each of its states.
+struct ControlColors {
+    Color normal{1, 1, 1, 1};
+    Color highlighted{0.96f, 0.96f, 0.96f, 1};
+    Color pressed{0.78f, 0.78f, 0.78f, 1};
+    Color selected{0.96f, 0.96f, 0.96f, 1};
+    Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+    float multiplier = 1;
+    float fadeSeconds = 0.1f;
+
+    bool operator==(const ControlColors&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(ControlColors, (), (normal, highlighted, pressed, selected, disabled, multiplier, fadeSeconds))
+
+/// How a control shows its state.
+enum class Transition { None, Tint };
+
+/// Whether the keyboard can reach a control and move on from it.
+enum class Navigation { None, Automatic };
+
+/// Something the player can select and operate.
+class Control : public UiComponent, public HoverHandler, public PressHandler, public SelectionHandler {
+public:
+    /// The control's own switch.
+    bool IsInteractable() const { return interactable_; }
+    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    /// Active, enabled and interactable, and no group above it says otherwise.
+    bool IsUsable() const;
+
+    Graphic* TargetGraphic() const { return targetGraphic_; }
+    void SetTargetGraphic(Graphic* graphic);
+    const ControlColors& Colors() const { return colors_; }
+    void SetColors(const ControlColors& colors) { colors_ = colors; }
+    Transition GetTransition() const { return transition_; }
+    void SetTransition(Transition transition) { transition_ = transition; }
+    Navigation GetNavigation() const { return navigation_; }
+    void SetNavigation(Navigation navigation) { navigation_ = navigation; }
+
+    /// Makes it the focus system's selection, when there is a focus system.
+    void Select();
+    bool IsSelected() const;
+
+    void OnPointerEnter() override { hovered_ = true; }
+    void OnPointerExit() override { hovered_ = false; }
+    void OnPointerDown(Vec2 screenPoint) override;
+    void OnPointerUp(Vec2 /*screenPoint*/) override { pressed_ = false; }
+    void OnSelect(SelectCause /*cause*/) override {}
+    void OnDeselect() override {}
+
+protected:
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+private:
+    Color StateTint() const;
+
+    bool interactable_ = true;
+    Handle<Graphic> targetGraphic_;
+    ControlColors colors_;
+    Transition transition_ = Transition::Tint;
+    Navigation navigation_ = Navigation::Automatic;
+
+    bool hovered_ = false;
+    bool pressed_ = false;
+    bool tinted_ = false;  // False until the first tint, which is shown without a fade.
+    Color fadeFrom_{};
+    Color fadeTo_{};
+    float fadeElapsed_ = 0;
+
+    QUORVEL_AUTHORED(Control, UiComponent, interactable_, targetGraphic_, colors_, transition_, navigation_)
+};
+
+}  // namespace Quorvel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Base/Geometry.h"
+#include "Engine/Scene/Input.h"
+
+// A component takes part in pointer and keyboard input by also deriving, publicly, from these.
+// Only active, enabled components are asked.
+
+namespace Quorvel {
+
+/// Told when the pointer comes over its object or anything under it, and when it goes.
+class HoverHandler {
+public:
+    virtual void OnPointerEnter() = 0;
+    virtual void OnPointerExit() = 0;
+
+protected:
+    ~HoverHandler() = default;
+};
+
+/// A press goes to the nearest object with such a handler, from the hit upwards, and the release
+/// goes to that same object wherever it happens.
+class PressHandler {
+public:
+    virtual void OnPointerDown(Vec2 screenPoint) = 0;
+    virtual void OnPointerUp(Vec2 /*screenPoint*/) {}
+
+protected:
+    ~PressHandler() = default;
+};
+
+/// A click goes to the nearest object with such a handler, when both press and release were on it.
+class ClickHandler {
+public:
+    virtual void OnClick(Vec2 screenPoint) = 0;
+
+protected:
+    ~ClickHandler() = default;
+};
+
+enum class SelectCause { Code, Pointer, Navigation };
+
+class SelectionHandler {
+public:
+    virtual void OnSelect(SelectCause cause) = 0;
+    virtual void OnDeselect() = 0;
+
+protected:
+    ~SelectionHandler() = default;
+};
+
+/// Gets the keyboard while its object is selected.
+class KeyHandler {
+public:
+    /// Asked first. True takes the key, so that it neither navigates, submits nor cancels.
+    virtual bool OnKey(const KeyInput& /*input*/) { return false; }
+    virtual void OnTyped(const std::string& /*text*/) {}
+    /// Enter or Space.
+    virtual void OnSubmit() {}
+    /// Escape.
+    virtual void OnCancel() {}
+
+protected:
+    ~KeyHandler() = default;
+};
+
+/// May refuse a point that lies in the hit area of its own object's graphic.
+class HitFilter {
+public:
+    virtual bool AcceptsHit(Vec2 screenPoint) const = 0;
+
+protected:
+    ~HitFilter() = default;
+};
+
+}  // namespace Quorvel

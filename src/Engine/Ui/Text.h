@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/TextLayout.h"
+
+namespace Quorvel {
+
+/// A text in its rectangle. It is laid out again only when it is needed and has really changed,
+/// so it is fine to write it every frame.
+class Text final : public Graphic {
+public:
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string_view text) {
+        if (text != text_) text_ = text;
+    }
+
+    /// Open to change: `label.Style().alignment = TextAlign::MiddleCenter;`
+    TextStyle& Style() { return style_; }
+    const TextStyle& Style() const { return style_; }
+    int FontSize() const { return style_.size; }
+    void SetFontSize(int size) { style_.size = size; }
+
+    /// The glyphs as they would be drawn now.
+    const TextLayout& Layout() const { return *LayoutFor(Object().Size()); }
+    /// Shows a bar of the text's colour, given as glyphs are: from the top-left corner, y downwards.
+    void SetCaret(std::optional<Rect> bar) { caret_ = bar; }
+
+    void Draw(DrawList& list, const Placement& placement, Color color) const override;
+
+private:
+    struct LaidOut {
+        std::string text;
+        TextStyle style;
+        Vec2 box{};
+        std::shared_ptr<const TextLayout> layout;
+    };
+
+    const std::shared_ptr<const TextLayout>& LayoutFor(Vec2 box) const;
+
+    std::string text_;
+    TextStyle style_;
+    std::optional<Rect> caret_;
+    mutable LaidOut laidOut_;
+
+    QUORVEL_AUTHORED(Text, Graphic, text_, style_)
+};
+
+}  // namespace Quorvel
