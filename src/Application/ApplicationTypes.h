@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Quorvel {
+
+/// Makes the session's components known to scene files.
+void RegisterApplicationTypes();
+
+}  // namespace Quorvel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "Base/FileSystem.h"
+#include "Base/Time.h"
+#include "Core/SaveState.h"
+
+namespace Quorvel {
+
+/// The save file, its backup and the saves of earlier versions, in one folder.
+///
+/// Whichever step fails, and whenever the program dies, the folder holds the last shop or the new one, whole. A file
+/// that could not be read is never replaced before its bytes are safe under another name.
+class SaveStore {
+public:
+    struct Loaded {
+        std::optional<Core::SaveState> state{};  ///< As stored; none when nothing could be read.
+        std::string welcomeMessage{};            ///< Tells the player about a recovery; else empty.
+    };
+
+    SaveStore() = default;
+    SaveStore(FileSystem& files, Path folder);
+
+    Path SavePath() const;
+    /// The save of the version before this one.
+    Path LegacySavePath() const;
+
+    /// Tries the save, its backup, then each earlier version and its backup, newest first.
+    Loaded Load(UtcTicks now);
+    /// Replaces the save, whose old content becomes the backup. Throws IOException.
+    void Write(const Core::SaveState& state, UtcTicks now);
+    /// Copies the save to its name plus `suffix`. Throws IOException, and then an older copy is still whole.
+    void CopyAside(std::string_view suffix);
+
+private:
+    void RotateIntoBackup(UtcTicks now);
+    void RescueIfOnlyCopy(const Path& path, UtcTicks now);
+    void Discard(const Path& scratch);
+
+    FileSystem* files_ = &FileSystem::Disk();
+    Path folder_;
+    bool saveIsDamaged_ = false;
+    std::set<Path> unpreserved_;  // Unreadable files of which no copy could be made.
+};
+
+}  // namespace Quorvel

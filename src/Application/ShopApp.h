@@ -1,0 +1,182 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "Application/LiveShop.h"
+#include "Application/MilestoneWatcher.h"
+#include "Application/NextGoalAdvisor.h"
+#include "Application/ScreenLink.h"
+#include "Audio/SoundEffects.h"
+#include "Base/Event.h"
+
+namespace Quorvel {
+
+namespace Audio {
+class ShopMusic;
+}
+namespace Cloud {
+class CloudSaveClient;
+}
+namespace QA {
+struct SessionAccess;
+}
+class ShopSceneFlow;
+
+/// The session: one object that outlives every scene, and the screens' only way to change the shop.
+/// Each group below is defined in the source file it names.
+class ShopApp final : public Component {
+public:
+    /// Starts a fresh shop that touches no file or preference and is not moved by the clock.
+    static constexpr std::string_view VerificationFlag = "--shop-smoke";
+
+    ShopApp();
+    ~ShopApp() override;
+
+    // ---- Events. A handler that throws is logged, and the others still run.
+
+    /// After a new shop, a cloud restore or a roll-back.
+    Event<Core::Economy&> GameReplaced;
+    /// The station, then its goods per second before and after.
+    Event<int, double, double> StationUpgraded;
+    /// The gold, essence and gems gained; none is negative.
+    Event<double, int, int> RewardCollected;
+    Event<const ShopMilestone&> MilestoneReached;
+
+    // ---- ShopApp.cpp: set-up, the frame and the screens.
+
+    /// Call before the first scene loads. Sessions from then on keep their saves on `files`.
+    static void BeginPlaySession(FileSystem& files = FileSystem::Disk());
+    /// The live session, or null.
+    static ShopApp* Instance();
+    /// The live session, made and set up if need be; null while editing.
+    static ShopApp* EnsureInitialized(const SceneObject* sessionTemplate = nullptr);
+    bool IsInitialized() const { return initializedSessionVersion_.has_value(); }
+
+    /// It may be replaced at any time, so read it anew for each use. Throws before set-up.
+    Core::Economy& Game() const;
+    /// For whoever must keep an economy or tell one from another; null before set-up.
+    std::shared_ptr<Core::Economy> SharedGame() const { return shop_.Game(); }
+    std::optional<Core::OfflineSummary> PendingOfflineSummary() const;
+    NextGoalRecommendation NextGoal() const { return NextGoalAdvisor::Evaluate(shop_.Game().get()); }
+    std::string NextOrderDescription() const;
+    /// Announces the orders, managers and goals that have become ready.
+    void PollMilestones();
+
+    /// Null between scenes.
+    ShopScreen* Hud() const { return screens_.Hud(); }
+    Camera* WorldCamera() const { return screens_.WorldCamera(); }
+    ShopSceneKind CurrentScene() const { return screens_.CurrentScene(); }
+    /// Throws for a missing argument, and passes on the error of a screen that cannot bind.
+    void AttachView(ShopScreen* view, Camera* camera, ShopSceneKind kind);
+    void DetachView(const ShopScreen* view) { screens_.Detach(view); }
+    /// A toast on the screen, or on the next one.
+    void Notify(std::string message, float seconds = 5) { screens_.Notify(std::move(message), seconds); }
+    /// What loading has to tell the first screen; mostly empty.
+    const std::string& WelcomeMessage() const { return welcomeMessage_; }
+    /// Kept for the bottom dock across scenes.
+    int SelectedBottomTab() const { return selectedBottomTab_; }
+    void SetSelectedBottomTab(int tab) { selectedBottomTab_ = tab; }
+
+    bool IsSplashShowing() const { return Hud() && Hud()->IsSplashShowing(); }
+    bool IsTransitioning() const;
+    void ShowMainMenu();
+    void EnterShop();
+    void EnterShopAtStation(int station);
+
+    bool SoundOn() const { return effects_.IsOn(); }
+    void ToggleSound() { effects_.Toggle(); }
+    bool MusicOn() const;
+    void ToggleMusic();
+
+    // ---- ShopAppSaving.cpp
+
+    /// True when the shop is on the disk.
+    bool Save() { return shop_.Save(); }
+    /// The save line that the screens show.
+    const std::string& SaveStatus() const { return shop_.SaveStatus(); }
+    Path SavePath() const { return shop_.Store().SavePath(); }
+    Path LegacySavePath() const { return shop_.Store().LegacySavePath(); }
+    /// Starts a new shop, unless the old one cannot be backed up.
+    void ResetShop();
+    Quorvel::Cloud::CloudSaveClient& Cloud() const { return *cloud_; }
+    /// Saves, and returns the shop as compact JSON. Throws IOException when the save fails.
+    std::string CreateCloudPayload();
+    /// Replaces the shop with a downloaded copy, or leaves everything as it was.
+    bool TryRestoreCloud(std::optional<std::string_view> json);
+
+    bool IsVerification() const { return shop_.IsIsolated(); }
+    /// Makes the next save of a verification session fail, once.
+    void SetFailNextVerificationSave(bool fail) { shop_.SetFailNextSave(fail); }
+    bool FailNextVerificationSave() const { return shop_.FailNextSave(); }
+    /// Credits time away. Throws outside a verification session.
+    std::optional<Core::OfflineSummary> AdvanceOfflineForVerification(double seconds);
+
+    // ---- ShopAppCommands.cpp: each is true when the shop accepted it.
+
+    /// Runs "orders-all" or a verb of ShopVerbs.cpp. The change stands even if it cannot be saved.
+    bool Act(std::string_view action, int target = 0, int amount = 1);
+
+    // These are undone, with a notice, when they cannot be saved.
+    bool CollectAllAvailableOrders();
+    bool ClaimLocationAchievement(int location);
+    /// Unlocks the location first if need be.
+    bool TravelToLocation(int location);
+    bool ApplyRoomStyle(int room, int theme, int decor);
+    /// `options` holds one choice for each `MasterPart`, in order.
+    bool CustomizeMaster(std::string_view name, std::string_view title, std::span<const int> options);
+    bool AcknowledgeOfflineSummary();
+
+    // ---- ShopAppTour.cpp
+
+    void TutorialOpenedStation(int station);
+    void StartTutorial();
+    void AdvanceTutorial();
+    void SkipTutorial();
+    void FinishTutorial();
+    void ReplayTutorial();
+    /// Selects the station that the tour's present step points at.
+    void FocusTutorialStep();
+
+private:
+    /// The verification run's way to `SetGame` and `RaiseMilestone`.
+    friend struct QA::SessionAccess;
+
+    void OnCreate() override { InitializeSession(); }
+    void OnUpdate() override;
+    void OnPauseChanged(bool paused) override;
+    void OnQuit() override { SaveBeforeLeaving(); }
+
+    void InitializeSession();
+    void ForgetEarlierPlay();
+    bool IsLive() const { return Instance() == this && shop_.Game(); }
+    void SaveBeforeLeaving();
+
+    /// Swaps the economy without a save or an event.
+    void SetGame(std::shared_ptr<Core::Economy> game) { shop_.SetGame(std::move(game)); }
+    void RaiseMilestone(const ShopMilestone& milestone) const { MilestoneReached.Raise(milestone); }
+    void RaiseGameReplaced();
+
+    struct Wallet;
+    bool AcceptsRewardClaims() const;
+    void RaiseRewardCollected(const Wallet& before) const;
+    void RollBack(Core::SaveState before, std::string notice);
+
+    LiveShop shop_;
+    ScreenLink screens_;
+    MilestoneWatcher milestones_;
+    Audio::SoundEffects effects_;
+    Handle<Audio::ShopMusic> music_;
+    Handle<ShopSceneFlow> sceneFlow_;
+    std::unique_ptr<Quorvel::Cloud::CloudSaveClient> cloud_;
+
+    std::optional<int> initializedSessionVersion_;
+    std::string welcomeMessage_;
+    int selectedBottomTab_ = 0;
+    float saveClock_ = 0;  // Seconds since the last autosave.
+};
+
+}  // namespace Quorvel

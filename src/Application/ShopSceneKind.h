@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace Quorvel {
+
+enum class ShopSceneKind { Bootstrap, MainMenu, Gameplay };
+
+/// The kind's name, which is also its scene's.
+constexpr std::string_view ToString(ShopSceneKind kind) {
+    switch (kind) {
+        case ShopSceneKind::MainMenu: return "MainMenu";
+        case ShopSceneKind::Gameplay: return "Gameplay";
+        default: return "Bootstrap";
+    }
+}
+
+}  // namespace Quorvel
