@@ -1,0 +1,187 @@
+#include "Application/ShopApp.h"
+
+#include "Application/ShopSceneFlow.h"
+#include "Audio/ShopMusic.h"
+#include "Base/Errors.h"
+#include "Cloud/CloudSaveClient.h"
+#include "Core/TutorialProgress.h"
+#include "Engine/Scene/Engine.h"
+
+namespace Quorvel {
+namespace {
+
+constexpr float AutosaveSeconds = 10;
+
+/// What lasts from one `BeginPlaySession` to the next.
+struct PlaySession {
+    int version = 0;
+    FileSystem* files = &FileSystem::Disk();
+    Handle<ShopApp> instance{};
+};
+
+PlaySession& Play() {
+    static PlaySession play;
+    return play;
+}
+
+ShopApp& FindOrMakeSession(Engine& engine, const SceneObject* sessionTemplate) {
+    if (auto* present = engine.Find<ShopApp>()) return *present;
+    SceneObject& object = sessionTemplate ? sessionTemplate->Clone(nullptr) : engine.CreateObject("Game Session");
+    object.SetActive(true);
+    return object.GetOrAdd<ShopApp>();
+}
+
+}  // namespace
+
+ShopApp::ShopApp() = default;
+ShopApp::~ShopApp() = default;
+
+void ShopApp::BeginPlaySession(FileSystem& files) {
+    Play() = {.version = Play().version + 1, .files = &files};
+}
+
+ShopApp* ShopApp::Instance() {
+    return Play().instance;
+}
+
+ShopApp* ShopApp::EnsureInitialized(const SceneObject* sessionTemplate) {
+    if (!Engine::IsPlaying()) return nullptr;
+    ShopApp& session = Instance() ? *Instance() : FindOrMakeSession(Engine::Current(), sessionTemplate);
+    session.InitializeSession();
+    return Instance();
+}
+
+void ShopApp::InitializeSession() {
+    if (Instance() && Instance() != this) return Object().Destroy();
+    Play().instance = this;
+    if (initializedSessionVersion_ == Play().version) return;
+    initializedSessionVersion_ = Play().version;
+    ForgetEarlierPlay();
+    Object().KeepAcrossScenes();
+
+    Engine& engine = GetEngine();
+    const bool verification = engine.Launch().HasArgument(VerificationFlag);
+    cloud_ = Quorvel::Cloud::CloudSaveClient::CreateDefault(verification);
+    sceneFlow_ = Object().GetOrAdd<ShopSceneFlow>();
+    sceneFlow_->Initialize(screens_);
+
+    // The music first: it reads the effects' preference, which a first start then turns off.
+    music_ = Object().GetOrAdd<Audio::ShopMusic>();
+    music_->Initialize(verification);
+    effects_.Initialize(Object().GetOrAdd<AudioSource>(), verification);
+
+    const SaveStore store(*Play().files, engine.Launch().dataFolder);
+    const auto utcNow = [&engine] { return engine.UtcNow(); };
+    welcomeMessage_ = shop_.Load(store, utcNow, verification);
+}
+
+void ShopApp::ForgetEarlierPlay() {
+    screens_ = {};
+    saveClock_ = 0;
+    GameReplaced = {};
+    StationUpgraded = {};
+    RewardCollected = {};
+    MilestoneReached = {};
+    milestones_.Reset();
+}
+
+void ShopApp::OnUpdate() {
+    if (!IsLive()) return;
+    if (shop_.CatchUp()) {
+        Save();
+        saveClock_ = 0;
+    }
+    if (Core::TutorialProgress::Update(Game().State())) Save();
+    PollMilestones();
+
+    const bool screenIsBusy = IsTransitioning() || IsSplashShowing();
+    if (music_) music_->SetTransitioning(screenIsBusy);
+
+    saveClock_ += GetEngine().DeltaTime();
+    if (saveClock_ >= AutosaveSeconds) {
+        saveClock_ = 0;
+        Save();
+    }
+    if (GetEngine().WasPressed(Key::Escape) && !screenIsBusy && Hud()) Hud()->HandleBack();
+}
+
+void ShopApp::OnPauseChanged(bool paused) {
+    if (paused) SaveBeforeLeaving();
+}
+
+/// A save stamps the present time, so hours of sleep that no frame has credited yet would be lost for good.
+void ShopApp::SaveBeforeLeaving() {
+    if (!IsLive()) return;
+    shop_.CatchUp();
+    Save();
+}
+
+Core::Economy& ShopApp::Game() const {
+    if (!shop_.Game()) throw InvalidOperationException("The session has no shop yet.");
+    return *shop_.Game();
+}
+
+std::optional<Core::OfflineSummary> ShopApp::PendingOfflineSummary() const {
+    return shop_.Game() ? Game().PendingOfflineSummary() : std::nullopt;
+}
+
+std::string ShopApp::NextOrderDescription() const {
+    return shop_.Game() ? DescribeNextOrder(Game()) : "";
+}
+
+void ShopApp::PollMilestones() {
+    milestones_.Poll(shop_.Game(), [this](const ShopMilestone& milestone) {
+        RaiseMilestone(milestone);
+        if (milestone.Kind == ShopMilestoneKind::OrderReady) effects_.Play(Audio::Tone::Reward);
+    });
+}
+
+void ShopApp::RaiseGameReplaced() {
+    milestones_.Reset();
+    const auto game = SharedGame();  // Held, in case a handler replaces it again.
+    GameReplaced.Raise(*game);
+}
+
+void ShopApp::AttachView(ShopScreen* view, Camera* camera, ShopSceneKind kind) {
+    if (!view || !camera) throw ArgumentException("A shop scene needs its HUD and camera references.");
+    if (kind == ShopSceneKind::Bootstrap) throw ArgumentException("The bootstrap scene has no shop view.");
+
+    screens_.Attach(*this, *view, *camera, kind);
+    if (kind == ShopSceneKind::Gameplay && !Game().IsShopOpen()) FocusTutorialStep();
+    screens_.DeliverPendingNotice();
+    welcomeMessage_.clear();  // The screen took it while binding.
+    view->StartEventNotices();
+    if (kind != ShopSceneKind::MainMenu) return;
+
+    const auto refresh = [session = Handle<ShopApp>(this), menu = Handle<ShopScreen>(view)] {
+        if (session && menu && session->Hud() == menu) menu->Refresh();
+    };
+    view->PlaySplashOnce(refresh, IsVerification());
+}
+
+bool ShopApp::IsTransitioning() const {
+    return sceneFlow_ && sceneFlow_->IsTransitioning();
+}
+
+void ShopApp::ShowMainMenu() {
+    if (sceneFlow_ && !IsSplashShowing()) sceneFlow_->ShowMainMenu();
+}
+
+void ShopApp::EnterShop() {
+    if (sceneFlow_ && !IsSplashShowing()) sceneFlow_->EnterShop();
+}
+
+void ShopApp::EnterShopAtStation(int station) {
+    screens_.SelectStation(station);
+    EnterShop();
+}
+
+bool ShopApp::MusicOn() const {
+    return music_ && music_->MusicEnabled();
+}
+
+void ShopApp::ToggleMusic() {
+    if (music_) music_->Toggle();
+}
+
+}  // namespace Quorvel
