@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build ccache pkg-config ca-certificates
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libharfbuzz-dev libpng-dev
     nlohmann-json3-dev libboost1.81-dev libfmt-dev libcli11-dev libglm-dev libutf8proc-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-inter fonts-dejavu-core
@@ -16,7 +16,8 @@ command -v npm >/dev/null || packages+=(npm)
 if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
     missing=()
     for tool in c++ cmake ninja pkg-config npm; do command -v "$tool" >/dev/null || missing+=("$tool"); done
-    for library in sdl2 SDL2_ttf SDL2_image SDL2_mixer nlohmann_json fmt CLI11 libutf8proc libsodium gmock benchmark; do
+    for library in sdl2 SDL2_image SDL2_mixer freetype2 harfbuzz libpng \
+        nlohmann_json fmt CLI11 libutf8proc libsodium gmock benchmark; do
         pkg-config --exists "$library" 2>/dev/null || missing+=("$library")
     done
     ((${#missing[@]})) || exit 0

@@ -39,7 +39,7 @@ public:
     virtual float LineHeight() const = 0;
     virtual float Advance(char32_t character, bool bold) const = 0;
     /// What to add to the advance of `left` when `right` follows it.
-    virtual float Kerning(char32_t /*left*/, char32_t /*right*/) const { return 0; }
+    virtual float Kerning(char32_t /*left*/, char32_t /*right*/, bool /*bold*/) const { return 0; }
 };
 
 /// A sound of one channel, with samples from -1 to 1.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "Base/Texture.h"
+
+namespace Quorvel::Authoring {
+
+struct AssetBuild;
+
+/// Reads pixel art kept as text. Throws InvalidDataException, naming the line. A line is blank, a `# comment`, or:
+///
+///     size 192 176       the whole picture; comes first
+///     grid 16            the edge of a tile
+///     colour k 1A1426    what a character stands for from here on, as RRGGBB or RRGGBBAA; "." is transparent
+///     tile 112           the next rows start at that tile, counted from the top-left
+///     at 32 48           the next rows start at that pixel, counted from the top-left
+///     ..kk..             a row, as long as the one above it
+Texture ParsePixelArt(const std::string& text);
+
+/// Turns every ".pixels" source into a point-filtered sprite of the same path.
+void WritePixelArt(AssetBuild& build);
+
+}  // namespace Quorvel::Authoring
