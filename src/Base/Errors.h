@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace Quorvel {
 
@@ -21,7 +22,10 @@ struct InvalidOperationException : std::runtime_error {
 
 /// An argument that the operation cannot take.
 struct ArgumentException : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit ArgumentException(const std::string& message, const char* parameterName = "")
+        : std::runtime_error(message), parameter(parameterName) {}
+
+    const char* parameter;  ///< The name of the argument at fault, where the thrower gives it.
 };
 
 }  // namespace Quorvel

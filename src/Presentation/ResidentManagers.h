@@ -1,9 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "Base/Color.h"
 #include "Base/Geometry.h"
-
-#include <span>
 
 // The hired managers, each at home in one room. An unknown manager has room and tile -1 and empty regions.
 namespace Quorvel::Presentation {
