@@ -43,9 +43,9 @@ inline int BarLength(double fraction, int width) {
     return std::max(1, Trunc(fraction * width));
 }
 
-/// A fixed, non-negative scatter value for a position.
-constexpr int Hash(int position) {
-    const std::uint32_t mixed = static_cast<std::uint32_t>(position) * 1103515245u - 508034480u;
+/// A fixed, non-negative scatter value for a position. Another `seed` gives another scatter.
+constexpr int Hash(int position, int seed = -508034480) {
+    const std::uint32_t mixed = static_cast<std::uint32_t>(position) * 1103515245u + static_cast<std::uint32_t>(seed);
     return (static_cast<std::int32_t>(mixed) >> 7) & 0x7fffffff;
 }
 
