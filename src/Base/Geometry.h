@@ -25,6 +25,9 @@ struct BasicRect {
     Vec2 Size() const { return Vec2(width, height); }
     Vec2 Center() const { return Min() + Size() * 0.5f; }
 
+    /// Shrunk on both sides of each axis, or grown where negative.
+    constexpr BasicRect Inset(Unit dx, Unit dy) const { return {x + dx, y + dy, width - 2 * dx, height - 2 * dy}; }
+
     /// The low edges are inside, the high edges outside.
     constexpr bool Contains(Unit pointX, Unit pointY) const {
         return pointX >= x && pointX < XMax() && pointY >= y && pointY < YMax();

@@ -15,6 +15,12 @@ constexpr float Lerp(float from, float to, float amount) {
     return from + (to - from) * Clamp01(amount);
 }
 
+/// Eases from 0 at 0 to 1 at 1, and no further either way.
+constexpr float SmoothStep(float amount) {
+    const float t = Clamp01(amount);
+    return t * t * (3 - 2 * t);
+}
+
 /// The nearest integer, halves to the even one.
 inline int RoundToInt(double value) {
     return static_cast<int>(std::nearbyint(value));

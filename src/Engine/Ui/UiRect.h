@@ -103,6 +103,14 @@ public:
     Placement PlaceIn(const Placement& parent) const;
     Vec2 LocalToScreen(Vec2 point) const { return Place().ToScreen(point); }
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const { return Place().ToLocal(screenPoint); }
+    /// From where the bottom-left corner lands to where the top-right one does.
+    std::optional<Rect> ScreenRectToLocal(const Rect& screenRect) const {
+        const Placement placement = Place();
+        const auto min = placement.ToLocal(screenRect.Min());
+        const auto max = placement.ToLocal(screenRect.Max());
+        if (!min || !max) return std::nullopt;
+        return Rect::FromEdges(min->x, min->y, max->x, max->y);
+    }
     /// The pivot on the screen.
     Vec2 ScreenPosition() const { return LocalToScreen({0, 0}); }
     void SetScreenPosition(Vec2 screenPoint);
