@@ -1,0 +1,27 @@
+#include "UI/GameTypes.h"
+
+#include "Application/ApplicationTypes.h"
+#include "Engine/Scene/TypeRegistry.h"
+#include "Engine/Ui/UiTypes.h"
+#include "UI/Gameplay/ShopStationSelection.h"
+#include "UI/Gameplay/ShopTutorial.h"
+#include "UI/MainMenu/HalvernSplashView.h"
+#include "UI/MainMenu/MainMenuView.h"
+#include "UI/Shared/KitTypes.h"
+#include "UI/Shared/ShopV017Controls.h"
+#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/Shared/UiHierarchyBindings.h"
+#include "UI/ShopHud.h"
+#include "UI/WorldMap/ShopWorldMapExpansion.h"
+
+namespace Quorvel::UI {
+
+void RegisterGameTypes() {
+    RegisterUiTypes();
+    RegisterApplicationTypes();
+    RegisterKitTypes();
+    RegisterTypes<ShopHud, ShopV017Controls, ShopVuruvovGlassLayout, ShopStationSelection, ShopWorldMapExpansion,
+                  ShopTutorial, MainMenuView, HalvernSplashView>();
+}
+
+}  // namespace Quorvel::UI

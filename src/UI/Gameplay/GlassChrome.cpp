@@ -1,0 +1,7 @@
+#include "UI/Gameplay/GlassChrome.h"
+
+namespace Quorvel::UI {
+
+void GlassChrome::Refresh(const Core::Economy& /*game*/) {}
+
+}  // namespace Quorvel::UI

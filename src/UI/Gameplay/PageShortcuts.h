@@ -1,0 +1,19 @@
+#pragma once
+
+#include "UI/Shared/ScreenBinder.h"
+
+namespace Quorvel::UI {
+
+/// The buttons around the floor that open pages, the map and the room decorator.
+class PageShortcuts {
+public:
+    explicit PageShortcuts(HudHost& hud) : hud_(hud) {}
+
+    void Bind(ScreenBinder& ui, UiRect& root);
+    void Refresh(const Core::Economy& game);
+
+private:
+    HudHost& hud_;
+};
+
+}  // namespace Quorvel::UI

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "UI/Gameplay/VuruvovTitles.h"
+#include "UI/Shared/ScreenBinder.h"
+
+namespace Quorvel::UI {
+
+/// The ways from room to room: the two arrows or, on a screen without them, a tab for each room.
+class RoomNavigator {
+public:
+    RoomNavigator(HudHost& hud, const VuruvovTitles& titles) : hud_(hud), titles_(titles) {}
+
+    void Bind(ScreenBinder& ui, UiRect& root);
+    void Initialize();
+    void Refresh(const Core::Economy& game);
+
+    /// Moves to the nearest available room before (negative) or after (positive) the active one.
+    void Navigate(int direction);
+    /// Null for an unknown room.
+    UiRect* Tab(int room) const;
+    /// The tab or arrow that leads towards a room; null when there is none.
+    UiRect* TargetFor(int room) const;
+
+private:
+    HudHost& hud_;
+    const VuruvovTitles& titles_;
+};
+
+}  // namespace Quorvel::UI

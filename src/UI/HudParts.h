@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "UI/CharacterCreator/CharacterCreator.h"
+#include "UI/Gameplay/GameplayScreen.h"
+#include "UI/Gameplay/ShopTutorial.h"
+#include "UI/Pages/ConfirmationDialog.h"
+#include "UI/Pages/PopupFrame.h"
+#include "UI/Shared/FocusScope.h"
+#include "UI/Shared/ShopEventNotifications.h"
+#include "UI/Shared/ShopExperienceHud.h"
+#include "UI/Shared/ShopFeedbackOverlay.h"
+#include "UI/Shared/ShopTooltip.h"
+#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/WorldMap/WorldMapScreen.h"
+
+namespace Quorvel::UI {
+
+/// What a `ShopHud` is made of. Only its own sources include this.
+struct HudParts {
+    explicit HudParts(HudHost& hud) : popup(hud), map(hud) {}
+
+    PopupFrame popup;
+    ConfirmationDialog dialog;
+    WorldMapScreen map;
+    std::optional<GameplayScreen> gameplay;
+    std::optional<CharacterCreator> creator;  ///< The title screen's.
+    std::optional<FocusScope> focus;          ///< There once the screen is bound.
+
+    // Authored components, any of which a screen may lack.
+    Handle<ShopTutorial> tutorial;
+    Handle<ShopExperienceHud> experience;
+    Handle<ShopFeedbackOverlay> feedback;
+    Handle<ShopEventNotifications> notices;
+    Handle<ShopTooltipPresenter> tooltips;
+    Handle<ShopVuruvovGlassLayout> glassLayout;
+};
+
+}  // namespace Quorvel::UI

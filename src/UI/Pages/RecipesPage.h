@@ -1,0 +1,17 @@
+#pragma once
+
+#include "UI/Pages/HudPage.h"
+
+namespace Quorvel::UI {
+
+/// The book of the five rare recipes.
+class RecipesPage final : public HudPage {
+public:
+    using HudPage::HudPage;
+
+    void Bind(ScreenBinder& ui, UiRect& root) override;
+    void Refresh(const Core::Economy& game) override;
+    PageHeading Heading(const Core::Economy& game) const override;
+};
+
+}  // namespace Quorvel::UI
