@@ -25,7 +25,7 @@ public:
     bool IsMuted() const { return muted_; }
     void SetMuted(bool muted);
 
-    /// Starts the clip from its beginning.
+    /// Starts the clip from its beginning, in place of whatever was sounding.
     void Play();
     void PlayOneShot(std::shared_ptr<const AudioClip> clip);
     void Pause() { SetPaused(true); }
@@ -38,6 +38,7 @@ public:
 private:
     void OnDisable() override { Stop(); }
     void SetPaused(bool paused);
+    float HeardVolume() const { return muted_ ? 0 : volume_; }
     void ApplyVolume();
     void StartVoice(std::shared_ptr<const AudioClip> clip, bool loop);
 

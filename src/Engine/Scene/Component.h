@@ -45,6 +45,9 @@ public:
 protected:
     Component() = default;
 
+    /// Whether it can live on that object; adding it to one that it cannot throws.
+    virtual bool Fits(const SceneObject& /*object*/) const { return true; }
+
     /// Once, when the object first becomes active; authored fields are in place. When a whole tree
     /// becomes active, all of it is created before any of it is enabled.
     virtual void OnCreate() {}

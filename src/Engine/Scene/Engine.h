@@ -120,7 +120,6 @@ public:
 
 private:
     friend class Component;
-    friend class Lifecycle;
     friend class SceneObject;
 
     struct PendingScene {
@@ -129,6 +128,8 @@ private:
         SceneLoad load;
     };
 
+    void BeginFrame();
+    void DestroyScene();
     void SwapInPendingScenes();
 
     Host host_;
@@ -136,8 +137,8 @@ private:
     ScreenMetrics screen_;
     Resources resources_;
     Preferences preferences_;
-    std::unique_ptr<Lifecycle> lifecycle_;
     std::unique_ptr<Routines> routines_;
+    std::unique_ptr<Lifecycle> lifecycle_;
 
     SceneObject::List roots_;
     std::string scenePath_;

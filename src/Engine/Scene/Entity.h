@@ -21,6 +21,10 @@ protected:
 private:
     template <class T>
     friend class Handle;
+    friend class Lifecycle;
+
+    /// Empties every handle to it.
+    void Expire() { *alive_ = false; }
 
     std::int64_t id_;
     std::shared_ptr<bool> alive_;

@@ -1,14 +1,30 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Scene/SceneObject.h"
+
+// A scene file is a JSON list of root objects. Each object and component has a "type" and those authored "fields"
+// that differ from a new one's. A reference is the number of its target, counting each object, then its components,
+// then its children; an asset is its resource path.
 
 namespace Quorvel {
 
-class Engine;
-
-/// The text of a scene file holding every object of the engine, to be stored as the scene's path
-/// plus ".json". Assets are written as their paths; one made by code is left out.
-/// Throws for an object or component whose type is not registered.
+/// The text of a scene file holding every object of the engine, to be stored as the scene's path plus ".json".
+/// An asset made by code is left out. Throws for an object or component whose type is not registered.
 std::string WriteScene(Engine& engine);
+
+/// The roots of a scene, not yet part of the engine and so not yet active. Throws when the text is damaged;
+/// a missing asset is only a warning.
+std::vector<std::unique_ptr<SceneObject>> ReadScene(Engine& engine, std::string_view text);
+
+/// What `SceneObject::Clone` attaches: the tree, written and read back.
+std::unique_ptr<SceneObject> CopyTree(const SceneObject& tree);
+
+/// Registers the types of this folder. The engine does so itself.
+void RegisterSceneTypes();
 
 }  // namespace Quorvel

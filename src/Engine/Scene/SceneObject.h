@@ -18,9 +18,6 @@ enum class Search { All, ActiveOnly };
 /// Made by `Engine::CreateObject`, `AddChild` or `Clone`.
 class SceneObject : public Entity {
 public:
-    SceneObject() = default;
-    ~SceneObject() override;
-
     Engine& GetEngine() const { return *engine_; }
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -132,6 +129,7 @@ private:
     using List = std::vector<std::unique_ptr<SceneObject>>;
     /// The list that owns this object: its parent's children or the engine's roots.
     List& Siblings() const;
+    static SceneObject& Attach(Engine& engine, SceneObject* parent, std::unique_ptr<SceneObject> object);
     std::unique_ptr<SceneObject> Detach();
 
     Engine* engine_ = nullptr;

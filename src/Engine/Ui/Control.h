@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Handlers.h"
 
@@ -44,7 +46,7 @@ public:
     void SetNavigation(Navigation navigation) { navigation_ = navigation; }
 
     /// Makes it the focus system's selection, when there is a focus system.
-    void Select();
+    void Select(SelectCause cause = SelectCause::Code);
     bool IsSelected() const;
 
     void OnPointerEnter() override { hovered_ = true; }
@@ -59,7 +61,14 @@ protected:
     void OnDisable() override;
 
 private:
+    struct Fade {
+        Color from;
+        Color to;
+        float elapsed;
+    };
+
     Color StateTint() const;
+    void ClearTint();
 
     bool interactable_ = true;
     Handle<Graphic> targetGraphic_;
@@ -69,10 +78,7 @@ private:
 
     bool hovered_ = false;
     bool pressed_ = false;
-    bool tinted_ = false;  // False until the first tint, which is shown without a fade.
-    Color fadeFrom_{};
-    Color fadeTo_{};
-    float fadeElapsed_ = 0;
+    std::optional<Fade> fade_;  // None until the first tint, which is shown at once.
 
     QUORVEL_AUTHORED(Control, UiComponent, interactable_, targetGraphic_, colors_, transition_, navigation_)
 };

@@ -29,6 +29,7 @@ private:
     void Take(const PointerInput& input);
     void Take(const KeyInput& input);
     void Take(const TypedText& input);
+    UiRect* HitUnderPointer() const;
     void Hover(UiRect* hit);
     void Press(UiRect* hit, Vec2 point);
     void Release(UiRect* hit, Vec2 point);

@@ -34,6 +34,8 @@ public:
     virtual void Draw(DrawList& list, const Placement& placement, Color color) const = 0;
 
 private:
+    bool Fits(const SceneObject& object) const override;
+
     Color color_{1, 1, 1, 1};
     bool raycastTarget_ = true;
     Insets raycastPadding_;

@@ -4,6 +4,7 @@
 #include <glm/mat3x3.hpp>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "Base/Geometry.h"
 #include "Engine/Scene/Assets.h"
@@ -20,10 +21,17 @@ struct Placement {
     Rect local{};
     glm::mat3 toScreen{1};
 
-    Vec2 ToScreen(Vec2 point) const;
+    Vec2 ToScreen(Vec2 point) const { return Vec2(toScreen * glm::vec3(point, 1)); }
     /// Nothing when the rectangle is scaled flat.
     std::optional<Vec2> ToLocal(Vec2 screenPoint) const;
+    /// The screen points of a local area's bottom-left, top-left, top-right and bottom-right corners.
+    std::array<Vec2, 4> Corners(const Rect& area) const;
+    /// Edges included. `padding` shrinks the rectangle, or widens it where negative.
+    bool Contains(Vec2 screenPoint, const Insets& padding) const;
 };
+
+/// The smallest rectangle around four points.
+Rect BoundsOf(const std::array<Vec2, 4>& corners);
 
 /// The authored geometry of a rectangle, in its parent's units with y upwards.
 struct RectGeometry {
@@ -56,8 +64,11 @@ public:
     /// A new last child, placed as by `PlaceTopLeft`.
     UiRect& AddRect(std::string name, float x, float y, float width, float height);
 
-    /// Null when the parent is missing or has no rectangle.
-    UiRect* ParentRect() const;
+    /// The object as a rectangle; null when it is none or is missing.
+    static UiRect* From(SceneObject* object) {
+        return object && typeid(*object) == typeid(UiRect) ? static_cast<UiRect*>(object) : nullptr;
+    }
+    UiRect* ParentRect() const { return From(Parent()); }
 
     const RectGeometry& Geometry() const { return geometry_; }
     void SetGeometry(const RectGeometry& geometry) { geometry_ = geometry; }
@@ -118,11 +129,13 @@ public:
     /// Bottom-left, top-left, top-right, bottom-right.
     std::array<Vec2, 4> ScreenCorners() const;
     /// The smallest screen rectangle around the corners.
-    Rect ScreenBounds() const;
+    Rect ScreenBounds() const { return BoundsOf(ScreenCorners()); }
     /// The smallest rectangle around the corners in the local space of `other`.
     Rect BoundsIn(const UiRect& other) const;
-    /// Edges included. `padding` shrinks the rectangle, or widens it where negative.
-    bool ContainsScreenPoint(Vec2 screenPoint, const Insets& padding = {}) const;
+    /// As `Placement::Contains`.
+    bool ContainsScreenPoint(Vec2 screenPoint, const Insets& padding = {}) const {
+        return Place().Contains(screenPoint, padding);
+    }
 
     /// Shortcuts to the object's components, or null; they cost less than `Get`.
     Graphic* GetGraphic() const { return graphic_; }
@@ -130,7 +143,9 @@ public:
 
 private:
     void OnComponentAdded(Component& component) override;
+    bool CoversScreen() const { return canvas_ && !ParentRect(); }
     Rect ParentBounds() const;
+    void Pin(Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size);
 
     RectGeometry geometry_;
     Graphic* graphic_ = nullptr;
@@ -144,6 +159,9 @@ private:
 class UiComponent : public Component {
 public:
     UiRect& Object() const { return static_cast<UiRect&>(Component::Object()); }
+
+protected:
+    bool Fits(const SceneObject& object) const override { return object.Get<UiRect>() != nullptr; }
 
     QUORVEL_AUTHORED(UiComponent, Component)
 };

@@ -1,0 +1,156 @@
+#include "Engine/Scene/Engine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "Base/Errors.h"
+#include "Base/Log.h"
+#include "Engine/Scene/Lifecycle.h"
+#include "Engine/Scene/Routines.h"
+#include "Engine/Scene/SceneFile.h"
+
+namespace Quorvel {
+namespace {
+
+Engine* current = nullptr;
+
+bool IsKeyPress(const InputEvent& event) {
+    const auto* input = std::get_if<KeyInput>(&event);
+    return input && !input->repeat;
+}
+
+}  // namespace
+
+Engine::Engine(Host host, Mode mode)
+    : host_(std::move(host)),
+      mode_(mode),
+      screen_(host_.display.Metrics()),
+      resources_(host_.assets),
+      preferences_(host_.launch.dataFolder / "preferences.json"),
+      routines_(std::make_unique<Routines>()),
+      lifecycle_(std::make_unique<Lifecycle>(*routines_, mode == Mode::Playing)),
+      time_(RealTime()) {
+    if (current) throw InvalidOperationException("Only one engine can exist at a time.");
+    RegisterSceneTypes();
+    current = this;
+}
+
+Engine::~Engine() {
+    lifecycle_->AnnounceQuit();
+    routines_->StopWhere([](const Component&) { return true; });
+    // The scene goes first: its objects lean on the persistent ones.
+    DestroyScene();
+    while (!roots_.empty()) lifecycle_->DestroyNow({roots_.back().get()});
+    pendingScenes_.clear();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw InvalidOperationException("There is no engine.");
+    return *current;
+}
+
+bool Engine::IsPlaying() {
+    return current && current->mode_ == Mode::Playing;
+}
+
+SceneObject& Engine::CreateObject(std::string name) {
+    return CreateObject(std::make_unique<SceneObject>(), std::move(name));
+}
+
+SceneObject& Engine::CreateObject(std::unique_ptr<SceneObject> object, std::string name) {
+    object->SetName(std::move(name));
+    return SceneObject::Attach(*this, nullptr, std::move(object));
+}
+
+bool Engine::CanLoadScene(std::string_view path) {
+    return resources_.LoadText(path).has_value();
+}
+
+SceneLoad Engine::LoadScene(std::string_view path) {
+    const std::optional<std::string> text = resources_.LoadText(path);
+    if (!text) throw IOException(fmt::format("The scene {} is missing.", path));
+    try {
+        return pendingScenes_.emplace_back(PendingScene{std::string(path), ReadScene(*this, *text), {}}).load;
+    } catch (const std::exception& error) {
+        throw InvalidDataException(fmt::format("The scene {} is damaged: {}", path, error.what()));
+    }
+}
+
+void Engine::OpenScene(std::string_view path) {
+    LoadScene(path);
+    SwapInPendingScenes();
+}
+
+std::string Engine::SceneName() const {
+    return scenePath_.substr(scenePath_.rfind('/') + 1);
+}
+
+void Engine::DestroyScene() {
+    std::vector<SceneObject*> scene;
+    for (const auto& root : roots_)
+        if (!root->persistent_) scene.push_back(root.get());
+    lifecycle_->DestroyNow(std::move(scene));
+}
+
+void Engine::SwapInPendingScenes() {
+    for (PendingScene& scene : std::exchange(pendingScenes_, {})) {
+        DestroyScene();
+        scenePath_ = scene.path;
+        std::vector<SceneObject*> arrivals;
+        for (auto& root : scene.roots) arrivals.push_back(roots_.emplace_back(std::move(root)).get());
+        lifecycle_->Propagate(arrivals);
+        *scene.load.done_ = true;
+    }
+}
+
+void Engine::BeginFrame() {
+    host_.clock.BeginFrame();
+    const double now = RealTime();
+    deltaTime_ = static_cast<float>(now - std::exchange(time_, now));
+    ++frameCount_;
+    screen_ = host_.display.Metrics();
+    routines_->BeginFrame();
+}
+
+void Engine::RunFrame(std::span<const InputEvent> input) {
+    BeginFrame();
+    SwapInPendingScenes();
+    lifecycle_->RunStarts();
+
+    input_ = input;
+    lifecycle_->RunInput();
+    lifecycle_->RunUpdates();
+    routines_->Resume(ResumePoint::NextFrame);
+    lifecycle_->RunLateUpdates();
+    RunLogged([&] { host_.display.Present(*this); });
+    routines_->Resume(ResumePoint::EndOfFrame);
+    input_ = {};
+
+    lifecycle_->DestroyDoomed();
+}
+
+bool Engine::WasPressed(Key key) const {
+    return std::ranges::any_of(
+        input_, [=](const InputEvent& event) { return IsKeyPress(event) && std::get<KeyInput>(event).key == key; });
+}
+
+bool Engine::WasAnyKeyPressed() const {
+    return std::ranges::any_of(input_, IsKeyPress);
+}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(focused_, focused) != focused) lifecycle_->AnnounceFocus(focused);
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) != paused) lifecycle_->AnnouncePause(paused);
+}
+
+void Engine::Quit(int exitCode) {
+    if (!exitCode_) exitCode_ = exitCode;
+}
+
+}  // namespace Quorvel

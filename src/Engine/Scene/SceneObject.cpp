@@ -1,0 +1,121 @@
+#include "Engine/Scene/SceneObject.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Base/Errors.h"
+#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/Lifecycle.h"
+#include "Engine/Scene/SceneFile.h"
+#include "Engine/Scene/TypeName.h"
+
+namespace Quorvel {
+
+void SceneObject::SetActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    engine_->lifecycle_->Propagate(*this);
+}
+
+SceneObject* SceneObject::Child(std::string_view name) const {
+    for (const auto& child : children_)
+        if (child->name_ == name) return child.get();
+    return nullptr;
+}
+
+bool SceneObject::IsInside(const SceneObject& ancestor) const {
+    const SceneObject* object = this;
+    while (object && object != &ancestor) object = object->parent_;
+    return object != nullptr;
+}
+
+std::string SceneObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+SceneObject& SceneObject::AddChild(std::string name) {
+    return AddChild(std::make_unique<SceneObject>(), std::move(name));
+}
+
+SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child, std::string name) {
+    child->name_ = std::move(name);
+    return Attach(*engine_, this, std::move(child));
+}
+
+SceneObject& SceneObject::Attach(Engine& engine, SceneObject* parent, std::unique_ptr<SceneObject> owned) {
+    SceneObject& object = *owned;
+    object.engine_ = &engine;
+    object.parent_ = parent;
+    object.Siblings().push_back(std::move(owned));
+    engine.lifecycle_->Propagate(object);
+    return object;
+}
+
+std::unique_ptr<SceneObject> SceneObject::Detach() {
+    List& siblings = Siblings();
+    const auto place = siblings.begin() + SiblingIndex();
+    std::unique_ptr<SceneObject> owned = std::move(*place);
+    siblings.erase(place);
+    parent_ = nullptr;
+    return owned;
+}
+
+void SceneObject::SetParent(SceneObject* parent) {
+    if (parent == parent_) return;
+    if (parent && parent->IsInside(*this)) throw ArgumentException(fmt::format("{} cannot lie under itself.", name_));
+    Attach(*engine_, parent, Detach());
+}
+
+SceneObject::List& SceneObject::Siblings() const {
+    return parent_ ? parent_->children_ : engine_->roots_;
+}
+
+int SceneObject::SiblingIndex() const {
+    // From the front, where the objects that are raised every frame already are.
+    const List& siblings = Siblings();
+    int index = static_cast<int>(siblings.size()) - 1;
+    while (siblings[index].get() != this) --index;
+    return index;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    List& siblings = Siblings();
+    const auto from = siblings.begin() + SiblingIndex();
+    const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from < to) {
+        std::rotate(from, from + 1, to + 1);
+    } else {
+        std::rotate(to, from, from + 1);
+    }
+}
+
+void SceneObject::MoveToFront() {
+    SetSiblingIndex(static_cast<int>(Siblings().size()) - 1);
+}
+
+void SceneObject::KeepAcrossScenes() {
+    SetParent(nullptr);
+    persistent_ = true;
+}
+
+void SceneObject::Destroy() {
+    engine_->lifecycle_->DestroySoon(*this);
+}
+
+SceneObject& SceneObject::Clone(SceneObject* parent) const {
+    return Attach(*engine_, parent, CopyTree(*this));
+}
+
+Component& SceneObject::Add(std::unique_ptr<Component> owned) {
+    Component& component = *owned;
+    if (!component.Fits(*this))
+        throw InvalidOperationException(fmt::format("{} cannot take a {}.", name_, TypeName(typeid(component))));
+    component.object_ = this;
+    components_.push_back(std::move(owned));
+    OnComponentAdded(component);
+    engine_->lifecycle_->Settle(component);
+    return component;
+}
+
+}  // namespace Quorvel

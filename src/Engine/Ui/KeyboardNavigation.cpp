@@ -1,0 +1,65 @@
+#include "Engine/Ui/KeyboardNavigation.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <optional>
+#include <vector>
+
+#include "Engine/Scene/Engine.h"
+
+namespace Quorvel {
+namespace {
+
+std::optional<Vec2> DirectionOf(Key key) {
+    switch (key) {
+        case Key::Left: return Vec2(-1, 0);
+        case Key::Right: return Vec2(1, 0);
+        case Key::Up: return Vec2(0, 1);
+        case Key::Down: return Vec2(0, -1);
+        default: return std::nullopt;
+    }
+}
+
+/// Of the controls beyond that edge of `from`, the one that is best for being both near and straight ahead.
+Control* NearestToward(const std::vector<Control*>& controls, const Control& from, Vec2 direction) {
+    const Rect bounds = from.Object().ScreenBounds();
+    const Vec2 edge = bounds.Center() + direction * bounds.Size() * 0.5f;
+    Control* best = nullptr;
+    float bestScore = 0;
+    for (Control* control : controls) {
+        const Vec2 offset = control->Object().ScreenCenter() - edge;
+        const float ahead = glm::dot(offset, direction);
+        if (control == &from || ahead <= 0) continue;
+        if (const float score = ahead / glm::dot(offset, offset); score > bestScore) {
+            best = control;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+Control* NextInOrder(std::vector<Control*> controls, const Control& from, bool backwards) {
+    if (backwards) std::ranges::reverse(controls);
+    const auto next = std::ranges::find(controls, &from) + 1;
+    return next == controls.end() ? controls.front() : *next;
+}
+
+}  // namespace
+
+Control* NavigationTarget(const Engine& engine, const UiRect* selected, const KeyInput& input) {
+    const std::optional<Vec2> direction = DirectionOf(input.key);
+    if (!direction && input.key != Key::Tab) return nullptr;
+
+    const Control* from = selected && selected->IsActiveInHierarchy() ? selected->Get<Control>() : nullptr;
+    if (from && from->GetNavigation() == Navigation::None) return nullptr;
+
+    // The selected control keeps its place in the list even when it can no longer be used.
+    std::vector<Control*> controls = engine.FindAll<Control>();
+    std::erase_if(controls, [&](const Control* control) {
+        return control != from && (control->GetNavigation() == Navigation::None || !control->IsUsable());
+    });
+    if (!from) return controls.empty() ? nullptr : controls.front();
+    return direction ? NearestToward(controls, *from, *direction) : NextInOrder(controls, *from, input.shift);
+}
+
+}  // namespace Quorvel
