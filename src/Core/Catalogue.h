@@ -94,6 +94,7 @@ public:
     static constexpr int MaxGems = 1'000'000'000;
     static constexpr double MaxGold = 1e15;
     static constexpr double MaxOfflineSeconds = 28'800;
+    static constexpr double TapCooldownSeconds = 0.25;
 
     static constexpr double GoldEarningMultiplier = 0.45;
     static constexpr int ResearchSoftCapLevel = 3;
@@ -124,6 +125,9 @@ public:
     static constexpr bool ValidManager(int manager) { return manager >= 0 && manager < ManagerCount; }
     static constexpr bool ValidLocation(int location) { return location >= 0 && location < LocationCount; }
     static constexpr bool ValidCosmeticBundle(int bundle) { return bundle >= 0 && bundle < CosmeticBundleCount; }
+    static constexpr bool ValidMasterPart(MasterPart part) {
+        return part >= MasterPart::Skin && part <= MasterPart::HairStyle;
+    }
     static constexpr bool ValidDepartment(Department department) {
         return department >= Department::Production && department <= Department::Retail;
     }

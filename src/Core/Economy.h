@@ -179,6 +179,9 @@ public:
     bool IsGoalReady(int goal) const;
     std::string GoalProgress(int goal) const;
     bool ClaimGoal(int goal);
+
+    // ---- Renovation.cpp
+
     /// The gold this shop must have earned from sales since its last renovation.
     double RenovationRequirement() const;
     bool CanRenovate() const;
@@ -308,17 +311,18 @@ private:
     UpgradeQuote Quote(int level, double basis, int requested, Rate rate, int maximum) const;
     bool Purchase(const UpgradeQuote& quote, int& level);
 
-    CustomerOrderState CreateOrder(int slot);
-    int LeastRequestedRecipe(int slot, int firstRecipe) const;
+    void PlaceOrder(int slot);
+    CustomerOrderState CreateOrder();
+    int LeastRequestedRecipe(int firstRecipe) const;
     double OrderBaseRate(int recipe) const;
     static const std::string& CustomerFor(int orderId);
-    void DiscoverRareRecipes();
-    void OnOrderReward();
+    std::string DiscoverRareRecipes();
     void GrantCosmeticBundle(int bundle);
 
     // The repairs behind construction, travel and renovation. They announce nothing.
+    void Initialize();
     void Sanitize();
-    void SanitizeRecipe(int recipe);
+    void SanitizeRecipe(int index);
     void SanitizeStation(StationState& station, StationKind kind, int room);
     void RebuildLots();
     void InitializeLocations();

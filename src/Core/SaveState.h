@@ -222,6 +222,10 @@ BOOST_DESCRIBE_STRUCT(SaveState, (),
                        locationAchievements, retainedRoomAccess, offlineSummary, workshops, rareRecipes, rareSales,
                        readyLots, shopLots))
 
+inline bool IsFulfilled(const CustomerOrderState& order) {
+    return order.delivered >= order.quantity;
+}
+
 /// The units in a station's job. A station is busy while this is above 0.
 inline int BatchTotal(const StationState& station) {
     int total = 0;

@@ -1,0 +1,288 @@
+#include "Core/ShopFloor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Core/Bounds.h"
+
+namespace Quorvel::Core {
+namespace {
+
+/// One essence is earned each time the game's sales pass a multiple of this.
+constexpr int SalesPerEssence = 25;
+
+void CreditLocationSale(SaveState& state, const ProductLot& lot) {
+    const int location = Catalogue::ValidLocation(lot.location) ? lot.location : 0;
+    state.locationSales[location] = Add(state.locationSales[location], lot.quantity);
+    state.locationEarnings[location] = AddGold(state.locationEarnings[location], lot.unitValue * lot.quantity);
+}
+
+}  // namespace
+
+ShopFloor::ShopFloor(Economy& game)
+    : game_(game),
+      state_(game.State()),
+      readyStock_(state_.readyLots),
+      shelfStock_(state_.shopLots),
+      counterBatchSize_(Economy::CounterBatchSize(state_.counter.level)) {
+    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) ReadProduct(recipe);
+    for (int room = 0; room < Catalogue::RoomCount; ++room) ReadRoom(room);
+    ReadStation(Workplace::Counter, state_.counter);
+    ReadOrders();
+}
+
+void ShopFloor::ReadProduct(int recipe) {
+    RecipeState& producer = state_.recipes[recipe];
+    Product& product = products_[recipe];
+    progress_[Workplace::Producer(recipe)] = &producer.progress;
+    product.room = Catalogue::RoomForRecipe(recipe);
+    if (!producer.unlocked) return;
+    product.harvest = Economy::BatchSize(producer.level);
+    product.rawCapacity = game_.RawCapacity(recipe);
+    product.readyCapacity = game_.ReadyCapacity(recipe);
+    product.shelfCapacity = game_.FinishedCapacity(recipe);
+    product.craftedValue = game_.CraftedValue(recipe);
+    unlocked_.Add(recipe);
+    rooms_[product.room].recipes.Add(recipe);
+    working_.AddIf(Workplace::Producer(recipe), producer.raw < product.rawCapacity);
+}
+
+void ShopFloor::ReadRoom(int index) {
+    Room& room = rooms_[index];
+    room.batchSize = game_.WorkshopBatchSize(index, state_.roomProcessors[index].level);
+    room.rare = game_.IsRareRecipeSelected(index);
+    room.craftSpeed = game_.CraftModeSpeed(index);
+    room.dispatchSpeed = game_.DispatchModeSpeed(index);
+    ReadStation(Workplace::Crafting(index), state_.roomProcessors[index]);
+    ReadStation(Workplace::Delivery(index), state_.deliveries[index]);
+}
+
+void ShopFloor::ReadStation(int place, StationState& station) {
+    progress_[place] = &station.progress;
+    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe)
+        inJob_[place].AddIf(recipe, station.batch[recipe] > 0);
+    working_.AddIf(place, !inJob_[place].Empty());
+    worthTrying_.Add(place);
+}
+
+void ShopFloor::ReadOrders() {
+    ordered_ = {};
+    for (const CustomerOrderState& order : state_.orders) {
+        if (!IsFulfilled(order)) ordered_.Add(order.recipe);
+    }
+}
+
+// ---- Starting jobs
+
+IndexSet ShopFloor::StartJobs() {
+    if ((worthTrying_ - working_).Empty()) return {};
+    const IndexSet before = working_;
+    // Down the chain and back up it: a station that takes goods makes room for the one before it.
+    for (int room = 0; room < Catalogue::RoomCount; ++room) {
+        if (ShouldTry(Workplace::Crafting(room))) StartProcessing(room);
+        if (ShouldTry(Workplace::Delivery(room))) StartDelivery(room);
+    }
+    if (ShouldTry(Workplace::Counter)) StartSelling();
+    for (int room = 0; room < Catalogue::RoomCount; ++room) {
+        if (ShouldTry(Workplace::Delivery(room))) StartDelivery(room);
+        if (ShouldTry(Workplace::Crafting(room))) StartProcessing(room);
+    }
+    return working_ - before;
+}
+
+bool ShopFloor::ShouldTry(int place) {
+    if (!(worthTrying_ - working_).Has(place)) return false;
+    worthTrying_.Remove(place);
+    return true;
+}
+
+void ShopFloor::StartProcessing(int index) {
+    const Room& room = rooms_[index];
+    StationState& team = state_.roomProcessors[index];
+    RoundRobin batch;
+    room.recipes.ForEachFrom(team.cursor, [&](int recipe) {
+        const RecipeState& stock = state_.recipes[recipe];
+        batch.Offer(recipe, std::min(stock.raw, products_[recipe].readyCapacity - stock.ready));
+    });
+    if (batch.Empty()) return;
+
+    BeginJob(Workplace::Crafting(index), team, batch, room.batchSize);
+    team.batchCapacity = room.batchSize;
+    team.cycleSpeed = room.craftSpeed;
+    for (const auto [recipe, units] : batch.Shares()) {
+        int& raw = state_.recipes[recipe].raw;
+        raw -= units;
+        working_.AddIf(Workplace::Producer(recipe), raw < products_[recipe].rawCapacity);
+        team.cargo.push_back({recipe, units, state_.activeLocation, room.rare, products_[recipe].craftedValue});
+    }
+}
+
+void ShopFloor::StartDelivery(int index) {
+    const Room& room = rooms_[index];
+    StationState& team = state_.deliveries[index];
+    RoundRobin batch;
+    room.recipes.ForEachFrom(team.cursor, [&](int recipe) {
+        const RecipeState& stock = state_.recipes[recipe];
+        batch.Offer(recipe, std::min(stock.ready, products_[recipe].shelfCapacity - stock.finished));
+    });
+    if (batch.Empty()) return;
+
+    BeginJob(Workplace::Delivery(index), team, batch, room.batchSize);
+    team.batchCapacity = room.batchSize;
+    team.cycleSpeed = room.dispatchSpeed;
+    for (const auto [recipe, units] : batch.Shares()) state_.recipes[recipe].ready -= units;
+    if (!LoadWholeShares(team, readyStock_, batch)) LoadUnitByUnit(team, readyStock_, batch);
+    worthTrying_.Add(Workplace::Crafting(index));
+}
+
+void ShopFloor::StartSelling() {
+    StationState& counter = state_.counter;
+    counter.reservedValue = 0;
+    RoundRobin batch;
+    unlocked_.ForEachFrom(counter.cursor, [&](int recipe) { batch.Offer(recipe, state_.recipes[recipe].finished); });
+    if (batch.Empty()) return;
+
+    BeginJob(Workplace::Counter, counter, batch, counterBatchSize_);
+    for (const auto [recipe, units] : batch.Shares()) {
+        state_.recipes[recipe].finished -= units;
+        worthTrying_.Add(Workplace::Delivery(products_[recipe].room));
+    }
+    if (!LoadWholeShares(counter, shelfStock_, batch)) {
+        counter.reservedValue = LoadUnitByUnit(counter, shelfStock_, batch);
+        return;
+    }
+    // Still added up one unit at a time: multiplying by the quantity would round differently.
+    double value = 0;
+    batch.ForEachUnit([&](int place) { value += counter.cargo[place].unitValue; });
+    counter.reservedValue = value;
+}
+
+void ShopFloor::BeginJob(int place, StationState& station, RoundRobin& batch, int size) {
+    batch.Deal(size);
+    IndexSet recipes;
+    for (const auto [recipe, units] : batch.Shares()) {
+        station.batch[recipe] = units;
+        recipes.Add(recipe);
+    }
+    inJob_[place] = recipes;
+    station.cursor = batch.NextTurn();
+    station.cargo.clear();
+    working_.Add(place);
+}
+
+/// The usual case: every share comes out of a single lot, and so becomes one lot of the cargo, in turn order.
+bool ShopFloor::LoadWholeShares(StationState& station, LotStock& stock, const RoundRobin& batch) {
+    for (const auto [recipe, units] : batch.Shares()) {
+        const ProductLot* oldest = stock.Oldest(recipe);
+        if (!oldest || oldest->quantity < units) return false;
+    }
+    for (const auto [recipe, units] : batch.Shares()) station.cargo.push_back(stock.Take(recipe, units));
+    return true;
+}
+
+/// For a batch that crosses from one price to the next. Returns what the cargo is worth.
+double ShopFloor::LoadUnitByUnit(StationState& station, LotStock& stock, const RoundRobin& batch) {
+    double value = 0;
+    batch.ForEachUnit([&](int place) {
+        const int recipe = batch.Shares()[place].recipe;
+        // A unit that was put into stock without a lot is sold as a plain one at today's value.
+        const ProductLot unit =
+            stock.Oldest(recipe) ? stock.Take(recipe, 1)
+                                 : ProductLot{.recipe = recipe, .quantity = 1, .unitValue = game_.ProductValue(recipe)};
+        AddLot(station.cargo, unit);
+        value += unit.unitValue;
+    });
+    return value;
+}
+
+// ---- Completing jobs
+
+void ShopFloor::Complete(int place) {
+    if (Workplace::IsProducer(place)) return CompleteProducer(place);
+    if (place == Workplace::Counter) return CompleteSelling();
+    const int room = Workplace::RoomOf(place);
+    return place == Workplace::Crafting(room) ? CompleteProcessing(room) : CompleteDelivery(room);
+}
+
+void ShopFloor::CompleteProducer(int recipe) {
+    const Product& product = products_[recipe];
+    RecipeState& producer = state_.recipes[recipe];
+    const int amount = std::min(product.harvest, product.rawCapacity - producer.raw);
+    producer.raw += amount;
+    producer.totalProduced = Add(producer.totalProduced, amount);
+    producer.progress = 0;
+    if (producer.raw == product.rawCapacity) working_.Remove(Workplace::Producer(recipe));
+    worthTrying_.Add(Workplace::Crafting(product.room));
+}
+
+void ShopFloor::CompleteProcessing(int room) {
+    StationState& team = state_.roomProcessors[room];
+    for (const ProductLot& lot : team.cargo) readyStock_.Add(lot);
+    inJob_[Workplace::Crafting(room)].ForEach([&](int recipe) {
+        RecipeState& stock = state_.recipes[recipe];
+        const int units = std::exchange(team.batch[recipe], 0);
+        stock.ready += units;
+        stock.totalCrafted = Add(stock.totalCrafted, units);
+    });
+    ClearJob(Workplace::Crafting(room), team);
+    worthTrying_.Add(Workplace::Delivery(room));
+}
+
+void ShopFloor::CompleteDelivery(int room) {
+    StationState& team = state_.deliveries[room];
+    for (const ProductLot& lot : team.cargo) shelfStock_.Add(lot);
+    inJob_[Workplace::Delivery(room)].ForEach(
+        [&](int recipe) { state_.recipes[recipe].finished += std::exchange(team.batch[recipe], 0); });
+    ClearJob(Workplace::Delivery(room), team);
+    worthTrying_.Add(Workplace::Counter);
+}
+
+void ShopFloor::CompleteSelling() {
+    StationState& counter = state_.counter;
+    for (const ProductLot& lot : counter.cargo) {
+        CreditLocationSale(state_, lot);
+        if (!lot.rare) continue;
+        int& rareSales = state_.rareSales[products_[lot.recipe].room];
+        rareSales = Add(rareSales, lot.quantity);
+    }
+
+    int sold = 0;
+    inJob_[Workplace::Counter].ForEach([&](int recipe) {
+        const int units = std::exchange(counter.batch[recipe], 0);
+        state_.recipes[recipe].totalSold = Add(state_.recipes[recipe].totalSold, units);
+        if (ordered_.Has(recipe)) CreditOrderSales(recipe, units);
+        sold += units;
+    });
+
+    const int soldBefore = std::exchange(state_.totalSold, Add(state_.totalSold, sold));
+    state_.essence = Add(state_.essence, state_.totalSold / SalesPerEssence - soldBefore / SalesPerEssence);
+    for (double* gold : {&state_.gold, &state_.lifetimeGold, &state_.runGoldEarned}) {
+        *gold = AddGold(*gold, counter.reservedValue);
+    }
+    counter.reservedValue = 0;
+    ClearJob(Workplace::Counter, counter);
+}
+
+/// Hands sold units one by one to the orders that wait for them, going round the slots so that none is starved.
+void ShopFloor::CreditOrderSales(int recipe, int amount) {
+    for (int slot = state_.orderCreditCursor; amount > 0 && ordered_.Has(recipe);) {
+        CustomerOrderState& order = state_.orders[slot];
+        slot = (slot + 1) % Catalogue::OrderSlotCount;
+        if (order.recipe != recipe || IsFulfilled(order)) continue;
+        ++order.delivered;
+        --amount;
+        state_.orderCreditCursor = slot;
+        if (IsFulfilled(order)) ReadOrders();
+    }
+}
+
+void ShopFloor::ClearJob(int place, StationState& station) {
+    station.progress = 0;
+    station.cycleSpeed = 1;
+    station.batchCapacity = 0;
+    station.cargo.clear();
+    working_.Remove(place);
+    worthTrying_.Add(place);
+}
+
+}  // namespace Quorvel::Core

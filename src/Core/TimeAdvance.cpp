@@ -1,0 +1,94 @@
+#include "Core/TimeAdvance.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+#include "Core/Bounds.h"
+
+namespace Quorvel::Core {
+
+TimeAdvance::TimeAdvance(Economy& game) : game_(game), floor_(game) {
+    SaveState& state = game.State();
+    Watch(state.boostRemaining, true);
+    Watch(state.rewardCooldown, true);
+    for (int manager = 0; manager < Catalogue::ManagerCount; ++manager) {
+        Watch(state.managers[manager].activeRemaining, true);
+        Watch(state.managers[manager].cooldownRemaining, false);
+    }
+    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) Watch(state.recipes[recipe].tapCooldown, false);
+    for (int room = 0; room < Catalogue::RoomCount; ++room) {
+        Watch(state.roomProcessors[room].tapCooldown, false);
+        Watch(state.deliveries[room].tapCooldown, false);
+    }
+    Watch(state.counter.tapCooldown, false);
+}
+
+void TimeAdvance::Watch(double& remaining, bool endsStep) {
+    // Only the player winds timers up, so one that stands at zero stays there.
+    if (remaining != 0) timers_[timerCount_++] = {&remaining, endsStep};
+}
+
+void TimeAdvance::Run(double seconds) {
+    for (StartJobs(); IsRunning(seconds); StartJobs()) {
+        const double step = std::min(seconds, TimeToNextEvent());
+        // Cycles move before the timers do, so a boost that ends on this step still counts for all of it.
+        const IndexSet finished = AdvanceCycles(step);
+        Decay(step);
+        finished.ForEach([this](int place) { floor_.Complete(place); });
+        seconds -= step;
+    }
+}
+
+void TimeAdvance::StartJobs() {
+    // A job left from before may run at another speed than the new ones, but those are all alike.
+    const IndexSet firstJobs = floor_.StartJobs() - restarted_;
+    restarted_ = restarted_ | firstJobs;
+    rated_ = rated_ - firstJobs;
+
+    (floor_.Working() - rated_).ForEach([this](int place) {
+        rates_[place] = ReadRate(place);
+        rated_.Add(place);
+    });
+}
+
+double TimeAdvance::ReadRate(int place) const {
+    if (Workplace::IsProducer(place)) return game_.ProducerCycleRate(place);
+    if (place == Workplace::Counter) return game_.CounterCycleRate();
+    const int room = Workplace::RoomOf(place);
+    return place == Workplace::Crafting(room) ? game_.ProcessorCycleRate(room) : game_.DeliveryCycleRate(room);
+}
+
+double TimeAdvance::TimeToNextEvent() {
+    double next = std::numeric_limits<double>::infinity();
+    floor_.Working().ForEach(
+        [&](int place) { next = std::min(next, std::max(0.0, 1 - floor_.Progress(place)) / rates_[place]); });
+    for (const Timer& timer : std::span(timers_.data(), timerCount_)) {
+        if (timer.endsStep && IsRunning(*timer.remaining)) next = std::min(next, *timer.remaining);
+    }
+    return next;
+}
+
+/// Returns the workplaces whose cycles have reached their end.
+IndexSet TimeAdvance::AdvanceCycles(double seconds) {
+    IndexSet finished;
+    floor_.Working().ForEach([&](int place) {
+        // Progress may overshoot 1 here, because completing the cycle sets it back to 0 within this step.
+        double& progress = floor_.Progress(place);
+        progress += seconds * rates_[place];
+        finished.AddIf(place, progress >= ShopFloor::Finished);
+    });
+    return finished;
+}
+
+void TimeAdvance::Decay(double seconds) {
+    for (int index = timerCount_ - 1; index >= 0; --index) {
+        const Timer timer = timers_[index];
+        *timer.remaining = std::max(0.0, *timer.remaining - seconds);
+        if (IsRunning(*timer.remaining)) continue;
+        if (timer.endsStep) rated_ = {};
+        if (*timer.remaining == 0) timers_[index] = timers_[--timerCount_];
+    }
+}
+
+}  // namespace Quorvel::Core

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "Core/ShopFloor.h"
+
+namespace Quorvel::Core {
+
+/// Runs a shop through a span of time, jumping from each completed cycle or expired boost to the next.
+///
+/// Eight hours of a full shop are millions of such steps, and the player waits for them at every start. So a step
+/// touches only the cycles and timers that are running, and a rate is read again only when it may have changed.
+/// Nothing is skipped or approximated: the tests hold it to the plain form of the rules, bit for bit.
+class TimeAdvance {
+public:
+    explicit TimeAdvance(Economy& game);
+
+    void Run(double seconds);
+
+private:
+    struct Timer {
+        double* remaining;
+        bool endsStep;  // Rates may change as it runs out, so no step may pass that moment.
+    };
+    /// The boost and the reward, two for each manager, and the tap cooldown of every workplace.
+    static constexpr int MaxTimers = 2 + 2 * Catalogue::ManagerCount + Workplace::Count;
+
+    void Watch(double& remaining, bool endsStep);
+    void StartJobs();
+    double ReadRate(int place) const;
+    double TimeToNextEvent();
+    IndexSet AdvanceCycles(double seconds);
+    void Decay(double seconds);
+
+    const Economy& game_;
+    ShopFloor floor_;
+    std::array<double, Workplace::Count> rates_{};
+    IndexSet rated_;      // The workplaces whose entry in `rates_` is up to date.
+    IndexSet restarted_;  // The stations that have started a job during this advance.
+    std::array<Timer, MaxTimers> timers_;
+    int timerCount_ = 0;
+};
+
+}  // namespace Quorvel::Core
