@@ -15,7 +15,7 @@ inline int Trunc(double value) {
     return std::abs(value) <= std::numeric_limits<int>::max() / 2 ? static_cast<int>(value) : 0;
 }
 
-/// The nearest integer, halves going to the even neighbour.
+/// The nearest integer, halves going to the even neighbour. Like `Trunc`, it reads NaN as 0.
 inline int Rounded(double value) {
     return Trunc(std::nearbyint(value));
 }

@@ -5,7 +5,7 @@
 namespace Quorvel::Presentation {
 
 /// Turns house colours into those of a room theme or, in theme 0, of the shop's location.
-/// The two are never combined, and theme 0 at location 0 changes nothing.
+/// The two are never combined, and Classic Arcane (theme 0) at Vazizezav Market (location 0) changes nothing.
 class Recoloring {
 public:
     static constexpr int ThemeCount = 4;
