@@ -63,7 +63,9 @@ void ShopHud::RefreshMainMenu() const {
     if (!IsMainMenuOpen() || !MainMenuRoot()) return;
     MainMenuRoot()->MoveToFront();
     if (parts_->popup.IsOpen()) parts_->popup.Backdrop().Object().MoveToFront();
-    if (parts_->dialog.IsOpen()) parts_->dialog.Overlay().MoveToFront();
+    if (IsCharacterCreatorOpen()) CharacterCreatorRoot()->MoveToFront();
+    if (IsWorldMapOpen()) WorldMapRoot()->MoveToFront();
+    if (IsConfirmationOpen()) parts_->dialog.Overlay().MoveToFront();
     mainMenuView_->RefreshView();
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Authoring/Scenes/ScreenDraft.h"
+
+// The hand-written look of each area of the screens. Each function is in the source file named for its area.
+
+namespace Quorvel::Authoring {
+
+// The gameplay screen, from back to front.
+void LayOutFloor(const ScreenDraft& draft);
+void LayOutHeader(const ScreenDraft& draft);
+void LayOutRoomNavigation(const ScreenDraft& draft);
+void LayOutDock(const ScreenDraft& draft);
+void LayOutStationCard(const ScreenDraft& draft);
+void LayOutTutorial(const ScreenDraft& draft);
+
+// The pages of both screens.
+void LayOutManagersPage(const ScreenDraft& draft);
+void LayOutJournalPage(const ScreenDraft& draft);
+void LayOutRecipesPage(const ScreenDraft& draft);
+void LayOutBoutiquePage(const ScreenDraft& draft);
+void LayOutSettingsPage(const ScreenDraft& draft);
+void LayOutCloudPage(const ScreenDraft& draft);
+
+// The pages of the gameplay screen.
+void LayOutStationPage(const ScreenDraft& draft);
+void LayOutGoalsPage(const ScreenDraft& draft);
+void LayOutFlowPage(const ScreenDraft& draft);
+void LayOutOrdersPage(const ScreenDraft& draft);
+void LayOutWorkshopPage(const ScreenDraft& draft);
+void LayOutDecoratePage(const ScreenDraft& draft);
+
+// The title screen. The world map is on both.
+void LayOutMainMenu(const ScreenDraft& draft);
+void LayOutCharacterCreator(const ScreenDraft& draft);
+void LayOutWorldMap(const ScreenDraft& draft);
+void LayOutSplash(const ScreenDraft& draft);
+
+}  // namespace Quorvel::Authoring
