@@ -64,20 +64,6 @@ void Planks(Canvas& canvas) {
     }
 }
 
-/// A chequered floor whose light tiles are `contrast` brighter than the others.
-void FloorTiles(Canvas& canvas, Color32 floor, int contrast) {
-    const Color32 shade = Darken(floor, 17);
-    for (int y = 49; y <= 357; y += 22) {
-        for (int x = 21; x <= 693; x += 24) {
-            const Color32 tile = Alternate(x / 24 + y / 22, floor, Lighten(floor, contrast));
-            canvas.Rect(x, y, 23, 21, tile);
-            canvas.Rect(x + 1, y + 1, 21, 1, Lighten(tile, 4));
-            canvas.Rect(x + 22, y + 2, 1, 19, shade);
-            canvas.Rect(x + 1, y + 20, 21, 1, shade);
-        }
-    }
-}
-
 void Walls(Canvas& canvas, const ShellColors& shell) {
     // The upper band, with its trim and shadow.
     canvas.Rect(18, 14, 684, 36, shell.band);
@@ -109,9 +95,22 @@ void RoomBase(Canvas& canvas, const Frame& frame) {
     if (frame.room == StaffWorkshop) {
         Planks(canvas);
     } else {
-        FloorTiles(canvas, shell.floor, frame.room == Shopfront ? 14 : 6);
+        const int contrast = frame.room == Shopfront ? 14 : 6;
+        FloorTiles(canvas, 49, shell.floor, Lighten(shell.floor, contrast), Darken(shell.floor, 17));
     }
     Walls(canvas, shell);
+}
+
+void FloorTiles(Canvas& canvas, int top, Color32 dark, Color32 light, Color32 shade) {
+    for (int y = top; y < top + 15 * 22; y += 22) {
+        for (int x = 21; x <= 693; x += 24) {
+            const Color32 tile = Alternate(x / 24 + y / 22, dark, light);
+            canvas.Rect(x, y, 23, 21, tile);
+            canvas.Rect(x + 1, y + 1, 21, 1, Lighten(tile, 4));
+            canvas.Rect(x + 22, y + 2, 1, 19, shade);
+            canvas.Rect(x + 1, y + 20, 21, 1, shade);
+        }
+    }
 }
 
 void RoomFront(Canvas& canvas, const Frame& frame) {

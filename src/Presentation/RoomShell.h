@@ -10,6 +10,9 @@ struct Frame;
 /// The walls and floor of the frame's room. Covers the whole canvas.
 void RoomBase(Canvas& canvas, const Frame& frame);
 
+/// Fifteen rows of chequered tiles from wall to wall, starting at row `top`.
+void FloorTiles(Canvas& canvas, int top, Color32 dark, Color32 light, Color32 shade);
+
 /// The front ledge, doorway and lanterns, which stand in front of everything else in the room.
 void RoomFront(Canvas& canvas, const Frame& frame);
 

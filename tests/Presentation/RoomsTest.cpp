@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Base/Digest.h"
 #include "Presentation/PixelWorkshop.h"
 #include "Presentation/StationLayout.h"
 #include "Support/BusyShop.h"
+#include "Support/Pictures.h"
 
 namespace Quorvel::Presentation {
 namespace {
@@ -30,21 +30,11 @@ protected:
         return {pixels.begin(), pixels.end()};
     }
 
-    /// The smallest rectangle around the pixels in which two frames differ; empty when there are none.
     Rect Difference(const RenderInputs& first, const RenderInputs& second) {
-        const Picture before = Draw(first);
-        const Picture after = Draw(second);
-        int left = Canvas::Width, top = Canvas::Height, right = 0, bottom = 0;
-        for (int i = 0; i < std::ssize(before); ++i) {
-            if (before[i] == after[i]) continue;
-            const int x = i % Canvas::Width;
-            const int y = Canvas::Height - 1 - i / Canvas::Width;
-            left = std::min(left, x);
-            top = std::min(top, y);
-            right = std::max(right, x + 1);
-            bottom = std::max(bottom, y + 1);
-        }
-        return right == 0 ? Rect{} : Rect::FromEdges(left, top, right, bottom);
+        workshop.Render(first);
+        const Texture before = *workshop.Texture();
+        workshop.Render(second);
+        return Testing::ChangedArea(before, *workshop.Texture());
     }
 
     bool LookAlike(const RenderInputs& first, const RenderInputs& second) { return Draw(first) == Draw(second); }
@@ -53,11 +43,9 @@ protected:
 };
 
 std::string Digest(const PixelWorkshop& workshop) {
-    const auto pixels = workshop.Texture()->Pixels();
-    return Sha256Hex({reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()}).substr(0, 12);
+    return Testing::Digest(*workshop.Texture());
 }
 
-// When a picture is changed on purpose, look at it before taking its new digest.
 TEST_F(Rooms, KeepTheirPictures) {
     const struct {
         const char* bare;

@@ -5,6 +5,7 @@
 #include "Presentation/Furniture.h"
 #include "Presentation/Palette.h"
 #include "Presentation/PixelMath.h"
+#include "Presentation/RoomShell.h"
 
 namespace Quorvel::Presentation {
 namespace {
@@ -22,15 +23,7 @@ void MottledBricks(Canvas& canvas) {
 void ChequeredFloor(Canvas& canvas) {
     canvas.Rect(14, 22, 692, 367, Ink);
     canvas.Rect(20, 29, 680, 353, Floor);
-    for (int y = 51; y <= 359; y += 22) {
-        for (int x = 21; x <= 693; x += 24) {
-            const Color32 tile = Alternate(x / 24 + y / 22, Floor, FloorLight);
-            canvas.Rect(x, y, 23, 21, tile);
-            canvas.Rect(x + 1, y + 1, 21, 1, Lighten(tile, 4));
-            canvas.Rect(x + 22, y + 2, 1, 19, FloorEdge);
-            canvas.Rect(x + 1, y + 20, 21, 1, FloorEdge);
-        }
-    }
+    FloorTiles(canvas, 51, Floor, FloorLight, FloorEdge);
 }
 
 void HallWindow(Canvas& canvas, int x) {
