@@ -1,0 +1,62 @@
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <string_view>
+
+#include "Base/Errors.h"
+#include "Base/FileSystem.h"
+
+namespace Quorvel::Testing {
+
+/// The real disk, but for the operations that `fails` picks. A failed write leaves half a file, as a full disk does.
+/// Nothing is flushed, which keeps hundreds of saves quick.
+class FaultyDisk final : public FileSystem {
+public:
+    std::function<bool(std::string_view operation, const Path& path)> fails;
+    int operations = 0;
+
+    void FailEverything() {
+        fails = [](auto&&...) { return true; };
+    }
+
+    PathKind Kind(const Path& path) override {
+        Check("Kind", path);
+        return FileSystem::Kind(path);
+    }
+    std::string Read(const Path& path, std::size_t limit) override {
+        Check("Read", path);
+        return FileSystem::Read(path, limit);
+    }
+    void Write(const Path& path, std::string_view bytes) override {
+        std::ofstream file(path, std::ios::binary);
+        file << bytes.substr(0, bytes.size() / 2);
+        Check("Write", path);
+        file << bytes.substr(bytes.size() / 2);
+    }
+    void Rename(const Path& from, const Path& to) override {
+        Check("Rename", to);
+        FileSystem::Rename(from, to);
+    }
+    void Link(const Path& from, const Path& to) override {
+        Check("Link", to);
+        FileSystem::Link(from, to);
+    }
+    void Remove(const Path& path) override {
+        Check("Remove", path);
+        FileSystem::Remove(path);
+    }
+    void CreateFolder(const Path& path) override {
+        Check("CreateFolder", path);
+        FileSystem::CreateFolder(path);
+    }
+    void SyncFolder(const Path& path) override { Check("SyncFolder", path); }
+
+private:
+    void Check(std::string_view operation, const Path& path) {
+        ++operations;
+        if (fails && fails(operation, path)) throw IOException("The disk is full.");
+    }
+};
+
+}  // namespace Quorvel::Testing

@@ -1,0 +1,309 @@
+#include "Application/LiveShop.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <limits>
+#include <map>
+
+#include "Application/FaultyDisk.h"
+#include "Application/SampleShops.h"
+#include "Application/SaveReader.h"
+#include "Core/SaveJson.h"
+#include "Support/TempFolder.h"
+
+namespace Quorvel::Testing {
+namespace {
+
+using Core::SaveState;
+using Files = std::map<std::string, std::string>;  // Bytes by name.
+using testing::AnyOf;
+using testing::Contains;
+using testing::ElementsAre;
+
+const std::string Current = "shop-save-v7.json";
+const std::string Backup = Current + ".bak";
+const std::string Stamp = ".unreadable-20010909014640";
+const std::string SaveFailed = "Save failed — check disk access";
+const std::string FromBackup = "Your shop was recovered from its backup save.";
+const std::string FromLegacy =
+    "Your shop was recovered from the previous version's save. Unreadable files were preserved.";
+const std::string FromNothing = "Your save could not be read. A fresh shop has opened; unreadable files are preserved.";
+
+std::string ShopText(int gems) {
+    return Core::ToIndentedJson(ShopWith(gems));
+}
+
+/// A data folder and a shop that lives in it. Shops are told apart by their gems.
+struct Device {
+    explicit Device(const Files& files = {}) {
+        for (const auto& [name, bytes] : files) FaultyDisk().Write(folder / name, bytes);
+    }
+
+    std::string Start(bool isolated = false) {
+        return shop.Load(
+            SaveStore(disk, folder.Get()), [this] { return now; }, isolated);
+    }
+    SaveState& State() const { return shop.Game()->State(); }
+    std::string Bytes(const std::string& name) const { return FileSystem::Disk().Read(folder / name); }
+    int GemsIn(const std::string& name) const { return ReadSave(FileSystem::Disk(), folder / name).gems; }
+
+    Files Contents() const {
+        Files files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Get())) {
+            files[entry.path().filename()] = FileSystem::Disk().Read(entry);
+        }
+        return files;
+    }
+
+    /// Fails the operation of that number from now on, and perhaps all after it.
+    void FailOperation(int number, bool forGood, bool withoutLinks) {
+        disk.operations = 0;
+        disk.fails = [=, this](std::string_view operation, const Path&) {
+            faultReached = disk.operations >= number;
+            return disk.operations == number || (forGood && disk.operations > number) ||
+                   (withoutLinks && operation == "Link");
+        };
+    }
+
+    TempFolder folder;
+    FaultyDisk disk;
+    UtcTicks now = SomeMoment;
+    bool faultReached = false;
+    LiveShop shop;
+};
+
+/// Runs `trial` with each of its file operations failing in turn. A failure for good is also what a kill leaves.
+void ForEachFault(const Files& files, bool started, const std::function<void(Device&)>& trial) {
+    for (const int variant : {0, 1, 2, 3}) {
+        const bool forGood = variant % 2 == 1;
+        const bool withoutLinks = variant >= 2;
+        for (int number = 1;; ++number) {
+            SCOPED_TRACE(fmt::format("operation {}, for good: {}, without links: {}", number, forGood, withoutLinks));
+            Device device(files);
+            if (started) device.Start();
+            device.FailOperation(number, forGood, withoutLinks);
+            trial(device);
+            if (device.faultReached) continue;
+            EXPECT_GT(number, 8) << "Too few operations were tried.";
+            break;
+        }
+    }
+}
+
+/// The gems of the shop that the next start opens, which must need no recovery.
+int GemsAfterRestart(const Device& device) {
+    Device next(device.Contents());
+    EXPECT_EQ(next.Start(), "");
+    EXPECT_NO_THROW(device.GemsIn(Backup));
+    return next.State().gems;
+}
+
+TEST(SaveFaults, ASaveLeavesTheOldShopOrTheNew) {
+    ForEachFault({{Current, ShopText(1)}}, true, [](Device& device) {
+        device.State().gems = 2;
+        device.now += TicksPerSecond;
+        if (device.shop.Save()) {
+            EXPECT_EQ(GemsAfterRestart(device), 2);
+            EXPECT_THAT(device.shop.SaveStatus(), testing::MatchesRegex("Saved locally  [0-9]{2}:[0-9]{2}"));
+        } else {
+            EXPECT_THAT(GemsAfterRestart(device), AnyOf(1, 2));
+            EXPECT_EQ(device.shop.SaveStatus(), SaveFailed);
+            EXPECT_EQ(device.State().lastSavedUtcTicks, SomeMoment);
+        }
+        device.disk.fails = nullptr;
+        EXPECT_TRUE(device.shop.Save());
+        EXPECT_THAT(device.Contents(), ElementsAre(testing::Key(Current), testing::Key(Backup)));
+    });
+}
+
+TEST(SaveFaults, ANewShopOpensOnlyOnceTheUnsavedOldOneIsBackedUp) {
+    const std::string copy = Current + ".before-reset";
+    ForEachFault({{Current, ShopText(1)}, {copy, ShopText(9)}}, true, [&](Device& device) {
+        device.State().gems = 2;
+        try {
+            device.shop.Reset();
+            EXPECT_FALSE(device.State().shopOpened);
+            EXPECT_EQ(device.GemsIn(copy), 2);
+            const int reopened = GemsAfterRestart(device);
+            EXPECT_TRUE(reopened == 0 || (reopened == 2 && device.shop.SaveStatus() == SaveFailed));
+        } catch (const IOException&) {
+            EXPECT_EQ(device.State().gems, 2);
+            EXPECT_THAT(device.GemsIn(copy), AnyOf(9, 2));
+            EXPECT_THAT(GemsAfterRestart(device), AnyOf(1, 2));
+        }
+    });
+}
+
+TEST(SaveFaults, ARestoreTakesPlaceWhollyOrLeavesTheLocalShop) {
+    const std::string copy = Current + ".before-cloud-restore";
+    ForEachFault({{Current, ShopText(1)}, {copy, ShopText(9)}}, true, [&](Device& device) {
+        device.State().gems = 2;
+        const auto local = device.shop.Game();
+        const bool restored = device.shop.TryRestore(ShopText(3));
+        EXPECT_EQ(device.shop.Game() != local, restored);
+        if (GemsAfterRestart(device) == 3) {
+            EXPECT_EQ(device.GemsIn(copy), 2);
+        } else {
+            EXPECT_FALSE(restored);
+            EXPECT_THAT(GemsAfterRestart(device), AnyOf(1, 2));
+            EXPECT_THAT(device.GemsIn(copy), AnyOf(9, 2));
+        }
+    });
+}
+
+TEST(SaveFaults, RecoveryNeverDestroysAFileItCouldNotRead) {
+    ForEachFault({{Current, "torn save"}, {Backup, ShopText(1)}}, false, [](Device& device) {
+        device.Start();
+        for (const bool diskMended : {false, true}) {
+            if (diskMended) device.disk.fails = nullptr;
+            device.shop.Save();
+            device.shop.Save();
+            const auto files = device.Contents();
+            EXPECT_THAT(files, Contains(testing::Pair(testing::_, "torn save")));
+            // If a fault hid the backup too, a fresh shop opened, and the backup must still be somewhere.
+            if (device.State().gems == 0) {
+                EXPECT_THAT(files, Contains(testing::Pair(testing::_, ShopText(1))));
+            }
+        }
+    });
+}
+
+TEST(SaveFaults, AFolderInASaveFilesPlaceFailsTheSaveAndStays) {
+    for (const std::string& name : {Current, Backup, Current + ".tmp"}) {
+        Device device;
+        device.Start();
+        std::filesystem::remove(device.folder / name);
+        std::filesystem::create_directory(device.folder / name);
+        EXPECT_FALSE(device.shop.Save()) << name;
+        EXPECT_TRUE(std::filesystem::is_directory(device.folder / name)) << name;
+    }
+}
+
+TEST(Loading, UnreadableSavesAreKeptAsideAndSpareTheBackup) {
+    const std::string whole = ShopText(1);
+    SaveState newer = ShopWith(0);
+    newer.schemaVersion = 8;
+    const Files kinds{
+        {"empty", ""},
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"binary", std::string("{\0\xFF\xFE\x80\r\n", 7)},
+        {"wrong shape", R"({"schemaVersion": 7, "recipes": []})"},
+        {"newer schema", Core::ToIndentedJson(newer)},
+        {"huge", whole + std::string(17 << 20, ' ')},
+    };
+    for (const auto& [kind, bytes] : kinds) {
+        SCOPED_TRACE(kind);
+        Device device(Files{{Current, bytes}, {Backup, whole}});
+        EXPECT_EQ(device.Start(), FromBackup);
+        EXPECT_TRUE(device.Bytes(Current + Stamp) == bytes);
+        EXPECT_EQ(device.Bytes(Backup), whole);
+        EXPECT_EQ(device.GemsIn(Current), 1);
+    }
+}
+
+TEST(Loading, TheFirstReadableCandidateOpensWithItsMessage) {
+    const struct {
+        Files files;
+        int gems;
+        std::string message;
+    } cases[] = {
+        {{}, 0, ""},
+        {{{Current, "\xEF\xBB\xBF \n" + ShopText(1)}, {Backup, ShopText(2)}}, 1, ""},
+        {{{Backup, ShopText(2)}, {"shop-save-v6.json", ShopText(3)}}, 2, FromBackup},
+        {{{"shop-save-v6.json", ShopText(3)}, {"shop-save-v5.json", ShopText(4)}}, 3, ""},
+        {{{"shop-save-v6.json", "[]"}, {"shop-save-v2.json", ShopText(4)}}, 4, ""},
+        {{{Backup, "{}"}, {"shop-save-v6.json", ShopText(3)}}, 3, FromLegacy},
+        {{{Current, "{}"}, {"shop-save-v2.json.bak", ShopText(5)}}, 5, FromBackup},
+        {{{"shop-save-v4.json", "{}"}}, 0, FromNothing},
+        {{{Current + ".tmp", ShopText(6)}}, 0, ""},
+    };
+    for (const auto& [files, gems, message] : cases) {
+        Device device(files);
+        EXPECT_EQ(device.Start(), message) << gems;
+        EXPECT_EQ(device.GemsIn(Current), gems);
+        for (const auto& [name, bytes] : files) {
+            if (!name.starts_with(Current)) {
+                EXPECT_EQ(device.Bytes(name), bytes);
+            }
+        }
+    }
+}
+
+TEST(Loading, ATakenNameIsNeverOverwritten) {
+    Device device(Files{{Current, "newest"}, {Current + Stamp, "oldest"}, {Current + Stamp + "-1", "older"}});
+    EXPECT_EQ(device.Start(), FromNothing);
+    EXPECT_EQ(device.Bytes(Current + Stamp), "oldest");
+    EXPECT_EQ(device.Bytes(Current + Stamp + "-1"), "older");
+    EXPECT_EQ(device.Bytes(Current + Stamp + "-2"), "newest");
+}
+
+TEST(Loading, TimeAwayIsCreditedFromASoundStampOnly) {
+    const UtcTicks minuteAgo = SomeMoment - 60 * TicksPerSecond;
+    const struct {
+        UtcTicks stamp;
+        bool open;
+        double credited;
+    } cases[] = {{minuteAgo, true, 60},
+                 {minuteAgo, false, 0},
+                 {0, true, 0},
+                 {std::numeric_limits<UtcTicks>::min(), true, 0},
+                 {std::numeric_limits<UtcTicks>::max(), true, 0},
+                 {1, true, 28'800}};
+    for (const auto& [stamp, open, credited] : cases) {
+        SaveState state = open ? ShopWith(0) : SaveState();
+        state.lastSavedUtcTicks = stamp;
+        Device loading(Files{{Current, Core::ToIndentedJson(state)}});
+        loading.Start();
+        Device restoring;
+        restoring.Start();
+        EXPECT_TRUE(restoring.shop.TryRestore(Core::ToCompactJson(state)));
+        for (const Device* device : {&loading, &restoring}) {
+            EXPECT_EQ(device->State().offlineSummary.value_or(Core::OfflineSummaryState{}).simulatedSeconds, credited)
+                << stamp;
+            EXPECT_EQ(device->State().lastSavedUtcTicks, SomeMoment);
+        }
+    }
+}
+
+TEST(LiveShop, OnlyAGapOfMoreThanTenSecondsIsTimeAway) {
+    Device device(Files{{Current, ShopText(0)}});
+    device.Start();
+    const SaveState start = device.State();
+    device.now -= 3600 * TicksPerSecond;
+    EXPECT_FALSE(device.shop.CatchUp());
+    EXPECT_EQ(device.State(), start);
+    device.now += 10 * TicksPerSecond;
+    EXPECT_FALSE(device.shop.CatchUp());
+    EXPECT_GT(device.shop.Game()->TotalProduced(), 0);
+    device.now += 10 * TicksPerSecond + 1;
+    EXPECT_TRUE(device.shop.CatchUp());
+    EXPECT_TRUE(device.State().offlineSummary);
+}
+
+TEST(LiveShop, TheSizeOfARestoreIsCountedInCharacters) {
+    Device device;
+    device.Start();
+    std::string text = R"({"note":"é",)" + Core::ToCompactJson(ShopWith(3)).substr(1);
+    text.resize(1'048'576 + 1, ' ');  // One character is two bytes.
+    EXPECT_FALSE(device.shop.TryRestore(text + ' '));
+    EXPECT_TRUE(device.shop.TryRestore(text));
+}
+
+TEST(LiveShop, AnIsolatedShopKnowsNeitherDiskNorClock) {
+    Device device(Files{{Current, ShopText(1)}});
+    EXPECT_EQ(device.Start(true), "");
+    EXPECT_EQ(device.State(), Core::Economy().State());
+    device.shop.Reset();
+    device.shop.SetFailNextSave(true);
+    EXPECT_FALSE(device.shop.TryRestore(ShopText(2)));
+    EXPECT_TRUE(device.shop.TryRestore(ShopText(2)));
+    device.now += 60 * TicksPerSecond;
+    device.shop.CatchUp();
+    EXPECT_EQ(device.State(), ShopWith(2));
+    EXPECT_EQ(device.shop.SaveStatus(), "Verification session");
+    EXPECT_EQ(device.disk.operations, 0);
+}
+
+}  // namespace
+}  // namespace Quorvel::Testing
