@@ -1,0 +1,78 @@
+#include "Engine/Ui/ScreenFixture.h"
+
+namespace Quorvel::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+/// Three buttons in a row, and one under the first.
+class KeyboardTest : public ScreenFixture {
+protected:
+    std::string After(Key key, bool shift = false) {
+        PressKey(engine, key, shift);
+        return focus.Selected() ? focus.Selected()->Name() : "nothing";
+    }
+
+    Button& left = AddButton(screen, "left", {0, 500, 100, 50});
+    Button& middle = AddButton(screen, "middle", {200, 500, 100, 50});
+    Button& right = AddButton(screen, "right", {400, 500, 100, 50});
+    Button& below = AddButton(screen, "below", {0, 300, 100, 50});
+};
+
+class SelectionWatcher final : public UiComponent, public SelectionHandler {
+public:
+    std::vector<std::optional<SelectCause>> heard;
+
+    void OnSelect(SelectCause cause) override { heard.emplace_back(cause); }
+    void OnDeselect() override { heard.emplace_back(); }
+};
+
+TEST_F(KeyboardTest, ArrowsMoveToTheNearestControlAndStopAtTheEdge) {
+    EXPECT_EQ(After(Key::Down), "left");
+    EXPECT_EQ(After(Key::Right), "middle");
+    EXPECT_EQ(After(Key::Up), "middle");
+    EXPECT_EQ(After(Key::Down), "below");
+    EXPECT_EQ(After(Key::Up), "left");
+}
+
+TEST_F(KeyboardTest, NavigationPassesOverWhatCannotBeReached) {
+    left.Select();
+    middle.SetInteractable(false);
+    below.SetNavigation(Navigation::None);
+    EXPECT_EQ(After(Key::Right), "right");
+    EXPECT_EQ(After(Key::Tab), "left");
+
+    middle.SetInteractable(true);
+    EXPECT_EQ(After(Key::Tab, true), "right");
+    right.SetInteractable(false);
+    EXPECT_EQ(After(Key::Tab, true), "middle");
+    middle.Object().SetActive(false);
+    EXPECT_EQ(After(Key::Right), "left");
+}
+
+TEST_F(KeyboardTest, EnterAndSpaceSubmitOncePerPress) {
+    middle.Select();
+    const InputEvent held[] = {KeyInput{.key = Key::Enter, .repeat = true}};
+    PressKey(engine, Key::Enter);
+    engine.RunFrame(held);
+    PressKey(engine, Key::Space);
+    middle.Object().SetActive(false);
+    PressKey(engine, Key::Enter);
+    EXPECT_THAT(clicks, ElementsAre("middle", "middle"));
+}
+
+TEST_F(KeyboardTest, ASelectionKnowsWhatCausedIt) {
+    const SelectionWatcher& watcher = middle.Object().Add<SelectionWatcher>();
+    left.Select();
+    PressKey(engine, Key::Right);
+    middle.Select();
+    EXPECT_TRUE(focus.IsKeyboardInUse());
+
+    ClickAt(engine, {900, 900});
+    ClickAt(engine, {250, 525});
+    EXPECT_FALSE(focus.IsKeyboardInUse());
+    EXPECT_THAT(watcher.heard, ElementsAre(SelectCause::Navigation, std::nullopt, SelectCause::Pointer));
+}
+
+}  // namespace
+}  // namespace Quorvel::Testing
