@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Base/Event.h"
 #include "Engine/Ui/Control.h"
@@ -13,7 +14,7 @@ namespace Quorvel {
 /// or losing the selection ends it.
 class TextInput final : public Control, public ClickHandler, public KeyHandler {
 public:
-    /// Shows the content and the caret.
+    /// Shows the content, or as much around the caret as fits. Align it to the middle left.
     Handle<Text> label;
     /// Enabled only while the content is empty; may be absent.
     Handle<Graphic> placeholder;
@@ -42,8 +43,19 @@ private:
     void OnLateUpdate() override;
     void OnDisable() override;
 
+    void BeginEditing();
+    void EndEditing();
+    void MoveCaret(int position);
+    /// Puts `inserted` in place of the characters from `begin` up to `end`, as far as the limit allows.
+    void Replace(int begin, int end, std::string_view inserted);
+    std::vector<float> CaretStops() const;
+    void Show();
+
     std::string text_;
     bool editing_ = false;
+    int caret_ = 0;       // The number of characters before it.
+    int firstShown_ = 0;  // Above 0 while a long content is scrolled.
+    double caretMovedAt_ = 0;
 
     QUORVEL_AUTHORED(TextInput, Control, label, placeholder, characterLimit, text_)
 };

@@ -60,6 +60,9 @@ struct TextLayout {
     int VertexCount() const { return 4 * static_cast<int>(glyphs.size()); }
 };
 
+/// Where the pen stands before each character of one unbroken line, and after the last, at a size of 1.
+std::vector<float> PenPositions(std::u32string_view characters, const Font& font, bool bold);
+
 /// Sets UTF-8 `text` into a box of that size. A style without a font gives an empty layout.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box);
 

@@ -1,0 +1,91 @@
+#include "Engine/Platform/Device.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "Base/Errors.h"
+#include "Base/Log.h"
+#include "Engine/Platform/MixerOutput.h"
+#include "Engine/Platform/UserEnvironment.h"
+#include "Engine/Platform/WindowDisplay.h"
+#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SteppedClock.h"
+
+namespace Quorvel::Platform {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr std::chrono::nanoseconds FramePeriod{1'000'000'000 / 60};
+constexpr std::chrono::milliseconds MinimisedPeriod{100};
+
+class SystemClock final : public Clock {
+public:
+    double Seconds() const override { return std::chrono::duration<double>(Stopwatch::now() - start_).count(); }
+    UtcTicks UtcNow() const override { return SystemUtcNow(); }
+
+private:
+    Stopwatch::time_point start_ = Stopwatch::now();
+};
+
+std::unique_ptr<Clock> MakeClock(Pace pace) {
+    if (pace == Pace::Stepped) return std::make_unique<SteppedClock>(SystemUtcNow());
+    return std::make_unique<SystemClock>();
+}
+
+std::unique_ptr<SoundOutput> OpenSound() {
+    try {
+        return std::make_unique<MixerOutput>();
+    } catch (const IOException& error) {
+        LogWarning(error.what());
+        return nullptr;
+    }
+}
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void CatchQuitSignals() {
+    quitSignalled = 0;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { quitSignalled = 1; });
+}
+
+}  // namespace
+
+Device::Device(const ProgramInfo& program, const Options& options, Pace pace)
+    : launch_(options.launch), pace_(pace), clock_(MakeClock(pace)), assets_(launch_.assetsFolder) {
+    CatchQuitSignals();
+    NumberCulture::SetDevice(UserNumberCulture());
+    if (launch_.batch) {
+        display_ = std::make_unique<OffscreenDisplay>(options.screen);
+        return;
+    }
+    auto window = std::make_unique<WindowDisplay>(program.title, options.screen);
+    window_ = window.get();
+    display_ = std::move(window);
+    sound_ = OpenSound();
+}
+
+Host Device::MakeHost() {
+    return {*clock_, assets_, *display_, sound_.get(), launch_};
+}
+
+std::optional<int> Device::Run(Engine& engine) {
+    Stopwatch::time_point nextFrame = Stopwatch::now();
+    while (!engine.ExitCode() && quitSignalled == 0) {
+        const std::vector<InputEvent> input = window_ ? window_->PollInput(engine) : std::vector<InputEvent>();
+        if (window_ && window_->WasClosed()) break;
+        if (window_ && window_->IsMinimised()) {
+            std::this_thread::sleep_for(MinimisedPeriod);
+            continue;
+        }
+        engine.RunFrame(input);
+        if (pace_ == Pace::Stepped) continue;
+        // A late frame is not made up for.
+        nextFrame = std::max(nextFrame + FramePeriod, Stopwatch::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+    return engine.ExitCode();
+}
+
+}  // namespace Quorvel::Platform

@@ -1,0 +1,129 @@
+#include "Engine/Platform/Renderer.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "Engine/Platform/FontStack.h"
+
+namespace Quorvel::Platform {
+namespace {
+
+constexpr float FarOffScreen = 1 << 15;
+
+/// The bias makes two slices agree on an edge that lies, but for a rounding error, halfway across a pixel.
+int Snap(float position) {
+    if (std::isnan(position)) return 0;
+    return static_cast<int>(std::floor(std::clamp(position, -FarOffScreen, FarOffScreen) + 0.503f));
+}
+
+/// A quad in SDL's terms: an upright box with y downwards, mirrored and then turned about its centre.
+struct Box {
+    SDL_Rect pixels{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    double clockwiseDegrees = 0;
+    float coverage = 1;  ///< Below 1 for a hairline that was widened to a pixel.
+};
+
+Box ToBox(const DrawQuad& quad, float screenHeight) {
+    const Vec2 across = quad.corners[3] - quad.corners[0];
+    const Vec2 up = quad.corners[1] - quad.corners[0];
+    const Vec2 middle = (quad.corners[0] + quad.corners[2]) * 0.5f;
+    const Vec2 centre{middle.x, screenHeight - middle.y};
+    const Vec2 size{glm::length(across), glm::length(up)};
+
+    Box box;
+    if (across.y == 0 && up.x == 0) {
+        box.flip = static_cast<SDL_RendererFlip>((across.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
+                                                 (up.y < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE));
+    } else {
+        box.clockwiseDegrees = -glm::degrees(std::atan2(across.y, across.x));
+        if (across.x * up.y < across.y * up.x) box.flip = SDL_FLIP_VERTICAL;
+    }
+
+    const Vec2 low = centre - size * 0.5f;
+    const Vec2 high = centre + size * 0.5f;
+    box.pixels = {Snap(low.x), Snap(low.y), Snap(high.x) - Snap(low.x), Snap(high.y) - Snap(low.y)};
+    if (!quad.texture) {
+        box.coverage = Clamp01(size.x) * Clamp01(size.y);
+        box.pixels.w = std::max(box.pixels.w, 1);
+        box.pixels.h = std::max(box.pixels.h, 1);
+    }
+    return box;
+}
+
+RectInt ToTexels(const Rect& uv, const Texture& picture) {
+    const auto edge = [](float fraction, int texels) { return RoundToInt(Clamp01(fraction) * static_cast<float>(texels)); };
+    return RectInt::FromEdges(edge(uv.x, picture.Width()), edge(uv.y, picture.Height()),
+                              edge(uv.XMax(), picture.Width()), edge(uv.YMax(), picture.Height()));
+}
+
+void SetTint(SDL_Texture& texture, Color32 tint) {
+    SDL_SetTextureColorMod(&texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(&texture, tint.a);
+}
+
+std::shared_ptr<const Texture> MakeWhite() {
+    constexpr int edge = 2;  // The software renderer's filter needs two texels each way.
+    const auto white = std::make_shared<Texture>(edge, edge);
+    std::ranges::fill(white->EditPixels(), Color32::Hex(0xFFFFFF));
+    return white;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer& target) : target_(target), textures_(target), glyphs_(target), white_(MakeWhite()) {
+    SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::Draw(const DrawList& list) {
+    screenHeight_ = list.screenSize.y;
+    const Color32 background = list.background.ToColor32();
+    SDL_SetRenderDrawColor(&target_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&target_);
+    for (const auto& item : list.items) std::visit([this](const auto& shown) { DrawItem(shown); }, item);
+    SDL_RenderFlush(&target_);
+    textures_.EndFrame();
+}
+
+void Renderer::DrawItem(const DrawQuad& quad) {
+    const Box box = ToBox(quad, screenHeight_);
+    const Color32 tint = quad.color.WithAlpha(quad.color.a * box.coverage).ToColor32();
+    if (tint.a == 0 || SDL_RectEmpty(&box.pixels)) return;
+    if (!quad.texture && box.clockwiseDegrees == 0) {
+        SDL_SetRenderDrawColor(&target_, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRect(&target_, &box.pixels);
+        return;
+    }
+
+    const auto& picture = quad.texture ? quad.texture : white_;
+    const RectInt region = ToTexels(quad.texture ? quad.uv : Rect{0, 0, 1, 1}, *picture);
+    if (region.IsEmpty()) return;
+    const TextureCache::Copy copy = textures_.Get(picture, region, box.pixels.w, box.pixels.h);
+    const bool covers = copy.opaque && tint.a == SDL_ALPHA_OPAQUE && box.clockwiseDegrees == 0;
+    SDL_SetTextureBlendMode(copy.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SetTint(*copy.texture, tint);
+    SDL_RenderCopyEx(&target_, copy.texture, nullptr, &box.pixels, box.clockwiseDegrees, nullptr, box.flip);
+}
+
+// Glyphs stay upright, however their rectangle is turned or mirrored.
+void Renderer::DrawItem(const DrawText& text) {
+    constexpr int steps = GlyphAtlas::Steps;
+    const TextLayout& layout = *text.layout;
+    const auto* font = dynamic_cast<const FontStack*>(layout.font.get());
+    const int size = Snap(static_cast<float>(layout.fontSize * steps) * glm::length(text.down));
+    if (!font || size < steps) return;
+
+    SetTint(glyphs_.Page(), text.color.ToColor32());
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const Vec2 pen = text.origin + placed.pen.x * text.right + placed.pen.y * text.down;
+        const int x = Snap(pen.x * steps);
+        const int shift = x & (steps - 1);
+        const auto glyph = glyphs_.Get(font->FaceFor(placed.character, layout.bold), placed.character, size, shift);
+        if (SDL_RectEmpty(&glyph.place)) continue;
+        const SDL_Rect pixels{(x - shift) / steps + glyph.offset.x, Snap(screenHeight_ - pen.y) + glyph.offset.y,
+                              glyph.place.w, glyph.place.h};
+        SDL_RenderCopy(&target_, &glyphs_.Page(), &glyph.place, &pixels);
+    }
+}
+
+}  // namespace Quorvel::Platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Engine/Platform/GlyphAtlas.h"
+#include "Engine/Platform/TextureCache.h"
+#include "Engine/Ui/DrawList.h"
+
+namespace Quorvel::Platform {
+
+/// Draws a draw list with any SDL renderer. Every edge is put on a whole pixel and every picture is prepared for its
+/// size, so the slices of a panel meet without seams, and a graphics card and the software renderer agree.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer& target);
+
+    void Draw(const DrawList& list);
+
+private:
+    void DrawItem(const DrawQuad& quad);
+    void DrawItem(const DrawText& text);
+
+    SDL_Renderer& target_;
+    TextureCache textures_;
+    GlyphAtlas glyphs_;
+    std::shared_ptr<const Texture> white_;
+    float screenHeight_ = 0;
+};
+
+}  // namespace Quorvel::Platform

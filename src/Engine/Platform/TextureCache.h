@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+#include "Base/Geometry.h"
+#include "Base/Texture.h"
+#include "Engine/Platform/Sdl.h"
+
+namespace Quorvel::Platform {
+
+/// The renderer's copies of the game's textures. Each region gets a copy of its own, so that filtering never reads
+/// its neighbours, and at a size from which one bilinear pass looks right:
+/// a smooth picture shown small is averaged down to its exact size, and pixel art is first enlarged by the next whole
+/// factor, which keeps its pixels square, even and crisp at any scale.
+class TextureCache {
+public:
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+
+    explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+    /// The copy to stretch over that many pixels; good until the frame ends.
+    Copy Get(const std::shared_ptr<const Texture>& picture, const RectInt& region, int width, int height);
+    /// Frees the copies of pictures that are gone or have not been shown for a while.
+    void EndFrame();
+
+private:
+    using Key = std::tuple<const Texture*, int, int, int, int, int, int>;  // The picture, the region, the size.
+
+    struct Entry {
+        std::weak_ptr<const Texture> picture;
+        std::optional<std::uint64_t> revision;
+        SdlPtr<SDL_Texture> uploaded;
+        SdlPtr<SDL_Texture> enlarged;
+        bool opaque = false;
+        int idleFrames = 0;
+    };
+
+    void Refresh(Entry& entry, const Texture& picture, const RectInt& region, SDL_Point size);
+    void Enlarge(Entry& entry, SDL_Point size);
+
+    SDL_Renderer& renderer_;
+    std::map<Key, Entry> entries_;
+};
+
+/// An RGBA texture with undefined contents.
+SdlPtr<SDL_Texture> CreateTexture(SDL_Renderer& renderer, SDL_Point size, SDL_ScaleMode scaling,
+                                  SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC);
+
+}  // namespace Quorvel::Platform
