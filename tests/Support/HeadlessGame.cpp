@@ -25,27 +25,14 @@ HeadlessGame::HeadlessGame(const HeadlessSetup& setup)
       display(setup.screen),
       engine({clock, assets, display, nullptr, ToLaunch(setup, scratch.Get())}) {}
 
-void HeadlessGame::RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) engine.RunFrame();
-}
-
 void HeadlessGame::RunSeconds(double seconds) {
-    RunFrames(RoundToInt(seconds / SteppedClock::FrameSeconds));
-}
-
-void HeadlessGame::Send(const InputEvent& input) {
-    engine.RunFrame({&input, 1});
-}
-
-void HeadlessGame::Tap(Vec2 screenPoint) {
-    using Action = PointerInput::Action;
-    for (const Action action : {Action::Move, Action::Down, Action::Up}) Send(PointerInput{action, screenPoint});
+    RunFrames(engine, RoundToInt(seconds / SteppedClock::FrameSeconds));
 }
 
 void HeadlessGame::Tap(std::string_view name) {
     const UiRect* target = engine.Find<UiRect>(name);
     if (!target) throw ArgumentException("Nothing active is named \"" + std::string(name) + "\".");
-    Tap(target->ScreenCenter());
+    ClickAt(engine, target->ScreenCenter());
 }
 
 }  // namespace Quorvel::Testing

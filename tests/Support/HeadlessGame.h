@@ -5,9 +5,7 @@
 
 #include "Engine/Platform/AssetFolder.h"
 #include "Engine/Platform/OffscreenDisplay.h"
-#include "Engine/Scene/Engine.h"
-#include "Engine/Scene/SteppedClock.h"
-#include "Support/TempFolder.h"
+#include "Support/FakeHost.h"
 
 namespace Quorvel::Testing {
 
@@ -19,17 +17,12 @@ struct HeadlessSetup {
 };
 
 /// An engine on the real assets, fonts and software renderer, with a stepped clock and no window. It starts empty:
-/// register the types, then `engine.OpenScene(...)`.
+/// register the types, then `engine.OpenScene(...)`. `RunFrames`, `PressKey` and `ClickAt` drive it.
 class HeadlessGame {
 public:
     explicit HeadlessGame(const HeadlessSetup& setup = {});
 
-    void RunFrames(int count = 1);
     void RunSeconds(double seconds);
-    /// One frame with that input.
-    void Send(const InputEvent& input);
-    /// Moves there, presses and releases, a frame for each. Pixels from the bottom-left corner.
-    void Tap(Vec2 screenPoint);
     /// Taps the centre of the first active rectangle of that name, whatever lies in front. Throws when there is none.
     void Tap(std::string_view name);
 

@@ -1,0 +1,51 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "Application/ApplicationTypes.h"
+#include "Application/ShopApp.h"
+#include "Application/ShopSceneFlow.h"
+#include "Engine/Platform/Device.h"
+#include "Engine/Scene/Engine.h"
+#include "Engine/Ui/UiTypes.h"
+
+namespace Quorvel {
+namespace {
+
+constexpr std::string_view HeadlessFlag = "--shop-smoke-headless";
+
+Platform::ProgramInfo DescribeProgram() {
+    return {.title = "Quorvel",
+            .command = "quorvel",
+            .version = QUORVEL_VERSION,
+            .gameArguments = {{ShopApp::VerificationFlag, "", "Play through the game's own checks, then quit"},
+                              {HeadlessFlag, "", "With --batch: run those checks without waiting for frames"},
+                              {"--smoke-output", "DIR", "The absolute folder for their report and screenshots"}}};
+}
+
+int Play(const std::vector<std::string>& arguments) {
+    const Platform::ProgramInfo program = DescribeProgram();
+    const auto options = Platform::ReadCommandLine(program, arguments);
+    if (!options) return EXIT_SUCCESS;
+    const bool verifying = options->launch.HasArgument(ShopApp::VerificationFlag);
+    const bool stepped = verifying && options->launch.HasArgument(HeadlessFlag);
+
+    Platform::Device device(program, *options, stepped ? Platform::Pace::Stepped : Platform::Pace::RealTime);
+    RegisterUiTypes();
+    RegisterApplicationTypes();
+    Engine engine(device.MakeHost());
+    engine.OpenScene(ShopSceneFlow::BootstrapScenePath);
+
+    // A verification run that was cut short has not passed.
+    return device.Run(engine).value_or(verifying ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+}  // namespace
+}  // namespace Quorvel
+
+int main(int argc, char** argv) try {
+    return Quorvel::Play({argv + 1, argv + argc});
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+}
