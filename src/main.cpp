@@ -2,12 +2,11 @@
 
 #include <cstdlib>
 
-#include "Application/ApplicationTypes.h"
 #include "Application/ShopApp.h"
 #include "Application/ShopSceneFlow.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/Engine.h"
-#include "Engine/Ui/UiTypes.h"
+#include "UI/GameTypes.h"
 
 namespace Quorvel {
 namespace {
@@ -31,8 +30,7 @@ int Play(const std::vector<std::string>& arguments) {
     const bool stepped = verifying && options->launch.HasArgument(HeadlessFlag);
 
     Platform::Device device(program, *options, stepped ? Platform::Pace::Stepped : Platform::Pace::RealTime);
-    RegisterUiTypes();
-    RegisterApplicationTypes();
+    UI::RegisterGameTypes();
     Engine engine(device.MakeHost());
     engine.OpenScene(ShopSceneFlow::BootstrapScenePath);
 

@@ -8,6 +8,7 @@
 #include "Authoring/Fonts.h"
 #include "Authoring/Icons.h"
 #include "Authoring/PixelArt.h"
+#include "Authoring/Scenes/ShopScenes.h"
 #include "Authoring/Texts.h"
 #include "Base/Errors.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv) try {
     WriteIcons(build);
     WritePixelArt(build);
     WriteTexts(build);
+    WriteShopScenes(build);
+    WriteClassicAssets(build);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "quorvel-author: {}\n", error.what());

@@ -1,0 +1,156 @@
+#include "Support/TestGame.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "Application/ShopSceneFlow.h"
+#include "Core/SaveJson.h"
+#include "Engine/Platform/ImageFile.h"
+#include "Engine/Platform/OffscreenDisplay.h"
+#include "Engine/Ui/FocusSystem.h"
+#include "Engine/Ui/Raycast.h"
+#include "UI/GameTypes.h"
+#include "UI/Shared/ShopPopupLayout.h"
+
+namespace Quorvel::Testing {
+namespace {
+
+constexpr int MostFramesToSettle = 600;
+
+/// A point at which the pointer reaches `target`: its centre or, where something stands on that, one around it.
+Vec2 ExposedPoint(const Engine& engine, const UiRect& target) {
+    const Rect bounds = target.ScreenBounds();
+    for (const float y : {0.5f, 0.25f, 0.75f}) {
+        for (const float x : {0.5f, 0.25f, 0.75f}) {
+            const Vec2 point = bounds.Min() + bounds.Size() * Vec2(x, y);
+            const UiRect* hit = FrontmostHit(engine, point);
+            if (hit && hit->IsInside(target)) return point;
+        }
+    }
+    const UiRect* cover = FrontmostHit(engine, bounds.Center());
+    throw std::runtime_error(fmt::format("{} is covered by {}.", target.Name(), cover ? cover->Path() : "nothing"));
+}
+
+}  // namespace
+
+TestGame::TestGame(GameOptions options)
+    : options_(std::move(options)),
+      assets_(WithSuffix(Platform::DefaultAssetsFolder(), options_.classic ? "-classic" : "")) {
+    UI::RegisterGameTypes();
+    host_.assets.fallback = &assets_;
+    host_.display.metrics = options_.screen;
+    if (options_.save) {
+        options_.save->lastSavedUtcTicks = host_.clock.UtcNow() - std::llround(options_.secondsAway * TicksPerSecond);
+        FileSystem::Disk().Write(host_.folder / "shop-save-v7.json", Core::ToCompactJson(*options_.save));
+    }
+    Launch();
+}
+
+void TestGame::Relaunch() {
+    Quit();
+    Launch();
+}
+
+void TestGame::Launch() {
+    ShopApp::BeginPlaySession();
+    engine_.emplace(host_.Get());
+    const bool title = options_.scene == ShopSceneKind::MainMenu;
+    engine_->OpenScene(title ? ShopSceneFlow::MainMenuScenePath : ShopSceneFlow::GameplayScenePath);
+    Run();
+    while (!options_.showSplash && App().IsSplashShowing()) Run();
+    Run();
+}
+
+UI::ShopHud& TestGame::Hud() const {
+    auto* hud = dynamic_cast<UI::ShopHud*>(App().Hud());
+    if (!hud) throw std::runtime_error("No screen is attached.");
+    return *hud;
+}
+
+void TestGame::Run(int frames) {
+    RunFrames(*engine_, frames);
+    ThrowLoggedError();
+}
+
+void TestGame::Wait(double seconds) {
+    Run(static_cast<int>(std::ceil(seconds / SteppedClock::FrameSeconds)));
+}
+
+void TestGame::Settle() {
+    int frames = 0;
+    do {
+        if (++frames > MostFramesToSettle) throw std::runtime_error("The screen never came to rest.");
+        Run();
+    } while (IsSettling());
+    Run();
+}
+
+bool TestGame::IsSettling() const {
+    if (App().IsTransitioning() || Hud().IsRoomTransitioning()) return true;
+    const auto* drawer = engine_->Find<UI::ShopPopupLayout>();
+    return drawer && drawer->IsEntering();
+}
+
+void TestGame::ThrowLoggedError() {
+    if (!host_.errors.empty()) throw std::runtime_error(std::exchange(host_.errors, {}).front());
+}
+
+void TestGame::Click(std::string_view name) {
+    Settle();
+    const UiRect& target = Find(name);
+    if (!IsUsable(name)) throw std::runtime_error(fmt::format("{} takes no clicks.", name));
+    ClickAt(*engine_, ExposedPoint(*engine_, target));
+    // As a finger would, so that no tooltip follows.
+    UsePointer(*engine_, PointerInput::Action::Leave, {});
+    Settle();
+}
+
+void TestGame::Press(Key key) {
+    PressKey(*engine_, key);
+    Settle();
+}
+
+void TestGame::Type(std::string text) {
+    const InputEvent input[] = {TypedText{std::move(text)}};
+    engine_->RunFrame(input);
+    Settle();
+}
+
+UiRect& TestGame::Find(std::string_view name) const {
+    UiRect* found = engine_->Find<UiRect>(name);
+    if (!found) throw std::runtime_error(fmt::format("Nothing named {} is showing.", name));
+    return *found;
+}
+
+bool TestGame::Shows(std::string_view name) const {
+    return engine_->Find<UiRect>(name) != nullptr;
+}
+
+std::string TestGame::TextOf(std::string_view name) const {
+    const Text* text = Find(name).Find<Text>({}, Search::ActiveOnly);
+    if (!text) throw std::runtime_error(fmt::format("{} shows no text.", name));
+    return text->GetText();
+}
+
+bool TestGame::IsUsable(std::string_view name) const {
+    const Control* control = engine_->Find<Control>(name);
+    return control && control->IsUsable();
+}
+
+std::string TestGame::Focused() const {
+    const UiRect* selected = FocusSystem::Current()->Selected();
+    return selected ? selected->Name() : "";
+}
+
+Texture TestGame::Capture() {
+    return Platform::OffscreenDisplay(host_.display.metrics).Capture(*engine_);
+}
+
+void TestGame::SavePicture(const Path& file) {
+    Platform::WritePng(Capture(), file);
+}
+
+}  // namespace Quorvel::Testing
