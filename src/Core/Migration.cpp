@@ -10,10 +10,6 @@
 namespace Quorvel::Core {
 namespace {
 
-constexpr int SingleStationSchema = 2;
-/// The crafting rooms that existed when one station served them all.
-constexpr int SingleStationRooms = 3;
-
 bool FiniteAbove(double value, double floor) {
     return Finite(value) && value > floor;
 }
@@ -60,7 +56,7 @@ void SplitCraftingStation(SaveState& state) {
     state.deliveries.assign(Catalogue::RoomCount, {});
     for (int room = 0; room < Catalogue::RoomCount; ++room) {
         StationState& team = state.roomProcessors[room];
-        if (room < SingleStationRooms) {
+        if (room < EarlyRoomCount) {
             team.level = old.level;
             team.cursor = old.cursor;
             team.tapCooldown = old.tapCooldown;

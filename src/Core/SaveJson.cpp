@@ -5,12 +5,10 @@
 #include "Base/Errors.h"
 #include "Base/Json.h"
 #include "Base/Utf8.h"
+#include "Core/Migration.h"
 
 namespace Quorvel::Core {
 namespace {
-
-constexpr int SingleStationSchema = 2;
-constexpr int ThreeRoomSchema = 3;
 
 void Require(bool holds, const char* message) {
     if (!holds) throw InvalidDataException(message);
@@ -64,7 +62,7 @@ SaveState ReadSaveJson(std::string_view json) {
         Require(state.processor.has_value(), "Legacy save is missing its crafting station.");
         return state;
     }
-    const int rooms = state.schemaVersion == ThreeRoomSchema ? 3 : Catalogue::RoomCount;
+    const int rooms = state.schemaVersion == ThreeRoomSchema ? EarlyRoomCount : Catalogue::RoomCount;
     Require(std::ssize(state.roomProcessors) == rooms && std::ssize(state.deliveries) == rooms,
             "Save is missing its room crafting or deliveries.");
     Require(HasEveryEntry(save, "roomProcessors") && HasEveryEntry(save, "deliveries"),

@@ -181,18 +181,20 @@ bool ShopFloor::LoadWholeShares(StationState& station, LotStock& stock, const Ro
 }
 
 /// For a batch that crosses from one price to the next. Returns what the cargo is worth.
-double ShopFloor::LoadUnitByUnit(StationState& station, LotStock& stock, const RoundRobin& batch) {
+double ShopFloor::LoadUnitByUnit(StationState& station, LotStock& stock, const RoundRobin& batch) const {
     double value = 0;
     batch.ForEachUnit([&](int place) {
-        const int recipe = batch.Shares()[place].recipe;
-        // A unit that was put into stock without a lot is sold as a plain one at today's value.
-        const ProductLot unit =
-            stock.Oldest(recipe) ? stock.Take(recipe, 1)
-                                 : ProductLot{.recipe = recipe, .quantity = 1, .unitValue = game_.ProductValue(recipe)};
+        const ProductLot unit = TakeOneLot(stock, batch.Shares()[place].recipe);
         AddLot(station.cargo, unit);
         value += unit.unitValue;
     });
     return value;
+}
+
+ProductLot ShopFloor::TakeOneLot(LotStock& stock, int recipe) const {
+    if (stock.Oldest(recipe)) return stock.Take(recipe, 1);
+    // A unit that was put into stock without a lot is a plain one at today's value.
+    return {.recipe = recipe, .quantity = 1, .unitValue = game_.ProductValue(recipe)};
 }
 
 // ---- Completing jobs

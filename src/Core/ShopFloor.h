@@ -82,8 +82,9 @@ private:
     void StartDelivery(int room);
     void StartSelling();
     void BeginJob(int place, StationState& station, RoundRobin& batch, int size);
-    bool LoadWholeShares(StationState& station, LotStock& stock, const RoundRobin& batch);
-    double LoadUnitByUnit(StationState& station, LotStock& stock, const RoundRobin& batch);
+    static bool LoadWholeShares(StationState& station, LotStock& stock, const RoundRobin& batch);
+    double LoadUnitByUnit(StationState& station, LotStock& stock, const RoundRobin& batch) const;
+    ProductLot TakeOneLot(LotStock& stock, int recipe) const;
 
     void CompleteProducer(int recipe);
     void CompleteProcessing(int room);
