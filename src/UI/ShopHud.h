@@ -117,6 +117,7 @@ public:
     // ---- ShopHudNavigation.cpp: pages, dialogs, full screens and the way back.
 
     void OpenPage(Page page) override;
+    void ToggleSettings() override;
     void OpenVuruvovBoutique();
     void OpenWorkshop(int craftRoom) override;
     void OpenDecorate() override;

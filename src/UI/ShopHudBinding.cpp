@@ -116,7 +116,7 @@ void ShopHud::BindLayout(bool authoring) {
 void ShopHud::BindTitleScreen(ScreenBinder& ui) {
     // The menu holds its own references, and so stays out of the binding table.
     if (ui.IsAuthoring()) {
-        mainMenuView_ = UiRect::Create(*root_, "MainMenu").Add<MainMenuView>();
+        SetMenuViewForAuthoring(&UiRect::Create(*root_, "MainMenu").Add<MainMenuView>());
         mainMenuView_->CreateDefaultLayout();
     } else {
         mainMenuView_->Initialize(this);

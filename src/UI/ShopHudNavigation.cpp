@@ -11,6 +11,11 @@ void ShopHud::OpenPage(Page page) {
     Refresh();
 }
 
+void ShopHud::ToggleSettings() {
+    if (IsPopupOpen() && parts_->popup.CurrentPage() == Page::Settings) return ClosePopup();
+    OpenPage(Page::Settings);
+}
+
 void ShopHud::OpenVuruvovBoutique() {
     if (IsBound() && !IsSessionBusy()) OpenPage(Page::Boutique);
 }

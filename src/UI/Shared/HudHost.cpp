@@ -12,14 +12,6 @@ bool HudHost::IsSessionBusy() const {
     return App().IsSplashShowing() || App().IsTransitioning();
 }
 
-void HudHost::ToggleSettings() {
-    if (IsPageOpen(Page::Settings)) {
-        ClosePopup();
-    } else {
-        OpenPage(Page::Settings);
-    }
-}
-
 void HudHost::EnterShop() {
     if (!HasSession() || IsScreenCovered()) return;
     CloseTransientUi();

@@ -98,7 +98,7 @@ public:
     void OpenMenuTeam() { OpenPage(Page::Managers); }
     void OpenMenuBoutique() { OpenPage(Page::Boutique); }
     void OpenMenuHelp() { OpenPage(Page::Journal); }
-    void ToggleSettings();
+    virtual void ToggleSettings() = 0;
     /// Selects the station and opens its page.
     virtual void OpenStation(int station) = 0;
     /// Opens a crafting room's page; from the title screen, enters the shop at that room.
