@@ -1,0 +1,108 @@
+// Runs on an X server of its own, whose screen the window fills, with real clicks and keys from xdotool.
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Engine/Platform/ImageFile.h"
+#include "Engine/Platform/WindowDisplay.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/TextInput.h"
+#include "Support/FakeHost.h"
+#include "Support/TrialScene.h"
+#include "Window/XScreen.h"
+#include "Engine/Platform/AssetFolder.h"
+
+namespace Quorvel::Testing {
+namespace {
+
+class Window : public testing::Test {
+protected:
+    Window() {
+        engine.OpenScene(TrialScene::ScenePath);
+        RunFrames(engine, 1);
+    }
+
+    /// Runs frames until the condition holds, for at most twenty seconds.
+    template <class Condition>
+    bool Eventually(Condition holds) {
+        for (int frame = 0; frame < 2000 && !holds(); ++frame) {
+            engine.RunFrame(window.PollInput(engine));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return holds();
+    }
+
+    static void Xdotool(const std::string& command) { ASSERT_EQ(std::system(("xdotool " + command).c_str()), 0); }
+
+    void Click(std::string_view name) {
+        const Vec2 point = engine.Find<UiRect>(name)->ScreenCenter();
+        Xdotool(fmt::format("mousemove {:.0f} {:.0f} click 1", point.x, engine.Screen().Size().y - point.y));
+    }
+
+    TrialScene scene;
+    SteppedClock clock{UnixEpochTicks};
+    Platform::AssetFolder assets{scene.AssetsFolder()};
+    Platform::WindowDisplay window{"Trial", TrialScene::Screen};
+    Engine engine{{clock, assets, window}};
+};
+
+/// The share of the pixels in which some channel differs visibly.
+double Difference(const Texture& a, const Texture& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return 1;
+    int differing = 0;
+    for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
+        const Color32 p = a.Pixels()[i];
+        const Color32 q = b.Pixels()[i];
+        if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 8) ++differing;
+    }
+    return differing / static_cast<double>(a.Pixels().size());
+}
+
+TEST_F(Window, LooksLikeItsCapture) {
+    const Texture captured = window.Capture(engine);
+    // Only the turned icon may differ: the two renderers round its slanted edges differently.
+    EXPECT_TRUE(Eventually([&] { return Difference(ReadXScreen(), captured) < 0.002; }))
+        << Difference(ReadXScreen(), captured);
+    Platform::WritePng(ReadXScreen(), "/tmp/crew/shots/platform/gpu.png"); Platform::WritePng(captured, "/tmp/crew/shots/platform/sw.png"); printf("diff %f\n", Difference(ReadXScreen(), captured)); //TEMP
+}
+
+TEST_F(Window, AnswersToRealClicksAndKeys) {
+    std::string pressed;
+    engine.Find<Button>("LeftButton")->AddListener([&] { pressed += 'L'; });
+    engine.Find<Button>("RightButton")->AddListener([&] { pressed += 'R'; });
+    Click("LeftButton");
+    Xdotool("key Right Return");
+    EXPECT_TRUE(Eventually([&] { return pressed == "LR"; })) << pressed;
+
+    const TextInput& name = *engine.Find<TextInput>();
+    Click("Name");
+    ASSERT_TRUE(Eventually([&] { return name.IsEditing(); }));
+    Xdotool("key M i x BackSpace a space B Left Left Left r Return");
+    EXPECT_TRUE(Eventually([&] { return !name.IsEditing(); }));
+    EXPECT_EQ(name.GetText(), "Mira B");
+}
+
+TEST_F(Window, DrawsOnlyWhatChanged) {
+    const int drawn = window.FramesDrawn();
+    RunFrames(engine, 30);
+    EXPECT_EQ(window.FramesDrawn(), drawn);
+    engine.Find<Text>("Body")->SetText("News");
+    RunFrames(engine, 30);
+    EXPECT_EQ(window.FramesDrawn(), drawn + 1);
+}
+
+TEST_F(Window, FollowsAResize) {
+    Xdotool("search --name ^Trial$ windowsize 700 400");
+    EXPECT_TRUE(Eventually([&] { return engine.Screen().Size() == Vec2(700, 400); }));
+}
+
+TEST(LargeWindow, ShrinksToTheDesktopAndKeepsItsShape) {
+    const Platform::WindowDisplay window("Trial", {.width = 4000, .height = 2000});
+    EXPECT_EQ(window.Metrics().Size(), Vec2(1000, 500));
+}
+
+}  // namespace
+}  // namespace Quorvel::Testing
