@@ -6,14 +6,13 @@
 #include <chrono>
 #include <thread>
 
-#include "Engine/Platform/ImageFile.h"
+#include "Engine/Platform/AssetFolder.h"
 #include "Engine/Platform/WindowDisplay.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/TextInput.h"
 #include "Support/FakeHost.h"
 #include "Support/TrialScene.h"
 #include "Window/XScreen.h"
-#include "Engine/Platform/AssetFolder.h"
 
 namespace Quorvel::Testing {
 namespace {
@@ -66,7 +65,6 @@ TEST_F(Window, LooksLikeItsCapture) {
     // Only the turned icon may differ: the two renderers round its slanted edges differently.
     EXPECT_TRUE(Eventually([&] { return Difference(ReadXScreen(), captured) < 0.002; }))
         << Difference(ReadXScreen(), captured);
-    Platform::WritePng(ReadXScreen(), "/tmp/crew/shots/platform/gpu.png"); Platform::WritePng(captured, "/tmp/crew/shots/platform/sw.png"); printf("diff %f\n", Difference(ReadXScreen(), captured)); //TEMP
 }
 
 TEST_F(Window, AnswersToRealClicksAndKeys) {
