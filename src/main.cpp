@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <optional>
 
+#include "Application/FolderLock.h"
 #include "Application/ShopApp.h"
 #include "Application/ShopSceneFlow.h"
 #include "Engine/Platform/Device.h"
@@ -29,9 +31,17 @@ int Play(const std::vector<std::string>& arguments) {
     const bool verifying = options->launch.HasArgument(ShopApp::VerificationFlag);
     const bool stepped = verifying && options->launch.HasArgument(HeadlessFlag);
 
+    std::optional<FolderLock> lock;  // A verification run leaves the player's folder alone.
+    if (!verifying && lock.emplace(options->launch.dataFolder).IsHeldElsewhere()) {
+        fmt::print(stderr, "Quorvel is already running with this shop, so this copy will close.\n");
+        return EXIT_FAILURE;
+    }
+
+    // The device paints its window at once, so the player has it before the session credits a long absence.
     Platform::Device device(program, *options, stepped ? Platform::Pace::Stepped : Platform::Pace::RealTime);
     UI::RegisterGameTypes();
     Engine engine(device.MakeHost());
+    ShopApp::BeginPlaySession();
     engine.OpenScene(ShopSceneFlow::BootstrapScenePath);
 
     // A verification run that was cut short has not passed.

@@ -8,6 +8,7 @@
 #include "Authoring/Fonts.h"
 #include "Authoring/Icons.h"
 #include "Authoring/PixelArt.h"
+#include "Authoring/Scenes/BootstrapScene.h"
 #include "Authoring/Scenes/ShopScenes.h"
 #include "Authoring/Texts.h"
 #include "Base/Errors.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) try {
     WriteIcons(build);
     WritePixelArt(build);
     WriteTexts(build);
+    WriteBootstrapScene(build);
     WriteShopScenes(build);
     WriteClassicAssets(build);
     return EXIT_SUCCESS;

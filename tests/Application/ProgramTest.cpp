@@ -1,0 +1,139 @@
+// The built game as a process of its own, on a data folder that the test owns.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "Application/SampleShops.h"
+#include "Application/SaveReader.h"
+#include "Core/SaveJson.h"
+#include "Support/TempFolder.h"
+
+namespace Quorvel::Testing {
+namespace {
+
+class GameProcess {
+public:
+    GameProcess(const Path& dataHome, const Path& log) : id_(fork()) {
+        if (id_ < 0) throw std::runtime_error("The game could not be started.");
+        if (id_ > 0) return;
+        dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        execl(QUORVEL_PROGRAM, "quorvel", "--batch", nullptr);
+        _exit(127);
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+    ~GameProcess() {
+        if (id_ > 0) End(SIGKILL);
+    }
+
+    /// The exit code, or -1 for a death by signal.
+    int Wait() {
+        int status = 0;
+        waitpid(std::exchange(id_, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void Freeze() const { kill(id_, SIGSTOP); }
+    int End(int signal) {
+        kill(id_, signal);
+        return Wait();
+    }
+
+private:
+    pid_t id_;
+};
+
+/// Hears of changes in a folder from its construction on.
+class FolderWatch {
+public:
+    FolderWatch(const Path& folder, std::uint32_t changes) { inotify_add_watch(descriptor_, folder.c_str(), changes); }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+    ~FolderWatch() { close(descriptor_); }
+
+    /// False if nothing of the kind happens to the file for a minute.
+    bool WaitFor(const Path& file) const {
+        pollfd waiting{descriptor_, POLLIN, 0};
+        std::array<char, 4096> events{};
+        const std::string name = file.filename().string() + '\0';
+        while (poll(&waiting, 1, 60'000) > 0) {
+            const auto size = read(descriptor_, events.data(), events.size());
+            if (size > 0 && std::string_view(events.data(), size).find(name) != std::string_view::npos) return true;
+        }
+        return false;
+    }
+
+private:
+    int descriptor_ = inotify_init1(IN_CLOEXEC);
+};
+
+class Program : public testing::Test {
+protected:
+    Program() { disk.CreateFolder(folder); }
+
+    void Store(const Core::SaveState& state) { disk.Write(save, Core::ToIndentedJson(state)); }
+
+    FileSystem& disk = FileSystem::Disk();
+    TempFolder home;
+    Path log = home / "log.txt";
+    Path folder = home / "quorvel";
+    Path save = folder / "shop-save-v7.json";
+};
+
+TEST_F(Program, CreditsTheTimeAwayAndSavesAgainWhenToldToQuit) {
+    Core::SaveState state = ShopWith(5);
+    state.lastSavedUtcTicks = SystemUtcNow() - 600 * TicksPerSecond;
+    Store(state);
+    const FolderWatch watch(folder, IN_MOVED_TO);
+    GameProcess game(home.Get(), log);
+    ASSERT_TRUE(watch.WaitFor(save));
+    const UtcTicks beforeQuitting = SystemUtcNow();
+    EXPECT_EQ(game.End(SIGTERM), 0);
+
+    const Core::SaveState saved = ReadSave(disk, save);
+    EXPECT_GE(saved.offlineSummary.value().simulatedSeconds, 600);
+    EXPECT_GT(saved.gold, state.gold);
+    EXPECT_GE(saved.lastSavedUtcTicks, beforeQuitting);
+}
+
+TEST_F(Program, KilledWhileItSavesItLeavesAWholeShopAndAWholeBackup) {
+    Store(ShopWith(5));
+    const Path backup = WithSuffix(save, ".bak");
+    disk.Write(backup, disk.Read(save));
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        const FolderWatch watch(folder, IN_CREATE);
+        GameProcess game(home.Get(), log);
+        ASSERT_TRUE(watch.WaitFor(WithSuffix(save, ".tmp")));
+        // From at once to some 8 ms, so that fast and slow disks are both caught in the middle.
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (1U << round % 14)));
+        game.End(SIGKILL);
+        ASSERT_EQ(ReadSave(disk, save).gems, 5) << round;
+        ASSERT_EQ(ReadSave(disk, backup).gems, 5) << round;
+    }
+}
+
+TEST_F(Program, ASecondCopySaysSoAndLeavesTheSaveAlone) {
+    const FolderWatch watch(folder, IN_MOVED_TO);
+    GameProcess first(home.Get(), home / "first.txt");
+    ASSERT_TRUE(watch.WaitFor(save));
+    first.Freeze();  // So that any change from here on is the second copy's.
+    const std::string before = disk.Read(save);
+
+    EXPECT_EQ(GameProcess(home.Get(), log).Wait(), 1);
+    EXPECT_THAT(disk.Read(log), testing::MatchesRegex("[^\n]*Quorvel is already running[^\n]*\n"));
+    EXPECT_EQ(disk.Read(save), before);
+}
+
+}  // namespace
+}  // namespace Quorvel::Testing
