@@ -39,6 +39,15 @@ Color32 ParseColour(const std::string& word) {
     return word.size() == 6 ? Color32::Hex(value) : Color32::Hex(value >> 8, static_cast<std::uint8_t>(value));
 }
 
+Texture Enlarged(const Texture& picture, int times) {
+    Texture large(picture.Width() * times, picture.Height() * times, TextureFilter::Bilinear);
+    auto pixel = large.EditPixels().begin();
+    for (int y = 0; y < large.Height(); ++y) {
+        for (int x = 0; x < large.Width(); ++x) *pixel++ = picture.Pixel(x / times, y / times);
+    }
+    return large;
+}
+
 class PixelArtReader {
 public:
     void ReadLine(const std::string& line) {
@@ -55,6 +64,8 @@ public:
             picture_.emplace(ParseMeasure(words[1]), ParseMeasure(words[2]));
         } else if (is("grid", 1)) {
             grid_ = ParseMeasure(words[1]);
+        } else if (is("smooth", 1)) {
+            smooth_ = ParseMeasure(words[1]);
         } else if (is("colour", 2) && words[1].size() == 1 && words[1] != "." && words[1] != "#") {
             palette_[words[1][0]] = ParseColour(words[2]);
         } else if (is("tile", 1)) {
@@ -66,12 +77,14 @@ public:
         }
     }
 
+    Texture Finish() { return smooth_ > 0 ? Enlarged(Picture(), smooth_) : std::move(Picture()); }
+
+private:
     Texture& Picture() {
         Expect(picture_.has_value(), "The size must come first.");
         return *picture_;
     }
 
-private:
     void StartTile(int tile) {
         Expect(grid_ > 0 && grid_ <= Picture().Width(), "A tile needs a grid that fits the picture.");
         const int tilesPerRow = Picture().Width() / grid_;
@@ -94,6 +107,7 @@ private:
     std::optional<Texture> picture_;
     std::map<char, Color32> palette_{{'.', Color32{}}};
     int grid_ = 0;
+    int smooth_ = 0;
     RectInt block_;  // The rows painted since the last "tile" or "at", from the top-left.
 };
 
@@ -105,7 +119,7 @@ Texture ParsePixelArt(const std::string& text) {
     int lineNumber = 1;
     try {
         for (std::string line; std::getline(lines, line); ++lineNumber) reader.ReadLine(line);
-        return std::move(reader.Picture());
+        return reader.Finish();
     } catch (const std::runtime_error& error) {
         throw InvalidDataException(fmt::format("Line {}: {}", lineNumber, error.what()));
     }

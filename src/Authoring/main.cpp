@@ -7,6 +7,7 @@
 #include "Authoring/AssetBuild.h"
 #include "Authoring/Fonts.h"
 #include "Authoring/Icons.h"
+#include "Authoring/Look/Sprites.h"
 #include "Authoring/PixelArt.h"
 #include "Authoring/Scenes/BootstrapScene.h"
 #include "Authoring/Scenes/ShopScenes.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) try {
     WriteFonts(build);
     WriteIcons(build);
     WritePixelArt(build);
+    WriteShapes(build);
     WriteTexts(build);
     WriteBootstrapScene(build);
     WriteShopScenes(build);

@@ -6,6 +6,19 @@
 
 namespace Quorvel::Authoring {
 
+// Both screens, in "Shared". The popup comes before its pages, since it sizes their roots.
+void LayOutPopup(const ScreenDraft& draft);
+void LayOutConfirmation(const ScreenDraft& draft);
+void AddOfflineReceipt(const ScreenDraft& draft);
+/// Comes last: the tooltip, the keyboard's focus ring, and a touch target for every button.
+void AddControlAids(const ScreenDraft& draft);
+
+// The overlays of the gameplay screen, also in "Shared".
+void AddNextGoalButton(const ScreenDraft& draft);
+void AddNoticeCard(const ScreenDraft& draft);
+/// The header tells it where the gold counter is.
+void AddRewardFeedback(const ScreenDraft& draft);
+
 // The gameplay screen, from back to front.
 void LayOutFloor(const ScreenDraft& draft);
 void LayOutHeader(const ScreenDraft& draft);

@@ -2,13 +2,13 @@
 
 #include "Application/ShopSceneEntry.h"
 #include "Application/ShopSceneFlow.h"
+#include "Authoring/Look/Theme.h"
 #include "Authoring/SceneWriter.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "Engine/Scene/AudioSource.h"
 #include "Engine/Scene/Engine.h"
 #include "Engine/Ui/FocusSystem.h"
 #include "UI/GameTypes.h"
-#include "UI/Shared/ShopTooltip.h"
 #include "UI/Shared/ShopV017Controls.h"
 #include "UI/Shared/ShopVuruvovGlassLayout.h"
 #include "UI/ShopHud.h"
@@ -21,9 +21,8 @@ ScreenDraft DraftScreen(Engine& engine, ScreenStyle style) {
     const bool title = style == ScreenStyle::Title;
     UiRect& screen = UiRect::CreateRoot(engine, title ? "Main menu screen" : "Gameplay screen");
     auto& hud = screen.Add<UI::ShopHud>();
-    hud.SetPaletteForAuthoring({});
+    hud.SetPaletteForAuthoring(Palette);
     hud.CreateAuthoringLayout(title ? UI::ShopScreenKind::MainMenu : UI::ShopScreenKind::Gameplay);
-    screen.Add<UI::ShopTooltipPresenter>();
     if (!title) {
         screen.Add<UI::ShopV017Controls>();
         screen.Add<UI::ShopVuruvovGlassLayout>().configured = style == ScreenStyle::Glass;
@@ -32,6 +31,9 @@ ScreenDraft DraftScreen(Engine& engine, ScreenStyle style) {
 }
 
 void LayOutSharedAreas(const ScreenDraft& draft) {
+    LayOutPopup(draft);
+    LayOutConfirmation(draft);
+    AddOfflineReceipt(draft);
     LayOutManagersPage(draft);
     LayOutJournalPage(draft);
     LayOutRecipesPage(draft);
@@ -49,6 +51,9 @@ void LayOutTitleScreen(const ScreenDraft& draft) {
 
 void LayOutGameplayScreen(const ScreenDraft& draft) {
     LayOutFloor(draft);
+    AddNextGoalButton(draft);
+    AddNoticeCard(draft);
+    AddRewardFeedback(draft);
     LayOutHeader(draft);
     LayOutRoomNavigation(draft);
     LayOutDock(draft);
@@ -72,6 +77,7 @@ void ComposeScene(Engine& engine, ScreenStyle style) {
     camera.background = draft.hud.Palette().ink;
     LayOutSharedAreas(draft);
     draft.IsTitle() ? LayOutTitleScreen(draft) : LayOutGameplayScreen(draft);
+    AddControlAids(draft);
     draft.hud.ValidateAuthoringReferences();
 
     // Last, so that the whole screen is enabled before the entry has it bound.

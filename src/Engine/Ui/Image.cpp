@@ -58,16 +58,21 @@ void AddSlices(DrawList& list, const Placement& placement, Color color, const Sp
 
 }  // namespace
 
+void DrawSprite(DrawList& list, const Placement& placement, Color color, const Sprite& sprite) {
+    const Vec2 corner = sprite.region.Min();
+    const Vec2 size = sprite.region.Size();
+    const Rect texels{corner.x, corner.y, size.x, size.y};
+    if (sprite.border != Insets{}) return AddSlices(list, placement, color, sprite, texels);
+    list.AddQuad(placement, placement.local, color, sprite.texture, ToUv(texels, *sprite.texture));
+}
+
 void Image::Draw(DrawList& list, const Placement& placement, Color color) const {
     if (placement.local.IsEmpty()) return;
     if (!sprite_ || !sprite_->texture) return list.AddQuad(placement, placement.local, color);
 
-    const Vec2 corner = sprite_->region.Min();
-    const Vec2 size = sprite_->region.Size();
-    const Rect texels{corner.x, corner.y, size.x, size.y};
-    if (sprite_->border != Insets{}) return AddSlices(list, placement, color, *sprite_, texels);
-    list.AddQuad(placement, preserveAspect_ ? FitInside(placement.local, size) : placement.local, color,
-                 sprite_->texture, ToUv(texels, *sprite_->texture));
+    const bool fitted = preserveAspect_ && sprite_->border == Insets{};
+    const Rect area = fitted ? FitInside(placement.local, sprite_->region.Size()) : placement.local;
+    DrawSprite(list, {area, placement.toScreen}, color, *sprite_);
 }
 
 void TextureImage::Draw(DrawList& list, const Placement& placement, Color color) const {

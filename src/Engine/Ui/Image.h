@@ -6,6 +6,9 @@
 
 namespace Quorvel {
 
+/// Appends a sprite stretched over a placement's bounds, as an `Image` would.
+void DrawSprite(DrawList& list, const Placement& placement, Color color, const Sprite& sprite);
+
 /// A sprite, or without one a plain box of colour. A sprite with a border is nine-sliced, and the
 /// border shrinks evenly where the rectangle is too small for it.
 class Image final : public Graphic {

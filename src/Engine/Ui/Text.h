@@ -10,6 +10,14 @@
 
 namespace Quorvel {
 
+/// A sprite behind a text, just large enough for its lines. It fades with the text.
+struct TextBacking {
+    std::shared_ptr<Sprite> sprite;
+    Color color{};
+    Vec2 padding{};  ///< On each side of the lines.
+};
+BOOST_DESCRIBE_STRUCT(TextBacking, (), (sprite, color, padding))
+
 /// A text in its rectangle. It is laid out again only when it is needed and has really changed,
 /// so it is fine to write it every frame.
 class Text final : public Graphic {
@@ -24,6 +32,8 @@ public:
     const TextStyle& Style() const { return style_; }
     int FontSize() const { return style_.size; }
     void SetFontSize(int size) { style_.size = size; }
+
+    void SetBacking(TextBacking backing) { backing_ = std::move(backing); }
 
     /// The glyphs as they would be drawn now.
     const TextLayout& Layout() const { return *LayoutFor(Object().Size()); }
@@ -44,10 +54,11 @@ private:
 
     std::string text_;
     TextStyle style_;
+    std::optional<TextBacking> backing_;
     std::optional<Rect> caret_;
     mutable LaidOut laidOut_;
 
-    QUORVEL_AUTHORED(Text, Graphic, text_, style_)
+    QUORVEL_AUTHORED(Text, Graphic, text_, style_, backing_)
 };
 
 }  // namespace Quorvel

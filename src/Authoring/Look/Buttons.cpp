@@ -1,0 +1,147 @@
+#include "Authoring/Look/Buttons.h"
+
+#include <algorithm>
+
+#include "Authoring/Look/Surfaces.h"
+#include "Authoring/Look/Typography.h"
+#include "UI/Shared/ControlCues.h"
+#include "UI/Shared/ShopGlassSurface.h"
+#include "UI/Shared/ShopTooltip.h"
+
+namespace Quorvel::Authoring {
+
+namespace {
+
+constexpr float IconSize = 24;
+constexpr std::string_view ArrowIcon = "chevron-right";
+
+bool IsBright(Color colour) {
+    return colour.r + colour.g + colour.b > 1.6f;
+}
+
+/// Drains a bright face to one slate grey, on which ink is still easy to read, and lets a dark one sink back.
+Color DisabledTint(Color face) {
+    if (!IsBright(face)) return {0.76f, 0.72f, 0.82f, 0.6f};
+    constexpr Color Slate = Color::Hex(0x857F9C);
+    return {Slate.r / face.r, Slate.g / face.g, Slate.b / face.b, 1};
+}
+
+/// Makes a button of an element whose face is painted.
+Button& MakeButton(Element element) {
+    Image& face = element.As<Image>();
+    face.SetRaycastTarget(true);
+    Button& button = element.With<Button>();
+    button.SetTargetGraphic(&face);
+    const float hover = IsBright(face.GetColor()) ? 1.08f : 1.2f;
+    button.SetColors({.highlighted = {hover, hover, hover, 1},
+                      .pressed = {0.8f, 0.8f, 0.84f, 1},
+                      .selected = Color::White(),
+                      .disabled = DisabledTint(face.GetColor()),
+                      .fadeSeconds = 0.06f});
+    element.With<UI::DisabledCue>();
+    return button;
+}
+
+void AddRim(Element button, Color tint) {
+    auto& glass = button.With<UI::ShopGlassSurface>();
+    glass.surface = button.As<Image>();
+    glass.button = button.As<Button>();
+    glass.edgeTint = tint;
+    glass.edge = Paint(button.Ensure("Rim").ToBack(), Shape::Rim, tint).As<Image>();
+}
+
+Element AddIcon(Element button, std::string_view key, Color colour) {
+    return Icon(button.Ensure("Vuruvov icon " + std::string(key)), key, colour);
+}
+
+/// `lip` is the part of the button's height that lies below its face.
+Element AddCaption(Element button, std::string_view icon, Color colour, float lip) {
+    const Element label = Heading(button.Ensure("Label")).Colour(colour).Align(TextAlign::MiddleCenter);
+    label.FontSize(button.Height() >= 56 ? 22 : 18).Fill(8, 0, 8, lip);
+    if (icon.empty()) return button;
+    AddIcon(button, icon, colour).Pin(Anchor::Left, 16, -lip / 2, IconSize, IconSize);
+    // A wide button keeps its words in its own middle, in line with its neighbours'.
+    label.Fill(48, 0, button.Width() >= 320 ? 48 : 16, lip);
+    return button;
+}
+
+}  // namespace
+
+Element FilledButton(Element button, Color face, std::string_view icon) {
+    MakeButton(Paint(button, Shape::ButtonFace, face));
+    AddRim(button, RimLight.WithAlpha(0.24f));
+    return AddCaption(button, icon, IsBright(face) ? Palette.ink : Palette.paper, 4);
+}
+
+Element QuietButton(Element button, std::string_view icon) {
+    MakeButton(Paint(button, Shape::Card, Palette.raised.WithAlpha(0.6f)));
+    AddRim(button, RimLight.WithAlpha(0.14f));
+    return AddCaption(button, icon, Palette.muted, 0);
+}
+
+Element GlassButton(Element button, std::string_view icon) {
+    Button& control = MakeButton(GlassPanel(button));
+    // Glass stays as it is while the popup in front has switched its group off.
+    ControlColors colors = control.Colors();
+    colors.disabled = Color::White();
+    control.SetColors(colors);
+    button.As<UI::ShopGlassSurface>().button = control;
+    return AddCaption(button, icon, Palette.paper, 0);
+}
+
+Element TabButton(Element button, std::string_view icon) {
+    MakeButton(Paint(button, Shape::Tile, Color::Clear()));
+    const float top = (button.Height() - 56) / 2;
+    AddIcon(button, icon, Palette.paper).Pin(Anchor::Top, 0, top, 36, 36);
+    Heading(button.Ensure("Label").Across(4, top + 36, 4, 22)).FontSize(16).Align(TextAlign::MiddleCenter);
+    return button;
+}
+
+Element HitArea(Element button) {
+    button.With<Image>().SetColor(Color::Clear());
+    MakeButton(button).SetTransition(Transition::None);
+    return button;
+}
+
+Element IconOnly(Element button, std::string_view icon, std::string_view hint) {
+    const Element label = button["Label"].Blank();
+    const float size = std::min(button.Width(), button.Height()) >= 56 ? 1.5f * IconSize : IconSize;
+    const float aboveLip = label.Object().AnchoredPosition().y;
+    AddIcon(button, icon, label.As<Text>().GetColor()).Pin(Anchor::Centre, 0, -aboveLip, size, size);
+    return Hint(button, hint);
+}
+
+Element BackArrow(Element button, std::string_view hint) {
+    IconOf(ForwardArrow(button, hint), ArrowIcon).Mirror();
+    return button;
+}
+
+Element ForwardArrow(Element button, std::string_view hint) {
+    return IconOnly(button, ArrowIcon, hint);
+}
+
+Element Priced(Element button) {
+    const Element label = button["Label"];
+    const Color colour = label.As<Text>().GetColor();
+    const TextStyle before = label.As<Text>().Style();
+    Figure(label).FontSize(before.size - 2).Align(before.alignment).Colour(colour);
+    return button;
+}
+
+Element Hint(Element button, std::string_view title) {
+    button.With<UI::ShopIconHint>().title = title;
+    return button;
+}
+
+Element StateHint(Element button, std::string_view title) {
+    auto& hint = Hint(button, title).As<UI::ShopIconHint>();
+    hint.includeState = true;
+    hint.stateLabel = button["Label"].As<Text>();
+    return button;
+}
+
+Element IconOf(Element button, std::string_view key) {
+    return button["Vuruvov icon " + std::string(key)];
+}
+
+}  // namespace Quorvel::Authoring

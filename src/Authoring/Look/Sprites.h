@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace Quorvel {
+struct Sprite;
+}
+
+namespace Quorvel::Authoring {
+
+struct AssetBuild;
+
+/// The interface's drawn shapes. All are white or grey, so an image's colour is the colour seen, also after a refresh
+/// has changed it. All but the last three stretch without distorting their corners.
+enum class Shape {
+    Glass,
+    GlassRim,
+    Shadow,  ///< Hollow, so it can be a child of the panel that casts it.
+    ButtonFace,
+    Card,  ///< Half transparent.
+    Tile,  ///< The same outline, solid.
+    Rim,   ///< Fits the three above.
+    Ring,  ///< A bold outline that marks a choice or the focus.
+    Pill,
+    Bar,
+    Disc,
+    Glow,  ///< Fades from the centre.
+    Fade,  ///< Fades from the bottom edge to the top.
+};
+
+/// How much of what lies behind it the glass hides.
+inline constexpr float GlassOpacity = 0.96f;
+/// How far a shadow's image reaches beyond its panel on every side.
+inline constexpr float ShadowReach = 32;
+
+/// Draws every shape into the assets.
+void WriteShapes(AssetBuild& build);
+
+// Each of these throws for a sprite that the assets do not hold.
+
+std::shared_ptr<Sprite> ShapeSprite(Shape shape);
+/// A white line icon, by its key in "assets/UI/icons.txt".
+std::shared_ptr<Sprite> IconSprite(std::string_view key);
+/// A coloured picture, by its name in "assets/UI/Pictures".
+std::shared_ptr<Sprite> PictureSprite(std::string_view name);
+
+}  // namespace Quorvel::Authoring

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "UI/Shared/ShopUiPalette.h"
+
+namespace Quorvel::Authoring {
+
+/// The palette that every screen is given. Gold is for titles and rewards, mint for what can be bought or is done,
+/// lilac for choices and research.
+inline constexpr UI::ShopUiPalette Palette{};
+
+inline constexpr Color GlassViolet = Color::Hex(0x2B2249);
+/// The light on a rim.
+inline constexpr Color RimLight{0.82f, 0.77f, 1};
+/// The darkest tone: shadows, hollows and the veil behind a popup.
+inline constexpr Color Night{0.035f, 0.025f, 0.09f};
+
+/// The size of "Shop layout", in units.
+inline constexpr float LayoutWidth = 1600;
+inline constexpr float LayoutHeight = 1000;
+
+}  // namespace Quorvel::Authoring

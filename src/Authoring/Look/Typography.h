@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Authoring/Look/Element.h"
+#include "Authoring/Look/Theme.h"
+
+// The roles of a text. Each makes its element a text if it is none yet, keeps what it says, and sets it on the middle
+// of its box from the left. A text that would not fit shrinks, down to 13 units. Give each line 1.25 times its size.
+
+namespace Quorvel::Authoring {
+
+/// Display font, 32, gold: the name of a page or a screen.
+Element Title(Element text);
+/// Display font, 22, paper: the name of a card or a group.
+Element Heading(Element text);
+/// Body font, 18, paper.
+Element Body(Element text);
+/// Body font, 17, muted, from the top with open lines: a few sentences.
+Element Paragraph(Element text);
+/// Body font, 15, muted: a note or a state.
+Element Caption(Element text);
+/// Bold body font, 14, lilac: a few words above a group or a figure.
+Element Overline(Element text);
+/// Bold body font, 24, paper: an amount. Digits are never set in the display font, whose 2, 5 and 8 look alike.
+Element Figure(Element text);
+
+/// Backs a text with a dark pill that hugs its words and comes and goes with them, for a text over the shop.
+/// Set the role first.
+Element Plate(Element text, Color colour = GlassViolet.WithAlpha(0.94f));
+/// A count or a word in ink on a bright pill, centred in its box, which should be about 24 high.
+Element Badge(Element text, Color colour = Palette.gold);
+
+}  // namespace Quorvel::Authoring

@@ -1,0 +1,52 @@
+#include <array>
+
+#include "Authoring/Look/Look.h"
+#include "Authoring/Scenes/Layouts.h"
+#include "UI/Shared/ShopEventNotifications.h"
+#include "UI/Shared/ShopFeedbackOverlay.h"
+
+namespace Quorvel::Authoring {
+
+namespace {
+
+constexpr int CoinCount = 9;
+constexpr int SparkleCount = 12;
+
+}  // namespace
+
+void AddNoticeCard(const ScreenDraft& draft) {
+    const Element card = GlassPanel(Element(draft.root).Add("Notice card").Pin(Anchor::Top, 0, 112, 600, 88)).Hide();
+    auto& notices = draft.Holder<UI::ShopEventNotifications>();
+    notices.card = card.Object();
+    notices.group = card.With<UiGroup>();
+    notices.orderIcon = PictureSprite("order");
+    notices.unlockIcon = PictureSprite("unlock");
+    notices.achievementIcon = PictureSprite("achievement");
+
+    Paint(card.Add("Glow").At(4, 0, 88, 88), Shape::Glow, Palette.gold.WithAlpha(0.45f));
+    notices.icon = Picture(card.Add("Notice icon").At(24, 20, 48, 48), "order").As<Image>();
+    notices.title = Heading(card.Add("Notice title").At(88, 10, 440, 28)).Colour(Palette.gold).As<Text>();
+    notices.detail = Caption(card.Add("Notice detail").At(88, 38, 440, 40)).Colour(Palette.paper).As<Text>();
+    notices.openButton = HitArea(card.Add("OpenNoticeButton").Fill(0, 0, 64, 0)).As<Button>();
+    const Element dismiss = QuietButton(card.Add("DismissNoticeButton").Pin(Anchor::Right, 16, 0, 40, 40));
+    notices.dismissButton = IconOnly(dismiss, "close", "Dismiss").As<Button>();
+}
+
+void AddRewardFeedback(const ScreenDraft& draft) {
+    const Element root = Element(draft.root).Add("Reward feedback");
+    auto& feedback = root.With<UI::ShopFeedbackOverlay>();
+    feedback.root = root.Object();
+    for (int coin = 0; coin < CoinCount; ++coin) {
+        feedback.coins.push_back(Picture(root.Add("Coin").Centred(36, 36), "coin").Hide().As<Image>());
+    }
+    constexpr std::array Tints{Palette.gold, Palette.mint, Palette.lilac, Color::White()};
+    for (int index = 0; index < SparkleCount; ++index) {
+        const float size = index % 3 == 0 ? 36 : 28;
+        const Element sparkle = Picture(root.Add("Sparkle").Centred(size, size), "sparkle");
+        feedback.sparkles.push_back(sparkle.Colour(Tints[index % Tints.size()]).Hide().As<Image>());
+    }
+    const Element caption = Figure(root.Add("Feedback caption").Centred(400, 32)).FontSize(20).Colour(Palette.mint);
+    feedback.caption = Plate(caption.Align(TextAlign::MiddleCenter)).Hide().As<Text>();
+}
+
+}  // namespace Quorvel::Authoring

@@ -1,0 +1,50 @@
+#include <algorithm>
+#include <array>
+
+#include "Authoring/Look/Look.h"
+#include "Authoring/Scenes/Layouts.h"
+#include "UI/Shared/ControlCues.h"
+#include "UI/Shared/ShopTooltip.h"
+#include "UI/Shared/ShopTouchTarget.h"
+
+namespace Quorvel::Authoring {
+
+namespace {
+
+/// The layers whose buttons do not compete for a touch with those behind them.
+constexpr std::array TouchLayers{"PopupBackdrop",    "Confirmation overlay", "Offline overlay", "WorldMap",
+                                 "CharacterCreator", "Tutorial welcome",     "Tutorial guide",  "Notice card"};
+
+void AddTooltip(const ScreenDraft& draft) {
+    const Element panel = GlassPanel(Element(draft.root).Add("Tooltip").Centred(232, 64)).Hide();
+    panel.As<Image>().SetRaycastTarget(false);
+    auto& presenter = draft.Holder<UI::ShopTooltipPresenter>();
+    presenter.panel = panel.Object();
+    presenter.label = Body(panel.Add("Tooltip label").Fill(12, 8, 12, 8)).Align(TextAlign::MiddleCenter).As<Text>();
+    for (auto* hint : draft.screen.FindAll<UI::ShopIconHint>()) hint->presenter = presenter;
+}
+
+SceneObject* TouchLayerOf(SceneObject* object) {
+    while (object && std::ranges::count(TouchLayers, object->Name()) == 0) object = object->Parent();
+    return object;
+}
+
+void AddTouchTargets(const ScreenDraft& draft) {
+    for (const Button* button : draft.screen.FindAll<Button>()) {
+        // The backdrop lies under every finger, so it would win every touch from the buttons in front of it.
+        if (button->Name() == "PopupBackdrop") continue;
+        auto& target = Element(*button).With<UI::ShopTouchTarget>();
+        target.minimumScreenSize = 48;
+        target.scope = TouchLayerOf(&button->Object());
+    }
+}
+
+}  // namespace
+
+void AddControlAids(const ScreenDraft& draft) {
+    AddTooltip(draft);
+    AddTouchTargets(draft);
+    Paint(Element(draft.screen).Add("Focus ring").Centred(0, 0), Shape::Ring, Palette.paper).With<UI::FocusCue>();
+}
+
+}  // namespace Quorvel::Authoring

@@ -1,0 +1,69 @@
+#include "Authoring/Look/Look.h"
+#include "Authoring/Scenes/Layouts.h"
+#include "UI/Shared/ShopPopupLayout.h"
+
+namespace Quorvel::Authoring {
+
+namespace {
+
+constexpr float Margin = 24;
+constexpr float HeaderHeight = 120;
+
+PageSize SizeOfPage(std::string_view name) {
+    if (name == "Station" || name == "Orders") return CompactPage;
+    if (name == "Managers" || name == "Boutique" || name == "Recipes") return WidePage;
+    return DefaultPage;
+}
+
+UI::ShopPopupLayout::Layout DrawerFor(PageSize page) {
+    return {.sizeDelta = {page.width + 2 * Margin, page.height + HeaderHeight + Margin}, .elements = {}};
+}
+
+void ConfigureDrawer(Element panel) {
+    auto& drawer = panel.With<UI::ShopPopupLayout>();
+    drawer.panel = panel.Object();
+    drawer.configured = drawer.useSideDrawers = drawer.compactGlassSizing = true;
+    drawer.useScreenSafeBounds = true;
+    drawer.defaultLayout = DrawerFor(DefaultPage);
+    drawer.stationLayout = drawer.ordersLayout = DrawerFor(CompactPage);
+    drawer.managersLayout = drawer.boutiqueLayout = drawer.recipesLayout = DrawerFor(WidePage);
+    panel.Centred(drawer.defaultLayout.sizeDelta.x, drawer.defaultLayout.sizeDelta.y);
+}
+
+void PlacePageRoots(Element panel) {
+    constexpr std::string_view Prefix = "Popup page ";
+    for (const auto& child : panel.Object().Children()) {
+        if (!child->Name().starts_with(Prefix)) continue;
+        const PageSize page = SizeOfPage(child->Name().substr(Prefix.size()));
+        Element(*child->Get<UiRect>()).At(Margin, HeaderHeight, page.width, page.height);
+    }
+}
+
+}  // namespace
+
+void LayOutPopup(const ScreenDraft& draft) {
+    const Element screen = draft.root;
+    const Element panel = Veil(screen["PopupBackdrop"], 0.45f)["PopupPanel"];
+    ConfigureDrawer(GlassPanel(panel));
+    PlacePageRoots(panel);
+
+    // The header holds on to the panel's edges, so it suits every width.
+    Title(panel["Popup title"].Across(Margin, 20, 88, 40));
+    Caption(panel["Popup subtitle"].Across(Margin, HeaderHeight + SubtitleLine.y, 80, SubtitleLine.height));
+    IconOnly(QuietButton(panel["ClosePopupButton"].Pin(Anchor::TopRight, Margin, Margin, 48, 48)), "close", "Close");
+    Divider(panel["Popup divider"].Across(Margin, 100, Margin, 2));
+    Caption(panel["Dismiss hint"].Pin(Anchor::Bottom, 0, 4, 512, 18)).FontSize(13).Align(TextAlign::MiddleCenter);
+}
+
+void LayOutConfirmation(const ScreenDraft& draft) {
+    const Element screen = draft.root;
+    const Element dialog = GlassPanel(Veil(screen["Confirmation overlay"])["Confirmation"].Centred(688, 328));
+    Title(dialog["Confirmation title"].At(32, 32, 624, 48)).FontSize(36).Align(TextAlign::MiddleCenter);
+    Divider(dialog.Add("Divider").At(32, 96, 624, 2));
+    Paragraph(dialog["Confirmation body"].At(32, 112, 624, 112)).FontSize(20).Align(TextAlign::MiddleCenter);
+    const Grid answers{{32, 240, 624, 56}, 2, 1, 16};
+    RewardButton(dialog["ConfirmActionButton"].At(answers[0]));
+    SecondaryButton(dialog["CancelActionButton"].At(answers[1]));
+}
+
+}  // namespace Quorvel::Authoring
