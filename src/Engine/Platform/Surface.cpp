@@ -1,16 +1,20 @@
 #include "Engine/Platform/Surface.h"
 
-#include <cstring>
-
 namespace Quorvel::Platform {
 
 Texture ToTexture(SDL_Surface& surface) {
-    const auto rgba = Own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), "A picture is too large");
-    Texture picture(rgba->w, rgba->h);
+    constexpr std::string_view failure = "A picture could not be converted";
+    Texture picture(surface.w, surface.h);
     const std::span<Color32> pixels = picture.EditPixels();
-    const auto* row = static_cast<const std::byte*>(rgba->pixels);
-    for (int y = rgba->h - 1; y >= 0; --y, row += rgba->pitch)
-        std::memcpy(&pixels[y * rgba->w], row, rgba->w * sizeof(Color32));
+    const int pitch = surface.w * static_cast<int>(sizeof(Color32));
+    const auto view = Own(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), surface.w, surface.h, 32, pitch, SDL_PIXELFORMAT_RGBA32), failure);
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(&surface, nullptr, view.get(), nullptr) != 0) ThrowSdlError(failure);
+
+    // A surface has its top row first.
+    const auto row = [&](int y) { return pixels.subspan(y * pixels.size() / surface.h, surface.w); };
+    for (int y = 0; y < surface.h / 2; ++y) std::ranges::swap_ranges(row(y), row(surface.h - 1 - y));
     return picture;
 }
 
