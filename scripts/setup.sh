@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build ccache pkg-config ca-certificates
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libharfbuzz-dev libpng-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libharfbuzz-dev libpng-dev libx11-dev
     nlohmann-json3-dev libboost1.81-dev libfmt-dev libcli11-dev libglm-dev libutf8proc-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-inter fonts-dejavu-core

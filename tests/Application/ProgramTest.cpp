@@ -23,12 +23,15 @@ namespace {
 
 class GameProcess {
 public:
-    GameProcess(const Path& dataHome, const Path& log) : id_(fork()) {
+    GameProcess(const Path& dataHome, const Path& log, std::vector<const char*> arguments = {"--batch"}) : id_(fork()) {
         if (id_ < 0) throw std::runtime_error("The game could not be started.");
         if (id_ > 0) return;
         dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        execl(QUORVEL_PROGRAM, "quorvel", "--batch", nullptr);
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(display);
+        arguments.insert(arguments.begin(), "quorvel");
+        arguments.push_back(nullptr);
+        execv(QUORVEL_PROGRAM, const_cast<char**>(arguments.data()));
         _exit(127);
     }
     GameProcess(const GameProcess&) = delete;
@@ -133,6 +136,30 @@ TEST_F(Program, ASecondCopySaysSoAndLeavesTheSaveAlone) {
     EXPECT_EQ(GameProcess(home.Get(), log).Wait(), 1);
     EXPECT_THAT(disk.Read(log), testing::MatchesRegex("[^\n]*Quorvel is already running[^\n]*\n"));
     EXPECT_EQ(disk.Read(save), before);
+}
+
+TEST_F(Program, BadInputGetsOneSentenceAndAFailure) {
+    const Path damaged = home / "damaged";
+    disk.CreateFolder(damaged / "Scenes");
+    disk.Write(damaged / "Scenes/Bootstrap.json", "{\"objects\": [");
+    std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"--batch", "--screen", "1600"}, "--screen takes WxH"},
+        {{"--batch", "--screen", "0x1000"}, "--screen takes WxH"},
+        {{"--batch", "--screen", "99999999999x1"}, "--screen takes WxH"},
+        {{"--batch", "--screen"}, "--screen"},
+        {{"--batch", "--safe-area", "0,0,10,10,"}, "--safe-area takes X,Y,W,H"},
+        {{"--batch", "--dpi", "nan"}, "--dpi takes N"},
+        {{"--batch", "--assets", "/no/such/folder"}, "/no/such/folder does not exist"},
+        {{"--batch", "--assets", damaged.c_str()}, "Scenes/Bootstrap is damaged"},
+    };
+    // With a graphics card, a console without a desktop may still be a display.
+    if (!std::filesystem::exists("/dev/dri")) cases.push_back({{}, "no display"});
+
+    for (const auto& [arguments, complaint] : cases) {
+        EXPECT_EQ(GameProcess(home.Get(), log, arguments).Wait(), 1) << complaint;
+        EXPECT_THAT(disk.Read(log), testing::MatchesRegex("[^\n]*" + complaint + "[^\n]*\\.\n"));
+    }
+    EXPECT_EQ(disk.Kind(save), PathKind::Missing);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Base/Utf8.h"
+#include "Engine/Platform/AssetFolder.h"
+#include "Engine/Platform/OffscreenDisplay.h"
+#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SteppedClock.h"
 #include "Engine/Ui/Text.h"
-#include "Support/HeadlessGame.h"
 #include "Support/TrialScene.h"
 
 namespace Quorvel::Testing {
@@ -10,12 +13,12 @@ namespace {
 
 class Trial : public testing::Test {
 protected:
-    Trial() { game.engine.OpenScene(TrialScene::ScenePath); }
+    Trial() { engine.OpenScene(TrialScene::ScenePath); }
 
     /// The red of a capture under a rectangle, summed.
     int Light(std::string_view name) {
-        const Texture picture = game.Capture();
-        const Rect area = game.engine.Find<UiRect>(name)->ScreenBounds();
+        const Texture picture = display.Capture(engine);
+        const Rect area = engine.Find<UiRect>(name)->ScreenBounds();
         int sum = 0;
         for (int y = RoundToInt(area.y); y < RoundToInt(area.YMax()); ++y)
             for (int x = RoundToInt(area.x); x < RoundToInt(area.XMax()); ++x) sum += picture.Pixel(x, y).r;
@@ -23,12 +26,15 @@ protected:
     }
 
     TrialScene scene;
-    HeadlessGame game{{.screen = TrialScene::Screen, .assetsFolder = scene.AssetsFolder()}};
+    SteppedClock clock{UnixEpochTicks};
+    Platform::AssetFolder assets{scene.AssetsFolder()};
+    Platform::OffscreenDisplay display{TrialScene::Screen};
+    Engine engine{{clock, assets, display}};
 };
 
 TEST_F(Trial, BothFontsWrapAndHaveEverySymbol) {
     for (const char* name : {"Display", "Body", "Bold"}) {
-        const TextLayout& layout = game.engine.Find<Text>(name)->Layout();
+        const TextLayout& layout = engine.Find<Text>(name)->Layout();
         EXPECT_GT(layout.lineCount, 1) << name;
         EXPECT_FALSE(layout.truncated) << name;
         const auto& font = dynamic_cast<const Platform::FontStack&>(*layout.font);
@@ -39,15 +45,15 @@ TEST_F(Trial, BothFontsWrapAndHaveEverySymbol) {
 
 TEST_F(Trial, BoldIsHeavierAndPairsAreKerned) {
     EXPECT_GT(Light("Bold"), Light("Body") * 1.03);
-    EXPECT_LT(game.engine.Assets().DefaultFont()->Kerning('A', 'V', false), 0);
+    EXPECT_LT(engine.Assets().DefaultFont()->Kerning('A', 'V', false), 0);
 }
 
 TEST_F(Trial, ASlicedPanelHasNoSeamsAtAnyScale) {
-    UiRect& panel = *game.engine.Find<UiRect>("Panel");
+    UiRect& panel = *engine.Find<UiRect>("Panel");
     for (const auto& text : panel.Children()) text->SetActive(false);
     for (const float scale : {0.37f, 0.5f, 0.813f, 1.0f}) {
         panel.SetScale(scale);
-        const Texture picture = game.Capture();
+        const Texture picture = display.Capture(engine);
         const Rect area = panel.ScreenBounds();
         const int middleX = RoundToInt(area.Center().x);
         const int middleY = RoundToInt(area.Center().y);
@@ -61,7 +67,7 @@ TEST_F(Trial, ASlicedPanelHasNoSeamsAtAnyScale) {
 
 TEST_F(Trial, TextSurvivesAGlyphAtlasThatFillsWithinAFrame) {
     const int before = Light("Small");
-    Text& huge = *game.engine.Find<Text>("Display");
+    Text& huge = *engine.Find<Text>("Display");
     huge.Style() = {.size = 300, .wrap = false, .truncate = false};
     huge.SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     huge.SetAlpha(0.003f);

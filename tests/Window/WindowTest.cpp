@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "Engine/Platform/AssetFolder.h"
+#include "Engine/Platform/Device.h"
 #include "Engine/Platform/WindowDisplay.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/TextInput.h"
@@ -62,8 +62,7 @@ double Difference(const Texture& a, const Texture& b) {
 
 TEST_F(Window, LooksLikeItsCapture) {
     const Texture captured = window.Capture(engine);
-    // Only the turned icon may differ: the two renderers round its slanted edges differently.
-    EXPECT_TRUE(Eventually([&] { return Difference(ReadXScreen(), captured) < 0.002; }))
+    EXPECT_TRUE(Eventually([&] { return Difference(ReadXScreen(), captured) < 0.0001; }))
         << Difference(ReadXScreen(), captured);
 }
 
@@ -100,6 +99,38 @@ TEST_F(Window, FollowsAResize) {
 TEST(LargeWindow, ShrinksToTheDesktopAndKeepsItsShape) {
     const Platform::WindowDisplay window("Trial", {.width = 4000, .height = 2000});
     EXPECT_EQ(window.Metrics().Size(), Vec2(1000, 500));
+}
+
+/// Has its window minimised after one frame, and closed once it is paused. A bare X server can do neither.
+struct Sleeper final : Component {
+    void OnUpdate() override {
+        *story += "frame ";
+        SDL_Event minimise{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
+        SDL_PushEvent(&minimise);
+    }
+    void OnPauseChanged(bool /*paused*/) override {
+        *story += "pause ";
+        closer = std::jthread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            SDL_Event close{.type = SDL_QUIT};
+            SDL_PushEvent(&close);
+        });
+    }
+    void OnQuit() override { *story += "quit"; }
+
+    std::string* story = nullptr;
+    std::jthread closer;
+};
+
+TEST(MinimisedWindow, PausesAndRunsNoFrameUntilItIsClosed) {
+    std::string story;
+    Platform::Device device({"Trial"}, {TrialScene::Screen, {.assetsFolder = Platform::DefaultAssetsFolder()}});
+    {
+        Engine engine(device.MakeHost());
+        engine.CreateObject("Sleeper").Add<Sleeper>().story = &story;
+        EXPECT_EQ(device.Run(engine), std::nullopt);
+    }
+    EXPECT_EQ(story, "frame pause quit");
 }
 
 }  // namespace
