@@ -3,6 +3,7 @@
 #include "Application/ApplicationTypes.h"
 #include "Engine/Scene/TypeRegistry.h"
 #include "Engine/Ui/UiTypes.h"
+#include "UI/Gameplay/FloorSurround.h"
 #include "UI/Gameplay/ShopStationSelection.h"
 #include "UI/Gameplay/ShopTutorial.h"
 #include "UI/MainMenu/HalvernSplashView.h"
@@ -21,7 +22,7 @@ void RegisterGameTypes() {
     RegisterApplicationTypes();
     RegisterKitTypes();
     RegisterTypes<ShopHud, ShopV017Controls, ShopVuruvovGlassLayout, ShopStationSelection, ShopWorldMapExpansion,
-                  ShopTutorial, MainMenuView, HalvernSplashView>();
+                  FloorSurround, ShopTutorial, MainMenuView, HalvernSplashView>();
 }
 
 }  // namespace Quorvel::UI

@@ -1,25 +1,158 @@
 #include "UI/Gameplay/BottomDock.h"
 
+#include <fmt/format.h>
+
+#include "Application/ShopApp.h"
+#include "Base/Errors.h"
+#include "Core/Economy.h"
+#include "UI/Gameplay/FloorRules.h"
+#include "UI/Shared/LabelledButton.h"
+#include "UI/Shared/ShopGlassSurface.h"
+#include "UI/Shared/ShopRooms.h"
+
 namespace Quorvel::UI {
+namespace {
 
-void BottomDock::Initialize() {}
+using Core::Economy;
 
-void BottomDock::Refresh(const Core::Economy& /*game*/) {}
+/// As the session remembers them.
+enum Tab { RoomsTab, LocationsTab, OptionsTab, ManagersTab };
 
-void BottomDock::ToggleRoomPicker() {}
+constexpr Color GlassTabMark = Color::From({118, 88, 184, 235});
 
-void BottomDock::CloseRoomPicker() {}
+Tab TabOfOpenView(const HudHost& hud) {
+    if (hud.IsWorldMapOpen()) return LocationsTab;
+    if (hud.IsPageOpen(Page::Managers)) return ManagersTab;
+    return hud.IsPageOpen(Page::Settings) || hud.IsPageOpen(Page::Cloud) ? OptionsTab : RoomsTab;
+}
+
+void PaintTab(const Button& tab, Color fill, Color icon) {
+    tab.TargetGraphic()->SetColor(fill);
+    SetCompactIconColor(&tab, icon);
+}
+
+/// A tab lies on the dock's glass, and so shows no frame of its own.
+void RemoveGlassFrame(const Button& tab) {
+    auto* glass = tab.Object().Get<ShopGlassSurface>();
+    if (!glass) return;
+    glass->SetEnabled(false);
+    for (const Image* layer : {glass->edge.Get(), glass->shadow.Get()}) {
+        if (layer) layer->Object().SetActive(false);
+    }
+}
+
+int ReadyManagerCount(const Economy& game) {
+    int ready = 0;
+    for (int manager = 0; manager < Economy::ManagerCount; ++manager) ready += game.CanActivateManager(manager);
+    return ready;
+}
+
+}  // namespace
+
+void BottomDock::Initialize() {
+    controls_ = hud_.Object().Get<ShopV017Controls>();
+    if (!controls_) throw InvalidOperationException("Apply the v0.17 gameplay authoring update before playing.");
+
+    controls_->roomsButton->SetListener([this] { ToggleRoomPicker(); });
+    controls_->locationsButton->SetListener([this] {
+        hud_.App().SetSelectedBottomTab(LocationsTab);
+        hud_.OpenWorldMap();
+    });
+    controls_->optionsButton->SetListener([this] {
+        hud_.App().SetSelectedBottomTab(OptionsTab);
+        hud_.ToggleSettings();
+    });
+    controls_->managersButton->SetListener([this] {
+        hud_.App().SetSelectedBottomTab(ManagersTab);
+        hud_.OpenManagers();
+    });
+    controls_->closeRoomsButton->SetListener([this] { CloseRoomPicker(); });
+    for (int room = 0; room < ViewRoomCount; ++room) {
+        controls_->roomButtons[room]->SetListener([this, room] {
+            CloseRoomPicker();
+            hud_.SelectRoom(room);
+        });
+    }
+    controls_->collectAllButton->SetListener([this] { hud_.App().Act("orders-all"); });
+    CloseRoomPicker();
+}
+
+void BottomDock::Refresh(const Economy& game) {
+    const bool glass = hud_.UsesVuruvovGlassLayout();
+    const bool usable = CanUseRoomControls(hud_) && game.IsShopOpen() && IsTourFinished(hud_);
+    if (!usable) CloseRoomPicker();
+    // The glass dock stays in sight behind a popup.
+    controls_->bottomBar->SetActive(glass ? game.IsShopOpen() && !IsGlassCleared(hud_) : usable);
+    RefreshCollectAll(game, usable && !glass && !IsRoomPickerOpen());
+
+    const int readyManagers = ReadyManagerCount(game);
+    controls_->managersBadge->SetText(readyManagers > 0 ? std::to_string(readyManagers) : "");
+    controls_->managersBadge->Object().SetActive(readyManagers > 0);
+    RefreshTabs();
+    RefreshRoomEntries(game);
+}
+
+void BottomDock::RefreshCollectAll(const Economy& game, bool shown) const {
+    const int ready = game.ReadyOrderCount();
+    controls_->collectAllButton->Object().SetActive(shown);
+    controls_->collectAllButton->SetInteractable(ready > 0);
+    controls_->collectAllLabel->SetText(ready > 0 ? fmt::format("Collect all · {}", ready) : "Orders · 0 ready");
+}
+
+void BottomDock::RefreshTabs() const {
+    const ShopUiPalette& palette = hud_.Palette();
+    const bool glass = hud_.UsesVuruvovGlassLayout();
+    const int marked = glass ? TabOfOpenView(hud_) : hud_.App().SelectedBottomTab();
+    const std::array tabs{&*controls_->roomsButton, &*controls_->locationsButton, &*controls_->optionsButton,
+                          &*controls_->managersButton};
+    for (int index = 0; index < std::ssize(tabs); ++index) {
+        const Button& tab = *tabs[index];
+        const bool selected = index == marked;
+        if (glass) {
+            PaintTab(tab, selected ? GlassTabMark : Color::Clear(),
+                     selected ? palette.paper : Lerp(palette.muted, palette.paper, 0.55f));
+            RemoveGlassFrame(tab);
+        } else {
+            PaintTab(tab, selected ? palette.lilac : palette.raised, selected ? palette.ink : palette.lilac);
+        }
+    }
+}
+
+void BottomDock::RefreshRoomEntries(const Economy& game) const {
+    const ShopUiPalette& palette = hud_.Palette();
+    for (int room = 0; room < ViewRoomCount; ++room) {
+        const Button& entry = *controls_->roomButtons[room];
+        const bool active = room == hud_.ActiveRoom();
+        entry.Object().SetActive(IsVisualRoomAvailable(game, room));
+        entry.TargetGraphic()->SetColor(active ? palette.mint : palette.raised);
+        if (Text* name = entry.Object().Find<Text>()) name->SetColor(active ? palette.ink : palette.paper);
+    }
+}
+
+void BottomDock::ToggleRoomPicker() {
+    if (hud_.IsSessionBusy() || hud_.IsScreenCovered() || !hud_.Game().IsShopOpen()) return;
+    hud_.App().SetSelectedBottomTab(RoomsTab);
+    const bool wasOpen = IsRoomPickerOpen();
+    hud_.CloseTransientUi();
+    if (wasOpen) return;
+    RoomDrawer()->SetActive(true);
+    RoomDrawer()->MoveToFront();
+}
+
+void BottomDock::CloseRoomPicker() {
+    if (UiRect* drawer = RoomDrawer()) drawer->SetActive(false);
+}
 
 bool BottomDock::IsRoomPickerOpen() const {
-    return false;
+    return RoomDrawer() && RoomDrawer()->IsActive();
 }
 
 UiRect* BottomDock::RoomDrawer() const {
-    return nullptr;
+    return controls_ ? controls_->roomDrawer.Get() : nullptr;
 }
 
 Button* BottomDock::CloseRoomsButton() const {
-    return nullptr;
+    return controls_->closeRoomsButton;
 }
 
 }  // namespace Quorvel::UI

@@ -2,6 +2,7 @@
 
 #include "Engine/Ui/Button.h"
 #include "UI/Shared/HudHost.h"
+#include "UI/Shared/ShopV017Controls.h"
 
 namespace Quorvel::UI {
 
@@ -21,7 +22,12 @@ public:
     Button* CloseRoomsButton() const;
 
 private:
+    void RefreshCollectAll(const Core::Economy& game, bool shown) const;
+    void RefreshTabs() const;
+    void RefreshRoomEntries(const Core::Economy& game) const;
+
     HudHost& hud_;
+    Handle<ShopV017Controls> controls_;
 };
 
 }  // namespace Quorvel::UI

@@ -1,19 +1,152 @@
 #include "UI/Gameplay/FloorControls.h"
 
+#include <fmt/format.h>
+
+#include "Application/ShopApp.h"
+#include "Base/Utf8.h"
+#include "Core/Economy.h"
+#include "UI/Gameplay/ShopFloor.h"
+#include "UI/Gameplay/StationTab.h"
+#include "UI/Shared/HudText.h"
+#include "UI/Shared/ShopRooms.h"
+#include "UI/Shared/ShopV017Controls.h"
+
 namespace Quorvel::UI {
+namespace {
 
-void FloorControls::Bind(ScreenBinder& /*ui*/, UiRect& /*root*/) {}
+using Core::Economy;
+using Presentation::PixelWorkshop;
 
-void FloorControls::Initialize() {}
+constexpr Color StationTabColour{0.15f, 0.12f, 0.22f, 0.96f};
+constexpr Color NameplateColour{0.11f, 0.08f, 0.18f, 0.9f};
 
-void FloorControls::Refresh(const Core::Economy& /*game*/) {}
-
-UiRect* FloorControls::StationButton(int /*station*/) const {
-    return nullptr;
+/// A product that this location does not offer has no stall, unless the shop already makes it.
+bool HasStall(const Economy& game, int station) {
+    const int recipe = ShopStations::ProducerRecipe(station);
+    return recipe < 0 || game.IsRecipeOffered(recipe) || game.State().recipes[recipe].unlocked;
 }
 
-UiRect* FloorControls::TapTarget(int /*station*/) const {
-    return nullptr;
+bool IsAtWork(const Economy& game, int manager) {
+    if (!game.IsShopOpen() || !game.State().managers[manager].hired) return false;
+    const int room = PixelWorkshop::ManagerRoom(manager);
+    return room == ShopRoom || game.IsRoomOpen(CraftRoomForVisual(room));
+}
+
+}  // namespace
+
+std::string TapTargetName(int station) {
+    constexpr int FirstNamed = 6;
+    constexpr std::array Names{"Processing",    "Retail",        "ScrollCrafting",  "StaffCrafting",
+                               "CharmMaterial", "CharmCrafting", "CrystalMaterial", "CrystalCrafting"};
+    if (station < FirstNamed) return fmt::format("Plot{}Button", station);
+    if (station - FirstNamed < std::ssize(Names)) return fmt::format("{}Button", Names[station - FirstNamed]);
+    return fmt::format("Producer{}Button", station);
+}
+
+void FloorControls::Bind(ScreenBinder& ui, UiRect& root) {
+    BindStations(ui, root);
+    orderBoard_ = ui.Button(
+        root, "OrderBoardButton", "", OnFloor(OrderBoardRegion), Color::Clear(),
+        [this] { hud_.OpenPage(Page::Orders); }, 18);
+    orderBoard_.label->SetColor(hud_.Palette().ink);
+    BindManagers(ui, root);
+}
+
+void FloorControls::BindStations(ScreenBinder& ui, UiRect& root) {
+    const auto inspect = [this](int station) { return [this, station] { hud_.InspectStation(station); }; };
+    // Neighbouring stations overlap, so every tab must lie in front of every tap target.
+    for (int station = 0; station < FirstExtraStation; ++station) {
+        const Area area = OnFloor(PixelWorkshop::StationRegion(station));
+        stations_[station].tapTarget =
+            ui.Button(root, TapTargetName(station), "", area, Color::Clear(), inspect(station)).button;
+    }
+    for (int station = 0; station < FirstExtraStation; ++station) {
+        const Area area = OnFloor(PixelWorkshop::StationTabRegion(station));
+        stations_[station].tab = ui.Button(root, fmt::format("Station{}Button", station), "", area, StationTabColour,
+                                           inspect(station), ShopStations::ProducerRecipe(station) >= 0 ? 15 : 16);
+    }
+}
+
+void FloorControls::BindManagers(ScreenBinder& ui, UiRect& root) {
+    for (int manager = 0; manager < Economy::ManagerCount; ++manager) {
+        const auto cast = [this, manager] {
+            if (hud_.App().Act("boost", manager)) hud_.RequestFloorRedraw();
+        };
+        const Area plate = OnFloor(PixelWorkshop::ManagerLabelRegion(manager));
+        auto& [button, nameplate, line] = managers_[manager];
+        button = ui.Button(root, fmt::format("ManagerWorld{}Button", manager), "",
+                           OnFloor(PixelWorkshop::ManagerRegion(manager)), Color::Clear(), cast);
+        nameplate = &ui.Box(root, fmt::format("Manager nameplate {}", manager), plate, NameplateColour);
+        line = &ui.Label(*nameplate, "Manager name and spell", "", {0, 0, plate.width, plate.height}, 12,
+                         hud_.Palette().paper, Typeface::Display, TextAlign::MiddleCenter);
+    }
+}
+
+void FloorControls::Initialize() {
+    const ShopV017Controls& controls = *hud_.Object().Get<ShopV017Controls>();
+    for (int extra = 0; extra < std::ssize(controls.extraStationButtons); ++extra) {
+        const int station = FirstExtraStation + extra;
+        const auto inspect = [this, station] { hud_.InspectStation(station); };
+        controls.extraStationButtons[extra]->SetListener(inspect);
+        controls.extraTapTargets[extra]->SetListener(inspect);
+        stations_[station] = {{controls.extraStationButtons[extra], &*controls.extraStationLabels[extra]},
+                              controls.extraTapTargets[extra]};
+    }
+}
+
+void FloorControls::Refresh(const Economy& game) {
+    for (int station = 0; station < ShopStations::StationCount; ++station) RefreshStation(game, station);
+    for (int manager = 0; manager < Economy::ManagerCount; ++manager) RefreshManager(game, manager);
+
+    const int ready = game.ReadyOrderCount();
+    orderBoard_.SetActive(Shows(ShopRoom));
+    orderBoard_.SetText(ready > 0 ? fmt::format("ORDERS\n{} READY", ready)
+                                  : fmt::format("ORDERS\n{} REQUESTS", Economy::OrderSlotCount));
+}
+
+bool FloorControls::Shows(int room) const {
+    return room == hud_.ActiveRoom() && !hud_.IsRoomTransitioning();
+}
+
+void FloorControls::RefreshStation(const Economy& game, int station) const {
+    const auto& [tab, tapTarget] = stations_[station];
+    const bool visible = Shows(PixelWorkshop::RoomForStation(station)) && HasStall(game, station);
+    tab.SetActive(visible);
+    tapTarget->Object().SetActive(visible);
+    if (!visible) return;
+    RefreshStationTab(hud_, station, tab,
+                      titles_.vuruvovLayout ? titles_.vuruvovStationTitles[station].Get() : nullptr);
+}
+
+void FloorControls::RefreshManager(const Economy& game, int manager) const {
+    const auto& [button, nameplate, line] = managers_[manager];
+    const bool shown = Shows(PixelWorkshop::ManagerRoom(manager)) && IsAtWork(game, manager);
+    const bool canCast = shown && game.CanActivateManager(manager);
+    button.SetActive(shown);
+    button.SetInteractable(canCast);
+    nameplate->SetActive(shown);
+    if (!shown) return;
+
+    const auto write = [&, text = line](std::string_view spell, Color colour) {
+        text->SetText(fmt::format("{}  {}", Utf8::ToUpper(Economy::ManagerDefinitions[manager].name), spell));
+        text->SetColor(colour);
+    };
+    const auto& state = game.State().managers[manager];
+    if (state.activeRemaining > 0) {
+        write(FormatDuration(state.activeRemaining), hud_.Palette().gold);
+    } else if (canCast) {
+        write("CAST", hud_.Palette().mint);
+    } else {
+        write(FormatDuration(state.cooldownRemaining), hud_.Palette().muted);
+    }
+}
+
+UiRect* FloorControls::StationButton(int station) const {
+    return ShopStations::IsStation(station) ? &stations_[station].tab.Object() : nullptr;
+}
+
+UiRect* FloorControls::TapTarget(int station) const {
+    return ShopStations::IsStation(station) ? &stations_[station].tapTarget->Object() : nullptr;
 }
 
 }  // namespace Quorvel::UI

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "Core/Catalogue.h"
 #include "UI/Gameplay/VuruvovTitles.h"
 #include "UI/Shared/ScreenBinder.h"
 
 namespace Quorvel::UI {
+
+/// The stations from this one on are authored by hand, and named by `ShopV017Controls`.
+inline constexpr int FirstExtraStation = 23;
+/// In pixels of the shopfront's picture.
+inline constexpr Rect OrderBoardRegion{36, 239, 110, 83};
+
+std::string TapTargetName(int station);
 
 /// What can be tapped on the floor: the stations, the order board and the managers.
 class FloorControls {
@@ -19,8 +30,27 @@ public:
     UiRect* TapTarget(int station) const;
 
 private:
+    struct Station {
+        LabelledButton tab;
+        Button* tapTarget = nullptr;
+    };
+    struct RoomManager {
+        LabelledButton button;
+        UiRect* nameplate = nullptr;
+        Text* line = nullptr;
+    };
+
+    void BindStations(ScreenBinder& ui, UiRect& root);
+    void BindManagers(ScreenBinder& ui, UiRect& root);
+    bool Shows(int room) const;
+    void RefreshStation(const Core::Economy& game, int station) const;
+    void RefreshManager(const Core::Economy& game, int manager) const;
+
     HudHost& hud_;
     const VuruvovTitles& titles_;
+    std::array<Station, ShopStations::StationCount> stations_;
+    std::array<RoomManager, Core::Catalogue::ManagerCount> managers_;
+    LabelledButton orderBoard_;
 };
 
 }  // namespace Quorvel::UI

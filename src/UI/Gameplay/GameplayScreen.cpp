@@ -22,6 +22,7 @@ void GameplayScreen::Bind(ScreenBinder& ui, UiRect& root) {
 }
 
 void GameplayScreen::Initialize() {
+    floor.Initialize();
     rooms.Initialize();
     card.Initialize();
     // The dock refuses a screen without the holder that the floor's controls need too.

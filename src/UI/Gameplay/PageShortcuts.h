@@ -14,6 +14,9 @@ public:
 
 private:
     HudHost& hud_;
+    Text* goalNav_ = nullptr;
+    Text* ordersNav_ = nullptr;
+    LabelledButton decorateRoomButton_;
 };
 
 }  // namespace Quorvel::UI

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+
 #include "UI/Gameplay/VuruvovTitles.h"
 #include "UI/Shared/ScreenBinder.h"
+#include "UI/Shared/ShopRoomNavigation.h"
+#include "UI/Shared/ShopRooms.h"
 
 namespace Quorvel::UI {
 
@@ -22,8 +26,15 @@ public:
     UiRect* TargetFor(int room) const;
 
 private:
+    void RefreshTab(const Core::Economy& game, int room) const;
+    void RefreshArrow(Button* arrow, int direction, std::string_view title) const;
+    /// The nearest available room in that direction; -1 for none.
+    int AdjacentRoom(int direction) const;
+
     HudHost& hud_;
     const VuruvovTitles& titles_;
+    std::array<LabelledButton, ViewRoomCount> tabs_;  // By view room.
+    Handle<ShopRoomNavigation> arrows_;
 };
 
 }  // namespace Quorvel::UI

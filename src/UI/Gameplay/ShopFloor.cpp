@@ -1,29 +1,89 @@
 #include "UI/Gameplay/ShopFloor.h"
 
+#include "Engine/Scene/Engine.h"
+#include "UI/Gameplay/FloorPicture.h"
+
 namespace Quorvel::UI {
+namespace {
 
-void ShopFloor::Bind(ScreenBinder& /*ui*/, UiRect& /*root*/) {}
+using Presentation::PixelWorkshop;
 
-void ShopFloor::BindTransition(ScreenBinder& /*ui*/, UiRect& /*root*/) {}
+constexpr double RedrawSeconds = 0.05;
+constexpr double CrossFadeSeconds = 0.24;
 
-UiRect* ShopFloor::Picture() const {
-    return nullptr;
+}  // namespace
+
+void ShopFloor::Bind(ScreenBinder& ui, UiRect& root) {
+    ui.Frame(root, "Shop floor frame", FirstFloorArea.Inset(-4, -4), hud_.Palette().panel);
+    picture_ = &ui.Picture(root, "Shop floor", FirstFloorArea);
 }
 
-void ShopFloor::Draw() {}
+void ShopFloor::BindTransition(ScreenBinder& ui, UiRect& root) {
+    roomTransition_ = &ui.Picture(root, "Room transition", FirstFloorArea);
+    roomTransition_->SetRaycastTarget(true);
+    EndTransition();
+}
 
-void ShopFloor::DrawIfDue() {}
+void ShopFloor::Initialize() {
+    workshop_.emplace(hud_.GetEngine().Assets().LoadTexture(PixelWorkshop::AtlasResource));
+    picture_->SetTexture(workshop_->Texture());
+    roomTransition_->SetTexture(std::make_shared<Texture>(PixelWorkshop::Width, PixelWorkshop::Height));
+    Draw();
+}
 
-void ShopFloor::RequestRedraw() {}
+UiRect* ShopFloor::Picture() const {
+    return &picture_->Object();
+}
 
-void ShopFloor::BeginTransition() {}
+void ShopFloor::Draw() {
+    nextDraw_ = Now() + RedrawSeconds;
+    const Core::Economy& game = hud_.Game();
+    const FloorPicture shop(game);
+    Presentation::RenderInputs inputs = shop.Inputs(hud_.ActiveRoom());
+    inputs.selected = hud_.SelectedStation();
+    // A closed shop stands still.
+    inputs.time = game.IsShopOpen() ? static_cast<float>(Now()) : 0;
+    DressWorkshop(*workshop_, game.State(), game.State().roomThemes, game.State().roomDecor);
+    workshop_->Render(inputs);
+}
 
-void ShopFloor::AdvanceTransition() {}
+void ShopFloor::DrawIfDue() {
+    if (Now() >= nextDraw_) Draw();
+}
 
-void ShopFloor::EndTransition() {}
+void ShopFloor::RequestRedraw() {
+    nextDraw_ = 0;
+}
+
+void ShopFloor::BeginTransition() {
+    roomTransition_->GetTexture()->SetPixels(workshop_->Texture()->Pixels());
+    roomTransition_->SetColor(Color::White());
+    roomTransition_->SetEnabled(true);
+    transitionUntil_ = Now() + CrossFadeSeconds;
+}
+
+void ShopFloor::AdvanceTransition() {
+    if (!IsTransitioning()) return EndTransition();
+    roomTransition_->SetAlpha(SmoothStep(static_cast<float>((transitionUntil_ - Now()) / CrossFadeSeconds)));
+}
+
+void ShopFloor::EndTransition() {
+    transitionUntil_ = 0;
+    roomTransition_->SetEnabled(false);
+}
 
 bool ShopFloor::IsTransitioning() const {
-    return false;
+    return transitionUntil_ > Now();
+}
+
+double ShopFloor::Now() const {
+    return hud_.GetEngine().Time();
+}
+
+Area OnFloor(const Rect& region, const Area& floor) {
+    const Vec2 scale = floor.Size() / Vec2(PixelWorkshop::Width, PixelWorkshop::Height);
+    return {floor.x + region.x * scale.x, floor.y + region.y * scale.y, region.width * scale.x,
+            region.height * scale.y};
 }
 
 }  // namespace Quorvel::UI

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <optional>
+
+#include "Presentation/PixelWorkshop.h"
 #include "UI/Shared/ScreenBinder.h"
 
 namespace Quorvel::UI {
+
+inline constexpr Area FirstFloorArea{80, 144, 1440, 792};
+
+/// Where a region of the room picture lies when the picture fills `floor`.
+Area OnFloor(const Rect& region, const Area& floor = FirstFloorArea);
 
 /// The picture of the active room, and the cross-fade from the last one.
 class ShopFloor {
@@ -12,6 +20,8 @@ public:
     void Bind(ScreenBinder& ui, UiRect& root);
     /// Lays the cross-fade over whatever has been bound on the floor since `Bind`.
     void BindTransition(ScreenBinder& ui, UiRect& root);
+    /// Makes the two textures and paints the first picture.
+    void Initialize();
     UiRect* Picture() const;
 
     /// Paints the picture now.
@@ -28,7 +38,14 @@ public:
     bool IsTransitioning() const;
 
 private:
+    double Now() const;
+
     HudHost& hud_;
+    TextureImage* picture_ = nullptr;
+    TextureImage* roomTransition_ = nullptr;
+    std::optional<Presentation::PixelWorkshop> workshop_;
+    double nextDraw_ = 0;
+    double transitionUntil_ = 0;
 };
 
 }  // namespace Quorvel::UI

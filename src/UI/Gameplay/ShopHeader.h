@@ -14,8 +14,20 @@ public:
     void Refresh(const Core::Economy& game);
 
 private:
+    void BindWallet(ScreenBinder& ui, UiRect& root);
+    void RefreshWallet(const Core::Economy& game) const;
+    void RefreshLocation(const Core::Economy& game) const;
+    void RefreshNotice(const Core::Economy& game) const;
+
     HudHost& hud_;
     const VuruvovTitles& titles_;
+    Text* town_ = nullptr;
+    Text* gold_ = nullptr;
+    Text* income_ = nullptr;
+    Text* essence_ = nullptr;
+    Text* gemsLabel_ = nullptr;
+    Text* saveStatus_ = nullptr;
+    Text* notice_ = nullptr;
 };
 
 }  // namespace Quorvel::UI

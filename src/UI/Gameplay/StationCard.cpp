@@ -1,17 +1,104 @@
 #include "UI/Gameplay/StationCard.h"
 
+#include <fmt/format.h>
+
+#include "UI/Gameplay/FloorRules.h"
+#include "UI/Shared/HudText.h"
+#include "UI/Shared/ShopTooltip.h"
+#include "UI/Shared/StationFacts.h"
+
 namespace Quorvel::UI {
+namespace {
 
-void StationCard::Initialize() {}
+using Core::Economy;
+using ShopStations::CraftRoom;
+using ShopStations::ProducerRecipe;
 
-void StationCard::Refresh(const Core::Economy& /*game*/) {}
+std::string LevelLine(const Economy& game, int station) {
+    std::string_view kind = station == ShopStations::Counter ? "SALES" : "WORKSHOP";
+    if (const int recipe = ProducerRecipe(station); recipe >= 0) kind = Economy::Recipes[recipe].ingredient;
+    if (!StationOpen(game, station)) return fmt::format("{} · LOCKED", kind);
+    return fmt::format("{} · LEVEL {} / {}", kind, StationLevel(game, station), StationMaxLevel(station));
+}
 
-void StationCard::Inspect(int /*station*/) {}
+std::string Details(const Economy& game, int station) {
+    const Core::SaveState& state = game.State();
+    if (!StationOpen(game, station)) {
+        const int recipe = UnlockRecipeForStation(station);
+        return fmt::format("{}\nUnlock: {} gold", UnlockRequirement(game, recipe),
+                           Number(game.RecipeUnlockCost(recipe)));
+    }
+    if (const int recipe = ProducerRecipe(station); recipe >= 0) {
+        const Core::RecipeState& stock = state.recipes[recipe];
+        return fmt::format("{} materials / sec · {} gold / item\nMaterials {}/{} · Ready {} · Shop {}",
+                           RateNumber(game.ProducerRate(recipe)), Number(game.CraftedValue(recipe)), Number(stock.raw),
+                           Number(game.RawCapacity(recipe)), Number(stock.ready), Number(stock.finished));
+    }
+    if (const int room = CraftRoom(station); room >= 0) {
+        return fmt::format("{} crafts / sec · {} deliveries / sec\nReady {} · In transit {}",
+                           RateNumber(game.ProcessingRate(room)), RateNumber(game.DeliveryRate(room)),
+                           Number(ReadyStock(game, room)), Core::BatchTotal(state.deliveries[room]));
+    }
+    return fmt::format("{} sales / sec\nShop stock {} · Serving {}", RateNumber(game.SellingRate()),
+                       Number(ShelfStock(game)), Core::BatchTotal(state.counter));
+}
 
-void StationCard::Dismiss() {}
+}  // namespace
+
+void StationCard::Initialize() {
+    ShopStationSelection* card = hud_.Object().Get<ShopStationSelection>();
+    if (!card || !card->panel) return;
+    card_ = card;
+    card->upgradeButton->SetListener([this] { OpenUpgrade(); });
+    card->workshopButton->SetListener([this] { OpenWorkshopOptions(); });
+    card->closeButton->SetListener([this] { Dismiss(); });
+    Dismiss();
+}
+
+void StationCard::Refresh(const Economy& game) {
+    if (!card_ || !selectionRequested_) return;
+    if (!CanUseRoomControls(hud_) || hud_.IsRoomTransitioning()) return Dismiss();
+    card_->panel->SetActive(true);
+    card_->panel->MoveToFront();
+    Describe(game, hud_.SelectedStation());
+}
+
+void StationCard::Describe(const Economy& game, int station) const {
+    card_->title->SetText(StationTitle(game, station));
+    card_->level->SetText(LevelLine(game, station));
+    card_->details->SetText(Details(game, station));
+    card_->workshopButton->Object().SetActive(station != ShopStations::Counter);
+    if (auto* hint = card_->upgradeButton->Object().Get<ShopIconHint>()) {
+        hint->title = StationOpen(game, station) ? "Station upgrades" : "Unlock requirements";
+    }
+}
+
+void StationCard::Inspect(int station) {
+    if (!CanUseRoomControls(hud_) || !ShopStations::IsStation(station) || hud_.IsRoomTransitioning()) return;
+    hud_.SelectStation(station);
+    if (hud_.UsesVuruvovGlassLayout()) return hud_.OpenStation(station);
+    selectionRequested_ = true;
+    hud_.Refresh();
+}
+
+void StationCard::Dismiss() {
+    selectionRequested_ = false;
+    if (card_) card_->panel->SetActive(false);
+}
 
 bool StationCard::IsOpen() const {
-    return false;
+    return card_ && card_->panel->IsActiveInHierarchy();
+}
+
+void StationCard::OpenUpgrade() const {
+    if (IsOpen() && CanUseRoomControls(hud_)) hud_.OpenStation(hud_.SelectedStation());
+}
+
+void StationCard::OpenWorkshopOptions() const {
+    const int station = hud_.SelectedStation();
+    if (!IsOpen() || !CanUseRoomControls(hud_) || station == ShopStations::Counter) return;
+    const int recipe = ProducerRecipe(station);
+    hud_.OpenWorkshop(recipe >= 0 ? Economy::RoomForRecipe(recipe) : CraftRoom(station));
 }
 
 }  // namespace Quorvel::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Ui/UiRect.h"
+#include "UI/Gameplay/ShopStationSelection.h"
 #include "UI/Shared/HudHost.h"
 
 namespace Quorvel::UI {
@@ -19,7 +20,13 @@ public:
     bool IsOpen() const;
 
 private:
+    void OpenUpgrade() const;
+    void OpenWorkshopOptions() const;
+    void Describe(const Core::Economy& game, int station) const;
+
     HudHost& hud_;
+    Handle<ShopStationSelection> card_;
+    bool selectionRequested_ = false;
 };
 
 }  // namespace Quorvel::UI

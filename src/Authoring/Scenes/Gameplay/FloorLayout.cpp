@@ -1,7 +1,95 @@
+#include <fmt/format.h>
+
+#include "Authoring/Look/Look.h"
+#include "Authoring/Scenes/Gameplay/GameplayLayers.h"
 #include "Authoring/Scenes/Layouts.h"
+#include "UI/Gameplay/FloorControls.h"
+#include "UI/Gameplay/FloorSurround.h"
+#include "UI/Gameplay/ShopFloor.h"
+#include "UI/Gameplay/StationTab.h"
+#include "UI/Shared/ShopV017Controls.h"
 
 namespace Quorvel::Authoring {
+namespace {
 
-void LayOutFloor(const ScreenDraft& /*draft*/) {}
+using Presentation::PixelWorkshop;
+
+constexpr float FloorHeight = LayoutWidth * PixelWorkshop::Height / PixelWorkshop::Width;
+/// As wide as the layout. The panels above and below it reach only onto its outer walls.
+constexpr Rect FloorArea{0, (LayoutHeight - FloorHeight) / 2, LayoutWidth, FloorHeight};
+
+Rect Over(const Rect& region) {
+    return UI::OnFloor(region, FloorArea);
+}
+
+/// A box of its own size, in the middle of a region of the picture.
+Rect Over(const Rect& region, float width, float height) {
+    const Vec2 centre = Over(region).Center();
+    return {std::round(centre.x - width / 2), std::round(centre.y - height / 2), width, height};
+}
+
+/// The station's name on the left, and the level, which a refresh writes and colours, on the right.
+void StyleGlassTab(Element tab, int station) {
+    FilledButton(tab.At(Over(PixelWorkshop::StationTabRegion(station), 288, 48)), Palette.normalStationBackground);
+    Heading(tab.Add("Station name").Fill(16, 0, 96, 4)).FontSize(19).Say(UI::StationTabName(station));
+    Figure(tab["Label"].Fill(192, 0, 16, 4)).FontSize(18).Align(TextAlign::MiddleRight);
+}
+
+/// Two lines: the name, then the level and price.
+void StyleClassicTab(Element tab, int station) {
+    FilledButton(tab.At(Over(PixelWorkshop::StationTabRegion(station), 240, 56)), Palette.normalStationBackground);
+    Priced(tab).FontSize(16);
+}
+
+void LayOutStations(const ScreenDraft& draft, Element floor) {
+    const auto take = [&](int station, const std::string& name) {
+        return station < UI::FirstExtraStation ? Element(draft.root)[name].MoveInto(floor) : floor.Add(name);
+    };
+    auto& controls = draft.Holder<UI::ShopV017Controls>();
+    for (int station = 0; station < ShopStations::StationCount; ++station) {
+        const Element target = take(station, UI::TapTargetName(station));
+        HitArea(target.At(Over(PixelWorkshop::StationRegion(station))));
+        if (const int extra = station - UI::FirstExtraStation; extra >= 0)
+            controls.extraTapTargets[extra] = target.As<Button>();
+    }
+    for (int station = 0; station < ShopStations::StationCount; ++station) {
+        const Element tab = Hint(take(station, fmt::format("Station{}Button", station)), UI::StationTabName(station));
+        draft.IsGlass() ? StyleGlassTab(tab, station) : StyleClassicTab(tab, station);
+        if (const int extra = station - UI::FirstExtraStation; extra >= 0) {
+            controls.extraStationButtons[extra] = tab.As<Button>();
+            controls.extraStationLabels[extra] = tab["Label"].As<Text>();
+        }
+    }
+}
+
+void LayOutManagers(Element root, Element floor) {
+    for (int manager = 0; manager < Core::Catalogue::ManagerCount; ++manager) {
+        const Element button = root[fmt::format("ManagerWorld{}Button", manager)].MoveInto(floor);
+        HitArea(button.At(Over(PixelWorkshop::ManagerRegion(manager))));
+
+        const Element plate = root[fmt::format("Manager nameplate {}", manager)].MoveInto(floor);
+        plate.At(Over(PixelWorkshop::ManagerLabelRegion(manager), 160, 26)).Blank();
+        Plate(Overline(plate["Manager name and spell"].Fill()).Align(TextAlign::MiddleCenter));
+    }
+}
+
+}  // namespace
+
+void LayOutFloor(const ScreenDraft& draft) {
+    const Element root = draft.root;
+    const Element floor = ShopView(draft).Add("Floor");
+    Retire(draft, "Shop floor frame");
+    const Element picture = root["Shop floor"].MoveInto(floor).At(FloorArea);
+
+    LayOutStations(draft, floor);
+    const Element board = HitArea(root["OrderBoardButton"].MoveInto(floor).At(Over(UI::OrderBoardRegion)));
+    Figure(board["Label"].Fill(24)).Colour(Palette.ink).Align(TextAlign::MiddleCenter);
+    LayOutManagers(root, floor);
+    const Element transition = root["Room transition"].MoveInto(floor).At(FloorArea);
+
+    auto& surround = Element(draft.screen)["Backdrop"].With<UI::FloorSurround>();
+    surround.floor = picture.As<TextureImage>();
+    surround.transition = transition.As<TextureImage>();
+}
 
 }  // namespace Quorvel::Authoring

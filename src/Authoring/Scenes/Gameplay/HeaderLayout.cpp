@@ -1,7 +1,128 @@
+#include "Authoring/Look/Look.h"
+#include "Authoring/Scenes/Gameplay/GameplayLayers.h"
 #include "Authoring/Scenes/Layouts.h"
+#include "UI/Shared/ShopFeedbackOverlay.h"
+#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/ShopHud.h"
 
 namespace Quorvel::Authoring {
+namespace {
 
-void LayOutHeader(const ScreenDraft& /*draft*/) {}
+constexpr float BarTop = 16;
+constexpr float BarHeight = 72;
+
+/// The logo, the captions and the shortcuts whose pages the dock now leads to.
+constexpr std::array UnusedElements{"Bottle badge",
+                                    "Stopper",
+                                    "Neck",
+                                    "Potion",
+                                    "Glint",
+                                    "Gold caption",
+                                    "Income caption",
+                                    "Essence caption",
+                                    "ManagersButton",
+                                    "GoalsButton",
+                                    "QuickRecipesButton",
+                                    "HelpButton",
+                                    "WorldMapButton"};
+
+void LayOutLocationPlate(const ScreenDraft& draft) {
+    const Element root = draft.root;
+    const Element plate = GlassPanel(Chrome(draft).Add("Location plate").At(24, BarTop, 360, BarHeight));
+    Icon(plate.Add("Emblem").Pin(Anchor::Left, 16, 0, 36, 36), "map-pin", Palette.gold);
+    Text& title = Title(root["Brand"].MoveInto(plate).At(64, 6, 280, 36)).FontSize(28).As<Text>();
+    const Rect secondLine{64, 42, 280, 20};
+
+    if (draft.IsClassic()) {
+        Overline(root["Location"].MoveInto(plate).At(secondLine));
+        draft.hud.titles.vuruvovLayout = true;
+        draft.hud.titles.vuruvovLocationTitle = title;
+        return;
+    }
+    Retire(draft, "Location");
+    auto& glass = draft.Holder<UI::ShopVuruvovGlassLayout>();
+    glass.locationTitle = title;
+    glass.roomTitle = Overline(plate.Add("Room title").At(secondLine)).As<Text>();
+}
+
+/// A currency's picture with its amount, from `x` in `parent`.
+Element Amount(Element parent, Element figure, std::string_view picture, float x, float width) {
+    Picture(parent.Add("Currency").Pin(Anchor::Left, x, 0, 32, 32), picture);
+    return Figure(figure.MoveInto(parent).Pin(Anchor::Left, x + 40, 0, width - 40, 48));
+}
+
+void LayOutWallet(const ScreenDraft& draft) {
+    const Element root = draft.root;
+    const Element wallet = GlassPanel(Chrome(draft).Add("Wallet").Pin(Anchor::Top, 0, BarTop, 784, BarHeight));
+    draft.Holder<UI::ShopVuruvovGlassLayout>().wallet = wallet.Object();
+    Amount(wallet, root["Gold"], "gold", 20, 192).FontSize(30).Colour(Palette.gold);
+    draft.root.Find<UI::ShopFeedbackOverlay>()->goldDestination = wallet["Currency"].Object();
+
+    const Element flow = QuietButton(root["FlowButton"].MoveInto(wallet).At(216, 12, 232, 48));
+    Hint(flow, "How your shop flows")["Label"].Hide();
+    Icon(flow.Add("Trend").Pin(Anchor::Left, 12, 0, 24, 24), "trending-up", Palette.mint);
+    Figure(flow["Income"].Fill(40, 0, 12, 0)).FontSize(20).Colour(Palette.mint).Align(TextAlign::MiddleCenter);
+
+    Amount(wallet, root["Essence"], "essence", 468, 132).Colour(Palette.lilac);
+
+    const Element gems = Hint(QuietButton(root["BoutiqueButton"].MoveInto(wallet).At(604, 12, 168, 48)), "Gems");
+    Amount(gems, gems["Label"], "gem", 12, 124);
+    Icon(gems.Add("More").Pin(Anchor::Right, 8, 0, 24, 24), "plus", Palette.mint);
+}
+
+void LayOutCornerButtons(const ScreenDraft& draft) {
+    const Element root = draft.root;
+    const auto corner = [&](Element button, float x, float width) {
+        return GlassButton(button.Pin(Anchor::TopRight, x, BarTop, width, BarHeight));
+    };
+    const Element settings = Hint(corner(root["SettingsButton"].MoveInto(Chrome(draft)), 24, BarHeight), "Settings");
+    settings["Settings gear"].Centred(36, 36).ToFront();
+
+    const Element menu = root["MainMenuButton"].MoveInto(ShopView(draft));
+    if (draft.IsClassic()) {
+        corner(menu, 104, 184);
+        return;
+    }
+    // It shows only during the tour, when the corner is free.
+    draft.Holder<UI::ShopVuruvovGlassLayout>().tutorialMenuButton = corner(menu, 24, 184).As<Button>();
+    const Element bag = corner(Chrome(draft).Add("VuruvovBoutiqueButton"), 104, BarHeight);
+    draft.hud.vuruvovBoutiqueShortcut = IconOnly(bag, "shopping-bag", "Boutique").As<Button>();
+}
+
+void LayOutFloorShortcuts(const ScreenDraft& draft) {
+    const Element root = draft.root;
+    const Element chrome = Chrome(draft);
+    const Element decorate = GlassButton(root["DecorateRoomButton"].MoveInto(chrome).At(1352, 892, 224, 64), "brush");
+    IconOf(decorate.Say("DECORATE"), "brush").Pin(Anchor::Left, 20, 0, 36, 36).Colour(Palette.lilac);
+    decorate["Label"].Fill(56, 0, 12, 0);
+
+    const Element orders = GlassButton(root["OrdersButton"].MoveInto(chrome).At(1120, 892, 224, 64));
+    Picture(orders.Add("Picture").Pin(Anchor::Left, 12, 0, 48, 48), "order");
+    orders["Label"].Fill(56, 0, 12, 0);
+    if (draft.IsGlass()) {
+        // The badge has the count, so the word stands alone.
+        orders["Label"].Hide();
+        Heading(orders.Add("Caption").Fill(56, 0, 12, 0)).Say("ORDERS").Align(TextAlign::MiddleCenter);
+        const Element disc = orders.Add("Order ready badge background").Pin(Anchor::TopRight, -4, -12, 32, 32);
+        const Element count = Figure(Paint(disc, Shape::Disc, Palette.gold).Add("Order ready badge")).FontSize(18);
+        draft.Holder<UI::ShopVuruvovGlassLayout>().orderReadyBadge =
+            count.Colour(Palette.ink).Align(TextAlign::MiddleCenter).As<Text>();
+    } else {
+        Priced(orders);
+    }
+    Caption(root["Save status"].MoveInto(chrome).At(1120, 962, 448, 22)).FontSize(14).Align(TextAlign::MiddleRight);
+}
+
+}  // namespace
+
+void LayOutHeader(const ScreenDraft& draft) {
+    for (const char* name : UnusedElements) Retire(draft, name);
+    LayOutLocationPlate(draft);
+    LayOutWallet(draft);
+    LayOutCornerButtons(draft);
+    LayOutFloorShortcuts(draft);
+    const Element notice = Body(Element(draft.root)["Notice"].Pin(Anchor::Bottom, 0, 124, 720, 72));
+    Plate(notice.Colour(Palette.gold).Align(TextAlign::LowerCenter));
+}
 
 }  // namespace Quorvel::Authoring

@@ -1,7 +1,20 @@
+#include "Authoring/Look/Look.h"
+#include "Authoring/Scenes/Gameplay/GameplayLayers.h"
 #include "Authoring/Scenes/Layouts.h"
+#include "UI/Shared/ShopRoomNavigation.h"
 
 namespace Quorvel::Authoring {
 
-void LayOutRoomNavigation(const ScreenDraft& /*draft*/) {}
+void LayOutRoomNavigation(const ScreenDraft& draft) {
+    auto& arrows = draft.Holder<UI::ShopRoomNavigation>();
+    arrows.dockToSafeAreaEdges = true;
+    arrows.safeAreaEdgeInset = 16;
+
+    const auto addArrow = [&](std::string name, Anchor side) {
+        return GlassButton(ShopView(draft).Add(std::move(name)).Pin(side, arrows.safeAreaEdgeInset, 0, 64, 88));
+    };
+    arrows.previousButton = BackArrow(addArrow("PreviousRoomButton", Anchor::Left), "Previous room").As<Button>();
+    arrows.nextButton = ForwardArrow(addArrow("NextRoomButton", Anchor::Right), "Next room").As<Button>();
+}
 
 }  // namespace Quorvel::Authoring
