@@ -57,7 +57,7 @@ Element AddIcon(Element button, std::string_view key, Color colour) {
 /// `lip` is the part of the button's height that lies below its face.
 Element AddCaption(Element button, std::string_view icon, Color colour, float lip) {
     const Element label = Heading(button.Ensure("Label")).Colour(colour).Align(TextAlign::MiddleCenter);
-    label.FontSize(button.Height() >= 56 ? 22 : 18).Fill(8, 0, 8, lip);
+    label.FontSize(button.Height() >= 56 ? 24 : 20).Fill(8, 0, 8, lip);
     if (icon.empty()) return button;
     AddIcon(button, icon, colour).Pin(Anchor::Left, 16, -lip / 2, IconSize, IconSize);
     // A wide button keeps its words in its own middle, in line with its neighbours'.
@@ -93,7 +93,7 @@ Element TabButton(Element button, std::string_view icon) {
     MakeButton(Paint(button, Shape::Tile, Color::Clear()));
     const float top = (button.Height() - 56) / 2;
     AddIcon(button, icon, Palette.paper).Pin(Anchor::Top, 0, top, 36, 36);
-    Heading(button.Ensure("Label").Across(4, top + 36, 4, 22)).FontSize(16).Align(TextAlign::MiddleCenter);
+    Heading(button.Ensure("Label").Across(4, top + 36, 4, 22)).FontSize(17).Align(TextAlign::MiddleCenter);
     return button;
 }
 
@@ -124,7 +124,7 @@ Element Priced(Element button) {
     const Element label = button["Label"];
     const Color colour = label.As<Text>().GetColor();
     const TextStyle before = label.As<Text>().Style();
-    Figure(label).FontSize(before.size - 2).Align(before.alignment).Colour(colour);
+    Figure(label).FontSize(before.size * 6 / 7).Align(before.alignment).Colour(colour);
     return button;
 }
 

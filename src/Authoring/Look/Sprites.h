@@ -40,7 +40,7 @@ void WriteShapes(AssetBuild& build);
 // Each of these throws for a sprite that the assets do not hold.
 
 std::shared_ptr<Sprite> ShapeSprite(Shape shape);
-/// A white line icon, by its key in "assets/UI/icons.txt".
+/// A white line icon, by its key in "assets/UI/icons.txt" or its name in "assets/UI/ModernIcons".
 std::shared_ptr<Sprite> IconSprite(std::string_view key);
 /// A coloured picture, by its name in "assets/UI/Pictures".
 std::shared_ptr<Sprite> PictureSprite(std::string_view name);

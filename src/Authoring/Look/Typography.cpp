@@ -10,13 +10,22 @@ namespace {
 
 constexpr int SmallestSize = 13;
 
-enum class Face { Display, Regular, Bold };
+struct Face {
+    std::string_view path;
+    bool bold = false;
+};
+
+// The display font's bold weight closes its C into an O, so it is kept for names, which are known at sight.
+constexpr Face Display{"Fonts/PixelifySans-Regular"};
+constexpr Face DisplayBold{"Fonts/PixelifySans-Bold"};
+constexpr Face Regular{Resources::DefaultFontPath};
+constexpr Face Bold{Resources::DefaultFontPath, true};
 
 Element SetRole(Element element, Face face, int size, Color colour) {
     Resources& assets = element.Object().GetEngine().Assets();
     Text& text = element.With<Text>();
-    text.Style() = {.font = face == Face::Display ? assets.LoadFont("Fonts/PixelifySans-Bold") : assets.DefaultFont(),
-                    .bold = face == Face::Bold,
+    text.Style() = {.font = assets.LoadFont(face.path),
+                    .bold = face.bold,
                     .alignment = TextAlign::MiddleLeft,
                     .bestFit = true,
                     .minSize = SmallestSize};
@@ -26,33 +35,37 @@ Element SetRole(Element element, Face face, int size, Color colour) {
 
 }  // namespace
 
+Element Wordmark(Element text) {
+    return SetRole(text, DisplayBold, 32, Palette.gold);
+}
+
 Element Title(Element text) {
-    return SetRole(text, Face::Display, 32, Palette.gold);
+    return SetRole(text, Display, 32, Palette.gold);
 }
 
 Element Heading(Element text) {
-    return SetRole(text, Face::Display, 22, Palette.paper);
+    return SetRole(text, Display, 22, Palette.paper);
 }
 
 Element Body(Element text) {
-    return SetRole(text, Face::Regular, 18, Palette.paper);
+    return SetRole(text, Regular, 18, Palette.paper);
 }
 
 Element Paragraph(Element text) {
-    SetRole(text, Face::Regular, 17, Palette.muted).As<Text>().Style().lineSpacing = 1.15f;
+    SetRole(text, Regular, 17, Palette.muted).As<Text>().Style().lineSpacing = 1.15f;
     return text.Align(TextAlign::UpperLeft);
 }
 
 Element Caption(Element text) {
-    return SetRole(text, Face::Regular, 15, Palette.muted);
+    return SetRole(text, Regular, 15, Palette.muted);
 }
 
 Element Overline(Element text) {
-    return SetRole(text, Face::Bold, 14, Palette.lilac);
+    return SetRole(text, Bold, 14, Palette.lilac);
 }
 
 Element Figure(Element text) {
-    return SetRole(text, Face::Bold, 24, Palette.paper);
+    return SetRole(text, Bold, 24, Palette.paper);
 }
 
 Element Plate(Element text, Color colour) {
@@ -62,7 +75,7 @@ Element Plate(Element text, Color colour) {
 }
 
 Element Badge(Element text, Color colour) {
-    SetRole(text, Face::Bold, 15, Palette.ink).As<Text>().SetBacking({ShapeSprite(Shape::Pill), colour, {8, 3}});
+    SetRole(text, Bold, 15, Palette.ink).As<Text>().SetBacking({ShapeSprite(Shape::Pill), colour, {8, 3}});
     return text.Align(TextAlign::MiddleCenter);
 }
 

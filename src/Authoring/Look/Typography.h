@@ -8,6 +8,8 @@
 
 namespace Quorvel::Authoring {
 
+/// Bold display font, 32, gold: the name of the game, its maker or a location.
+Element Wordmark(Element text);
 /// Display font, 32, gold: the name of a page or a screen.
 Element Title(Element text);
 /// Display font, 22, paper: the name of a card or a group.
