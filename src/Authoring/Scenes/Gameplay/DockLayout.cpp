@@ -19,7 +19,7 @@ void AddTabs(const ScreenDraft& draft, UI::ShopV017Controls& controls) {
     const auto addTab = [&](int place, std::string_view name, std::string_view icon) -> Button& {
         const Element tab = TabButton(dock.Add(fmt::format("Bottom{}Button", name)).At(tabs[place]), icon).Say(name);
         // The classic dock turns a tab bright and recolours only its icon, which a label could not be read on.
-        if (draft.IsClassic()) IconOnly(tab, icon, name);
+        if (draft.IsClassic()) IconOf(IconOnly(tab, icon, name), icon).Centred(48, 48);
         return tab.As<Button>();
     };
     controls.roomsButton = addTab(0, "Rooms", "home");

@@ -16,7 +16,7 @@ using Presentation::PixelWorkshop;
 
 constexpr float FloorHeight = LayoutWidth * PixelWorkshop::Height / PixelWorkshop::Width;
 /// As wide as the layout. The panels above and below it reach only onto its outer walls.
-constexpr Rect FloorArea{0, (LayoutHeight - FloorHeight) / 2, LayoutWidth, FloorHeight};
+constexpr Rect FloorArea{0, 48, LayoutWidth, FloorHeight};
 
 Rect Over(const Rect& region) {
     return UI::OnFloor(region, FloorArea);
@@ -31,7 +31,7 @@ Rect Over(const Rect& region, float width, float height) {
 /// The station's name on the left, and the level, which a refresh writes and colours, on the right.
 void StyleGlassTab(Element tab, int station) {
     FilledButton(tab.At(Over(PixelWorkshop::StationTabRegion(station), 288, 48)), Palette.normalStationBackground);
-    Heading(tab.Add("Station name").Fill(16, 0, 96, 4)).FontSize(19).Say(UI::StationTabName(station));
+    Figure(tab.Add("Station name").Pin(Anchor::Left, 16, -2, 180, 24)).FontSize(16).Say(UI::StationTabName(station));
     Figure(tab["Label"].Fill(192, 0, 16, 4)).FontSize(18).Align(TextAlign::MiddleRight);
 }
 

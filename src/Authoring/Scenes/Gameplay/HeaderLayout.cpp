@@ -28,10 +28,10 @@ constexpr std::array UnusedElements{"Bottle badge",
 
 void LayOutLocationPlate(const ScreenDraft& draft) {
     const Element root = draft.root;
-    const Element plate = GlassPanel(Chrome(draft).Add("Location plate").At(24, BarTop, 360, BarHeight));
+    const Element plate = GlassPanel(Chrome(draft).Add("Location plate").At(24, BarTop, 344, BarHeight));
     Icon(plate.Add("Emblem").Pin(Anchor::Left, 16, 0, 36, 36), "map-pin", Palette.gold);
-    Text& title = Title(root["Brand"].MoveInto(plate).At(64, 6, 280, 36)).FontSize(28).As<Text>();
-    const Rect secondLine{64, 42, 280, 20};
+    Text& title = Wordmark(root["Brand"].MoveInto(plate).At(64, 6, 268, 36)).FontSize(28).As<Text>();
+    const Rect secondLine{64, 42, 272, 20};
 
     if (draft.IsClassic()) {
         Overline(root["Location"].MoveInto(plate).At(secondLine));
@@ -53,19 +53,20 @@ Element Amount(Element parent, Element figure, std::string_view picture, float x
 
 void LayOutWallet(const ScreenDraft& draft) {
     const Element root = draft.root;
-    const Element wallet = GlassPanel(Chrome(draft).Add("Wallet").Pin(Anchor::Top, 0, BarTop, 784, BarHeight));
+    const Element wallet = GlassPanel(Chrome(draft).Add("Wallet").Pin(Anchor::Top, 0, BarTop, 832, BarHeight));
     draft.Holder<UI::ShopVuruvovGlassLayout>().wallet = wallet.Object();
-    Amount(wallet, root["Gold"], "gold", 20, 192).FontSize(30).Colour(Palette.gold);
+    Amount(wallet, root["Gold"], "gold", 20, 188).FontSize(30).Colour(Palette.gold);
     draft.root.Find<UI::ShopFeedbackOverlay>()->goldDestination = wallet["Currency"].Object();
 
-    const Element flow = QuietButton(root["FlowButton"].MoveInto(wallet).At(216, 12, 232, 48));
+    const Element flow = QuietButton(root["FlowButton"].MoveInto(wallet).At(212, 12, 284, 48));
     Hint(flow, "How your shop flows")["Label"].Hide();
     Icon(flow.Add("Trend").Pin(Anchor::Left, 12, 0, 24, 24), "trending-up", Palette.mint);
-    Figure(flow["Income"].Fill(40, 0, 12, 0)).FontSize(20).Colour(Palette.mint).Align(TextAlign::MiddleCenter);
+    // One line high, so that a long figure shrinks instead of wrapping.
+    Figure(flow["Income"].Fill(40, 10, 12, 10)).FontSize(20).Colour(Palette.mint).Align(TextAlign::MiddleCenter);
 
-    Amount(wallet, root["Essence"], "essence", 468, 132).Colour(Palette.lilac);
+    Amount(wallet, root["Essence"], "essence", 516, 132).Colour(Palette.lilac);
 
-    const Element gems = Hint(QuietButton(root["BoutiqueButton"].MoveInto(wallet).At(604, 12, 168, 48)), "Gems");
+    const Element gems = Hint(QuietButton(root["BoutiqueButton"].MoveInto(wallet).At(652, 12, 168, 48)), "Gems");
     Amount(gems, gems["Label"], "gem", 12, 124);
     Icon(gems.Add("More").Pin(Anchor::Right, 8, 0, 24, 24), "plus", Palette.mint);
 }
@@ -110,7 +111,8 @@ void LayOutFloorShortcuts(const ScreenDraft& draft) {
     } else {
         Priced(orders);
     }
-    Caption(root["Save status"].MoveInto(chrome).At(1120, 962, 448, 22)).FontSize(14).Align(TextAlign::MiddleRight);
+    const Element saveLine = Caption(root["Save status"].MoveInto(chrome).At(1132, 962, 432, 22)).FontSize(14);
+    Plate(saveLine.Align(TextAlign::MiddleRight));
 }
 
 }  // namespace
@@ -121,7 +123,7 @@ void LayOutHeader(const ScreenDraft& draft) {
     LayOutWallet(draft);
     LayOutCornerButtons(draft);
     LayOutFloorShortcuts(draft);
-    const Element notice = Body(Element(draft.root)["Notice"].Pin(Anchor::Bottom, 0, 124, 720, 72));
+    const Element notice = Body(Element(draft.root)["Notice"].Pin(Anchor::Bottom, 0, 118, 720, 72));
     Plate(notice.Colour(Palette.gold).Align(TextAlign::LowerCenter));
 }
 
