@@ -3,7 +3,7 @@
 #include "Application/ApplicationTypes.h"
 #include "Engine/Scene/TypeRegistry.h"
 #include "Engine/Ui/UiTypes.h"
-#include "UI/Gameplay/FloorSurround.h"
+#include "UI/Gameplay/FloorMargin.h"
 #include "UI/Gameplay/ShopStationSelection.h"
 #include "UI/Gameplay/ShopTutorial.h"
 #include "UI/MainMenu/HalvernSplashView.h"
@@ -22,7 +22,7 @@ void RegisterGameTypes() {
     RegisterApplicationTypes();
     RegisterKitTypes();
     RegisterTypes<ShopHud, ShopV017Controls, ShopVuruvovGlassLayout, ShopStationSelection, ShopWorldMapExpansion,
-                  FloorSurround, ShopTutorial, MainMenuView, HalvernSplashView>();
+                  FloorMargin, ShopTutorial, MainMenuView, HalvernSplashView>();
 }
 
 }  // namespace Quorvel::UI

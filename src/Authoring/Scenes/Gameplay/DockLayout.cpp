@@ -12,7 +12,8 @@ namespace {
 constexpr float DockWidth = 520;
 
 void AddTabs(const ScreenDraft& draft, UI::ShopV017Controls& controls) {
-    const Element dock = GlassPanel(Chrome(draft).Add("Bottom dock").Pin(Anchor::Bottom, 0, 16, DockWidth, 92));
+    // Not in the chrome, which takes no input under the room drawer: the tab that opens the drawer also closes it.
+    const Element dock = GlassPanel(ShopView(draft).Add("Bottom dock").Pin(Anchor::Bottom, 0, 16, DockWidth, 92));
     controls.bottomBar = dock.Object();
 
     const Grid tabs{{8, 8, DockWidth - 16, 76}, 4};

@@ -4,7 +4,7 @@
 #include "Authoring/Scenes/Gameplay/GameplayLayers.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "UI/Gameplay/FloorControls.h"
-#include "UI/Gameplay/FloorSurround.h"
+#include "UI/Gameplay/FloorMargin.h"
 #include "UI/Gameplay/ShopFloor.h"
 #include "UI/Gameplay/StationTab.h"
 #include "UI/Shared/ShopV017Controls.h"
@@ -26,6 +26,23 @@ Rect Over(const Rect& region) {
 Rect Over(const Rect& region, float width, float height) {
     const Vec2 centre = Over(region).Center();
     return {std::round(centre.x - width / 2), std::round(centre.y - height / 2), width, height};
+}
+
+void PlacePicture(Element picture) {
+    picture.At(FloorArea);
+    const auto addMargin = [&](const Rect& area, const Rect& shown) {
+        const Element margin = picture.Add("Margin").At(area);
+        margin.With<TextureImage>().SetUvRect(shown);
+        margin.As<TextureImage>().SetRaycastTarget(false);
+        margin.With<UI::FloorMargin>();
+    };
+    constexpr float Reach = 1200;
+    constexpr float Column = 1.0f / PixelWorkshop::Width;
+    constexpr float Row = 1.0f / PixelWorkshop::Height;
+    addMargin({-Reach, 0, Reach, FloorHeight}, {0, 0, Column, 1});
+    addMargin({LayoutWidth, 0, Reach, FloorHeight}, {1 - Column, 0, Column, 1});
+    addMargin({-Reach, -Reach, LayoutWidth + 2 * Reach, Reach}, {0, 1 - Row, Column, Row});
+    addMargin({-Reach, FloorHeight, LayoutWidth + 2 * Reach, Reach}, {0, 0, Column, Row});
 }
 
 /// The station's name on the left, and the level, which a refresh writes and colours, on the right.
@@ -79,17 +96,13 @@ void LayOutFloor(const ScreenDraft& draft) {
     const Element root = draft.root;
     const Element floor = ShopView(draft).Add("Floor");
     Retire(draft, "Shop floor frame");
-    const Element picture = root["Shop floor"].MoveInto(floor).At(FloorArea);
+    PlacePicture(root["Shop floor"].MoveInto(floor));
 
     LayOutStations(draft, floor);
     const Element board = HitArea(root["OrderBoardButton"].MoveInto(floor).At(Over(UI::OrderBoardRegion)));
     Figure(board["Label"].Fill(24)).Colour(Palette.ink).Align(TextAlign::MiddleCenter);
     LayOutManagers(root, floor);
-    const Element transition = root["Room transition"].MoveInto(floor).At(FloorArea);
-
-    auto& surround = Element(draft.screen)["Backdrop"].With<UI::FloorSurround>();
-    surround.floor = picture.As<TextureImage>();
-    surround.transition = transition.As<TextureImage>();
+    PlacePicture(root["Room transition"].MoveInto(floor));
 }
 
 }  // namespace Quorvel::Authoring

@@ -1,0 +1,197 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiCanvas.h"
+#include "Presentation/PixelWorkshop.h"
+#include "Support/TestGame.h"
+#include "UI/Shared/HudText.h"
+#include "UI/Shared/ShopRooms.h"
+#include "UI/Shared/ShopTooltip.h"
+#include "UI/Shared/StationFacts.h"
+
+namespace Quorvel::UI {
+namespace {
+
+using Testing::TestGame;
+
+Text& LabelOf(const TestGame& game, std::string_view button) {
+    return *game.Find(button).Find<Text>("Label");
+}
+
+std::vector<Color32> FloorPixels(const TestGame& game) {
+    const auto pixels = game.Hud().MainFloor()->Get<TextureImage>()->GetTexture()->Pixels();
+    return {pixels.begin(), pixels.end()};
+}
+
+void CompleteOrders(TestGame& game, int count) {
+    for (int slot = 0; slot < count; ++slot) {
+        auto& order = game.Game().State().orders[slot];
+        order.delivered = order.quantity;
+    }
+    game.Run();
+}
+
+TEST(ShopFloor, EveryStationOpensFromItsTabAndFromItsPicture) {
+    Core::SaveState save = Testing::OpenShop();
+    save.retainedRoomAccess.assign(Core::Economy::RoomCount, true);
+    TestGame game({.save = save, .screen = Testing::PhoneScreen});
+    ShopHud& hud = game.Hud();
+    for (int station = 0; station < ShopStations::StationCount; ++station) {
+        hud.SelectRoom(Presentation::PixelWorkshop::RoomForStation(station));
+        game.Settle();
+        for (const UiRect* control : {hud.GetStationButton(station), hud.GetTapTarget(station)}) {
+            game.Click(control->Name());
+            EXPECT_TRUE(hud.IsStationPopupOpen()) << control->Name();
+            EXPECT_EQ(hud.SelectedStation(), station);
+            game.Press(Key::Escape);
+        }
+    }
+}
+
+TEST(ShopFloor, AClassicTabShowsTheNextPrice) {
+    TestGame game({.classic = true});
+    const ShopUiPalette& palette = game.Hud().Palette();
+    const double cost = NextUpgradeCost(game.Game(), ShopStations::Counter);
+    const Text& counter = LabelOf(game, "Station7Button");
+    for (const double gold : {cost - 1, cost}) {
+        game.Game().State().gold = gold;
+        game.Hud().Refresh();
+        EXPECT_EQ(counter.GetText(), fmt::format("SHOP COUNTER\nLv.1 · {} g", Number(cost)));
+        EXPECT_EQ(counter.GetColor(), gold < cost ? palette.paper : palette.mint);
+    }
+    game.Game().State().counter.level = Core::Economy::MaxCounterLevel;
+    game.Hud().Refresh();
+    EXPECT_EQ(counter.GetText(), "SHOP COUNTER\nLv.500 · MAX");
+
+    // A title of its own takes the name and the level out of the label.
+    Text& title = game.Find("Station7Button").AddRect("Title", 0, 0, 200, 20).Add<Text>();
+    game.Hud().titles.vuruvovStationTitles[ShopStations::Counter] = title;
+    game.Hud().Refresh();
+    EXPECT_EQ(title.GetText(), "SHOP COUNTER · Lv. 500");
+    EXPECT_EQ(counter.GetText(), "Maximum level");
+
+    game.Hud().SelectStation(1);
+    EXPECT_EQ(game.TextOf("Station1Button"),
+              fmt::format("TORCHCAP\nLOCKED · {} g", Number(game.Game().RecipeUnlockCost(1))));
+}
+
+TEST(ShopFloor, AManagerCastsFromTheFloorOfItsOwnRoom) {
+    Core::SaveState save = Testing::OpenShop();
+    save.managers[0].hired = true;
+    TestGame game({.save = save});
+    EXPECT_FALSE(game.Shows("ManagerWorld0Button"));
+    EXPECT_EQ(game.TextOf("Managers badge"), "1");
+
+    game.Click("NextRoomButton");
+    EXPECT_EQ(game.TextOf("Manager nameplate 0"), "FERN  CAST");
+    game.Click("ManagerWorld0Button");
+    EXPECT_EQ(game.TextOf("Manager nameplate 0"), "FERN  0:30");
+    EXPECT_FALSE(game.IsUsable("ManagerWorld0Button"));
+    EXPECT_FALSE(game.Shows("Managers badge"));
+}
+
+TEST(RoomArrows, WalkTheOfferedRoomsWithoutWrappingAndPauseForTheCrossFade) {
+    TestGame game;
+    ShopHud& hud = game.Hud();
+    EXPECT_FALSE(game.Shows("PreviousRoomButton"));
+    EXPECT_EQ(game.Find("NextRoomButton").Get<ShopIconHint>()->title, "Next room: POTION LAB");
+
+    const auto shopfront = FloorPixels(game);
+    hud.NavigateRoom(1);
+    hud.NavigateRoom(1);
+    EXPECT_EQ(hud.ActiveRoom(), 0);
+    EXPECT_TRUE(
+        std::ranges::equal(game.Find("Room transition").Get<TextureImage>()->GetTexture()->Pixels(), shopfront));
+    EXPECT_NE(FloorPixels(game), shopfront);
+    EXPECT_FALSE(game.Shows("Station0Button") || game.Shows("NextRoomButton"));
+    game.Settle();
+
+    // The second location has a gap in its rooms.
+    game.Game().State().activeLocation = 1;
+    std::vector<int> offered;
+    for (const int room : RoomNavigationOrder) {
+        if (room != ShopRoom && hud.IsVisualRoomAvailable(room)) offered.push_back(room);
+    }
+    ASSERT_LT(std::ssize(offered), Core::Economy::RoomCount);
+    std::vector<int> walked{hud.ActiveRoom()};
+    for (game.Run(); game.Shows("NextRoomButton"); walked.push_back(hud.ActiveRoom())) game.Click("NextRoomButton");
+    EXPECT_EQ(walked, offered);
+    hud.NavigateRoom(1);
+    EXPECT_FALSE(hud.IsRoomTransitioning());
+    EXPECT_EQ(hud.GetRoomNavigationTarget(ShopRoom), &game.Find("PreviousRoomButton"));
+}
+
+TEST(GlassChrome, LeavesTheFloorToTheTourWhichKeepsItStill) {
+    TestGame game({.save = std::nullopt});
+    const auto still = FloorPixels(game);
+    game.Wait(0.5);
+    EXPECT_EQ(FloorPixels(game), still);
+    EXPECT_FALSE(game.Shows("NextRoomButton") || game.Shows("MainMenuButton"));
+
+    game.App().StartTutorial();
+    game.Settle();
+    EXPECT_TRUE(game.IsUsable("MainMenuButton"));
+    EXPECT_EQ(game.Find("Chrome").GetGroup()->alpha, 0);
+    EXPECT_FALSE(game.Shows("Bottom dock") || game.IsUsable("OrdersButton"));
+    EXPECT_EQ(game.TextOf("Income"), "Shop closed");
+
+    game.Game().State() = Testing::OpenShop();
+    game.Hud().SelectStation(ShopStations::Counter);
+    game.Run(2);
+    EXPECT_FALSE(game.Shows("MainMenuButton"));
+    EXPECT_TRUE(game.IsUsable("BottomRoomsButton") && game.IsUsable("OrdersButton"));
+    EXPECT_EQ(game.TextOf("Income"), "+1.1 / sec");
+    CompleteOrders(game, 2);
+    EXPECT_EQ(game.TextOf("Order ready badge"), "2");
+    EXPECT_EQ(game.TextOf("OrderBoardButton"), "ORDERS\n2 READY");
+}
+
+TEST(BottomDock, TheRoomDrawerListsOfferedRoomsAndClosesByItsOwnTab) {
+    TestGame game;
+    game.Click("BottomRoomsButton");
+    EXPECT_EQ(game.Focused(), "CloseRoomsButton");
+    EXPECT_FALSE(game.Shows("RoomPicker5Button") || game.Shows("NextRoomButton"));
+    game.Click("BottomRoomsButton");
+    EXPECT_FALSE(game.Hud().IsRoomPickerOpen());
+
+    game.Click("BottomRoomsButton");
+    game.Click("RoomPicker2Button");
+    EXPECT_FALSE(game.Hud().IsRoomPickerOpen());
+    EXPECT_EQ(game.TextOf("Room title"), "STAFFS");
+}
+
+TEST(BottomDock, TheClassicButtonCollectsEveryFinishedOrder) {
+    TestGame game({.classic = true});
+    EXPECT_FALSE(game.IsUsable("CollectAllOrdersButton"));
+    CompleteOrders(game, 3);
+    EXPECT_EQ(game.TextOf("CollectAllOrdersButton"), "Collect all · 3");
+    game.Click("CollectAllOrdersButton");
+    EXPECT_EQ(game.Game().State().completedOrders, 3);
+    EXPECT_EQ(game.TextOf("CollectAllOrdersButton"), "Orders · 0 ready");
+}
+
+TEST(StationCard, DescribesTheStationAndNeverComesBackByItself) {
+    TestGame game({.classic = true});
+    ShopHud& hud = game.Hud();
+    game.Click("RetailButton");
+    EXPECT_EQ(game.TextOf("Station card level"), "SALES · LEVEL 1 / 500");
+    EXPECT_FALSE(game.Shows("SelectedWorkshopOptionsButton"));
+    game.Click("NextRoomButton");
+    EXPECT_FALSE(hud.IsStationSelectionOpen());
+
+    game.Click("Plot1Button");
+    EXPECT_EQ(game.TextOf("Station card level"), "Torchcap · LOCKED");
+    for (const auto& [shortcut, page] : {std::pair{"SelectedStationUpgradeButton", Page::Station},
+                                         std::pair{"SelectedWorkshopOptionsButton", Page::Workshop}}) {
+        game.Click("Plot1Button");
+        game.Click(shortcut);
+        EXPECT_TRUE(hud.IsPageOpen(page));
+        game.Press(Key::Escape);
+        EXPECT_FALSE(hud.IsStationSelectionOpen());
+    }
+}
+
+}  // namespace
+}  // namespace Quorvel::UI
