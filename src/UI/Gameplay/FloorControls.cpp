@@ -36,10 +36,11 @@ bool IsAtWork(const Economy& game, int manager) {
 
 std::string TapTargetName(int station) {
     constexpr int FirstNamed = 6;
-    constexpr std::array Names{"Processing",    "Retail",        "ScrollCrafting",  "StaffCrafting",
-                               "CharmMaterial", "CharmCrafting", "CrystalMaterial", "CrystalCrafting"};
+    constexpr std::array Names{"ProcessingButton",      "RetailButton",         "ScrollCraftingButton",
+                               "StaffCraftingButton",   "CharmMaterialButton",  "CharmCraftingButton",
+                               "CrystalMaterialButton", "CrystalCraftingButton"};
     if (station < FirstNamed) return fmt::format("Plot{}Button", station);
-    if (station - FirstNamed < std::ssize(Names)) return fmt::format("{}Button", Names[station - FirstNamed]);
+    if (station - FirstNamed < std::ssize(Names)) return Names[station - FirstNamed];
     return fmt::format("Producer{}Button", station);
 }
 

@@ -49,8 +49,8 @@ void StationCard::Initialize() {
     ShopStationSelection* card = hud_.Object().Get<ShopStationSelection>();
     if (!card || !card->panel) return;
     card_ = card;
-    card->upgradeButton->SetListener([this] { OpenUpgrade(); });
-    card->workshopButton->SetListener([this] { OpenWorkshopOptions(); });
+    card->upgradeButton->SetListener([this] { OpenSelectedStationUpgrade(); });
+    card->workshopButton->SetListener([this] { OpenSelectedWorkshopOptions(); });
     card->closeButton->SetListener([this] { Dismiss(); });
     Dismiss();
 }
@@ -90,11 +90,11 @@ bool StationCard::IsOpen() const {
     return card_ && card_->panel->IsActiveInHierarchy();
 }
 
-void StationCard::OpenUpgrade() const {
+void StationCard::OpenSelectedStationUpgrade() const {
     if (IsOpen() && CanUseRoomControls(hud_)) hud_.OpenStation(hud_.SelectedStation());
 }
 
-void StationCard::OpenWorkshopOptions() const {
+void StationCard::OpenSelectedWorkshopOptions() const {
     const int station = hud_.SelectedStation();
     if (!IsOpen() || !CanUseRoomControls(hud_) || station == ShopStations::Counter) return;
     const int recipe = ProducerRecipe(station);

@@ -20,8 +20,8 @@ public:
     bool IsOpen() const;
 
 private:
-    void OpenUpgrade() const;
-    void OpenWorkshopOptions() const;
+    void OpenSelectedStationUpgrade() const;
+    void OpenSelectedWorkshopOptions() const;
     void Describe(const Core::Economy& game, int station) const;
 
     HudHost& hud_;

@@ -17,16 +17,16 @@ void AddTabs(const ScreenDraft& draft, UI::ShopV017Controls& controls) {
     controls.bottomBar = dock.Object();
 
     const Grid tabs{{8, 8, DockWidth - 16, 76}, 4};
-    const auto addTab = [&](int place, std::string_view name, std::string_view icon) -> Button& {
-        const Element tab = TabButton(dock.Add(fmt::format("Bottom{}Button", name)).At(tabs[place]), icon).Say(name);
+    const auto addTab = [&](int place, std::string name, std::string_view title, std::string_view icon) -> Button& {
+        const Element tab = TabButton(dock.Add(std::move(name)).At(tabs[place]), icon).Say(title);
         // The classic dock turns a tab bright and recolours only its icon, which a label could not be read on.
-        if (draft.IsClassic()) IconOf(IconOnly(tab, icon, name), icon).Centred(48, 48);
+        if (draft.IsClassic()) IconOf(IconOnly(tab, icon, title), icon).Centred(48, 48);
         return tab.As<Button>();
     };
-    controls.roomsButton = addTab(0, "Rooms", "home");
-    controls.locationsButton = addTab(1, "Locations", "map");
-    controls.optionsButton = addTab(2, "Options", "settings-cog");
-    controls.managersButton = addTab(3, "Managers", "users");
+    controls.roomsButton = addTab(0, "BottomRoomsButton", "Rooms", "home");
+    controls.locationsButton = addTab(1, "BottomLocationsButton", "Locations", "map");
+    controls.optionsButton = addTab(2, "BottomOptionsButton", "Options", "settings-cog");
+    controls.managersButton = addTab(3, "BottomManagersButton", "Managers", "users");
 
     const Element badge = Element(*controls.managersButton).Add("Managers badge").Pin(Anchor::TopRight, 4, 4, 40, 24);
     controls.managersBadge = Badge(badge, Palette.mint).As<Text>();
