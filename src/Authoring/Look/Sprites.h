@@ -30,7 +30,7 @@ enum class Shape {
 };
 
 /// How much of what lies behind it the glass hides.
-inline constexpr float GlassOpacity = 0.96f;
+inline constexpr float GlassOpacity = 0.968f;
 /// How far a shadow's image reaches beyond its panel on every side.
 inline constexpr float ShadowReach = 32;
 

@@ -15,7 +15,7 @@ constexpr int SparkleCount = 12;
 }  // namespace
 
 void AddNoticeCard(const ScreenDraft& draft) {
-    const Element card = GlassPanel(Element(draft.root).Add("Notice card").Pin(Anchor::Top, 0, 112, 600, 88)).Hide();
+    const Element card = GlassPanel(Element(draft.root).Add("Notice card").Pin(Anchor::Top, 0, 136, 600, 88)).Hide();
     auto& notices = draft.Holder<UI::ShopEventNotifications>();
     notices.card = card.Object();
     notices.group = card.With<UiGroup>();
@@ -33,7 +33,8 @@ void AddNoticeCard(const ScreenDraft& draft) {
 }
 
 void AddRewardFeedback(const ScreenDraft& draft) {
-    const Element root = Element(draft.root).Add("Reward feedback");
+    // A milestone's caption hangs from the top edge, which is raised to set it between the header and the notice card.
+    const Element root = Element(draft.root).Add("Reward feedback").Fill(0, -28, 0, 0);
     auto& feedback = root.With<UI::ShopFeedbackOverlay>();
     feedback.root = root.Object();
     for (int coin = 0; coin < CoinCount; ++coin) {

@@ -12,8 +12,9 @@ namespace Quorvel::Authoring {
 namespace {
 
 /// The layers whose buttons do not compete for a touch with those behind them.
-constexpr std::array TouchLayers{"PopupBackdrop",    "Confirmation overlay", "Offline overlay", "WorldMap",
-                                 "CharacterCreator", "Tutorial welcome",     "Tutorial guide",  "Notice card"};
+constexpr std::array TouchLayers{"PopupBackdrop",  "Confirmation overlay", "Offline overlay",
+                                 "WorldMap",       "CharacterCreator",     "Tutorial welcome",
+                                 "Tutorial guide", "Notice card",          "Room drawer"};
 
 void AddTooltip(const ScreenDraft& draft) {
     const Element panel = GlassPanel(Element(draft.root).Add("Tooltip").Centred(232, 64)).Hide();

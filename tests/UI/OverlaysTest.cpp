@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "Core/Economy.h"
+#include "Support/TestGame.h"
+#include "UI/Shared/ShopEventNotifications.h"
+#include "UI/Shared/ShopExperienceHud.h"
+#include "UI/Shared/ShopFeedbackOverlay.h"
+#include "UI/Shared/ShopGlassSurface.h"
+
+namespace Quorvel::UI {
+namespace {
+
+using Testing::TestGame;
+
+void Announce(TestGame& game, ShopMilestoneKind kind, std::string detail) {
+    game.App().MilestoneReached.Raise({kind, "News", std::move(detail)});
+}
+
+ShopEventNotifications& Notices(TestGame& game) {
+    return *game.Hud().Object().Get<ShopEventNotifications>();
+}
+
+ShopFeedbackOverlay& Feedback(TestGame& game) {
+    return *game.Hud().Object().Find<ShopFeedbackOverlay>();
+}
+
+TEST(NoticeCard, ShowsTheLastThreeInTurnAndOpensTheirPage) {
+    TestGame game;
+    for (const char* detail : {"1", "2", "3", "4"}) Announce(game, ShopMilestoneKind::Achievement, detail);
+    game.Wait(ShopEventNotifications::Lifetime - 0.1);
+    EXPECT_EQ(game.TextOf("Notice detail"), "2");
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("Notice detail"), "3");
+
+    game.Click("OpenNoticeButton");
+    EXPECT_TRUE(game.Hud().IsPageOpen(Page::Goals));
+    game.Press(Key::Escape);
+    game.Run(2);
+    EXPECT_FALSE(Notices(game).IsShowing());
+}
+
+TEST(NoticeCard, OnlyTheLatestClaimWaitsBehindAPopupAndNotForLong) {
+    TestGame game;
+    for (const auto& [seconds, shown] : {std::pair{14.0, "second"}, std::pair{16.0, ""}}) {
+        game.Hud().OpenPage(Page::Orders);
+        Announce(game, ShopMilestoneKind::OrderClaimed, "first");
+        Announce(game, ShopMilestoneKind::OrderClaimed, "second");
+        Announce(game, ShopMilestoneKind::ManagerReady, "dropped");
+        game.Wait(seconds);
+        EXPECT_FALSE(Notices(game).IsShowing());
+        game.Hud().ClosePopup();
+        game.Run();
+        EXPECT_EQ(Notices(game).CurrentDetail(), shown);
+        EXPECT_EQ(Notices(game).PendingCount(), 0);
+    }
+}
+
+TEST(NoticeCard, CoversTheMiddleOfNoControlAndNotTheCaption) {
+    for (const bool classic : {false, true}) {
+        TestGame game({.save = Testing::CappedShop(), .classic = classic});
+        for (int room = 0; room < 6; ++room) {
+            game.Hud().SelectRoom(room);
+            game.Settle();
+            Announce(game, ShopMilestoneKind::Achievement, "");
+            game.Wait(0.3);
+            const UiRect& card = *Notices(game).card;
+            EXPECT_FALSE(card.ScreenBounds().Overlaps(game.Find("Feedback caption").ScreenBounds()));
+
+            Rect swept = card.ScreenBounds();
+            swept.height += 38;  // It drops in from above.
+            for (const Button* button : game.Hud().Object().FindAll<Button>(Search::ActiveOnly)) {
+                if (button->Object().IsInside(card)) continue;
+                EXPECT_FALSE(swept.Contains(button->Object().ScreenCenter())) << button->Name();
+            }
+        }
+    }
+}
+
+TEST(Overlays, StayQuietDuringTheTour) {
+    TestGame game;
+    game.App().ReplayTutorial();
+    Announce(game, ShopMilestoneKind::Unlock, "unseen");
+    game.App().RewardCollected.Raise(100, 0, 0);
+    EXPECT_FALSE(Feedback(game).IsPlaying());
+    EXPECT_EQ(Notices(game).PendingCount(), 0);
+}
+
+TEST(RewardFeedback, NamesTheGainOfAnUpgrade) {
+    struct Case {
+        int station;
+        double before, after;
+        const char* caption;
+    };
+    TestGame game;
+    for (const auto& [station, before, after, caption] : std::initializer_list<Case>{
+             {0, 2, 2.5, "Production increased +25%"},
+             {7, 1000, 1000.5, "Sales increased +0.05%"},
+             {6, 0, 1, "Crafting increased"},
+             {6, 1, 1, ""},
+             {6, NAN, 1, ""},
+             {6, 1, INFINITY, ""},
+         }) {
+        game.Hud().SelectStation(station);
+        game.Run();
+        game.App().StationUpgraded.Raise(station, before, after);
+        game.Wait(0.5);
+        EXPECT_EQ(Feedback(game).IsPlaying() ? game.TextOf("Feedback caption") : "", caption);
+        game.Wait(0.5);
+        EXPECT_FALSE(Feedback(game).IsPlaying());
+    }
+}
+
+TEST(RewardFeedback, CoinsFlyToTheWalletUnlessTheRoomChanges) {
+    TestGame game;
+    const UiRect& lastCoin = Feedback(game).coins.back()->Object();
+    game.App().RewardCollected.Raise(100, 0, 0);
+    game.Wait(1);
+    EXPECT_FALSE(Feedback(game).IsPlaying());
+    EXPECT_TRUE(Feedback(game).goldDestination->ScreenBounds().Contains(lastCoin.ScreenCenter()));
+
+    game.App().RewardCollected.Raise(100, 0, 0);
+    game.Wait(0.5);
+    ASSERT_TRUE(lastCoin.IsActive());
+    game.Hud().SelectStation(0);
+    game.Run();
+    EXPECT_FALSE(Feedback(game).IsPlaying());
+    EXPECT_FALSE(lastCoin.IsActive());
+    EXPECT_EQ(lastCoin.Scale(), Vec2(1, 1));
+}
+
+TEST(OfflineReceipt, StaysUntilItsCollectionIsSaved) {
+    TestGame game({.secondsAway = 40'000});
+    EXPECT_EQ(game.TextOf("Offline duration"), "Your shop worked for 8h 0m");
+    EXPECT_THAT(game.TextOf("Offline status"), testing::EndsWith("8h cap per absence. Earnings already saved."));
+
+    const Path obstacle = WithSuffix(game.App().SavePath(), ".tmp");
+    std::filesystem::create_directories(obstacle / "in the way");
+    game.Click("CollectOfflineButton");
+    EXPECT_EQ(game.TextOf("Offline status"), "Couldn't save. Your summary is still here; try again.");
+
+    std::filesystem::remove_all(obstacle);
+    game.Click("CollectOfflineButton");
+    EXPECT_FALSE(game.Hud().IsOfflineSummaryOpen());
+    EXPECT_TRUE(Feedback(game).IsPlaying());
+}
+
+TEST(OfflineReceipt, RoundsTheTimeAwayDown) {
+    for (const auto& [seconds, text] : std::initializer_list<std::pair<double, const char*>>{
+             {-5, "1s"}, {0.4, "1s"}, {59.9, "59s"}, {60, "1m"}, {3599, "59m"}, {3600, "1h 0m"}, {9059, "2h 30m"}}) {
+        EXPECT_EQ(ShopExperienceHud::Duration(seconds), text);
+    }
+}
+
+TEST(Tooltip, ComesAfterAMomentOnTheInnerSideAndGoesByItself) {
+    TestGame game;
+    game.Hud().OpenPage(Page::Goals);
+    game.Settle();
+    const Rect button = game.Find("ClosePopupButton").ScreenBounds();
+    Testing::UsePointer(game.GetEngine(), PointerInput::Action::Move, button.Center());
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("Tooltip"));
+    game.Wait(0.1);
+    EXPECT_EQ(game.TextOf("Tooltip"), "Close");
+    EXPECT_NEAR(game.Find("Tooltip").ScreenBounds().XMax(), button.x - 14, 0.01);
+    game.Wait(2.7);
+    EXPECT_FALSE(game.Shows("Tooltip"));
+}
+
+TEST(GlassButton, LightsUpUnderThePointerOnlyWhileInteractable) {
+    TestGame game;
+    UiRect& button = game.Find("SettingsButton");
+    const auto& glass = *button.Get<ShopGlassSurface>();
+    Testing::UsePointer(game.GetEngine(), PointerInput::Action::Down, button.ScreenCenter());
+    EXPECT_FLOAT_EQ(glass.edge->GetColor().a, glass.edgeTint.a + 0.13f + 0.08f);
+    EXPECT_FLOAT_EQ(glass.shadow->GetColor().a, glass.shadowTint.a * 0.55f);
+
+    glass.button->SetInteractable(false);
+    Testing::UsePointer(game.GetEngine(), PointerInput::Action::Up, button.ScreenCenter());
+    EXPECT_EQ(glass.edge->GetColor(), glass.edgeTint);
+    EXPECT_EQ(glass.shadow->GetColor(), glass.shadowTint);
+}
+
+TEST(FocusRing, FramesTheSelectionOnlyForTheKeyboard) {
+    TestGame game;
+    game.Hud().OpenNewShopConfirmation();
+    game.Run();
+    const UiRect& ring = game.Find("Focus ring");
+    EXPECT_TRUE(ring.GetGraphic()->IsCulled());
+    game.Press(Key::Left);
+    EXPECT_FALSE(ring.GetGraphic()->IsCulled());
+    EXPECT_EQ(ring.ScreenCenter(), game.Find("ConfirmActionButton").ScreenCenter());
+}
+
+}  // namespace
+}  // namespace Quorvel::UI
