@@ -69,7 +69,9 @@ public:
         pollfd waiting{descriptor_, POLLIN, 0};
         std::array<char, 4096> events{};
         const std::string name = file.filename().string() + '\0';
-        while (poll(&waiting, 1, 60'000) > 0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (poll(&waiting, 1, 1000) <= 0) continue;
             const auto size = read(descriptor_, events.data(), events.size());
             if (size > 0 && std::string_view(events.data(), size).find(name) != std::string_view::npos) return true;
         }
