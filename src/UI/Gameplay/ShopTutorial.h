@@ -1,19 +1,59 @@
 #pragma once
 
-#include "Engine/Ui/UiRect.h"
-#include "UI/Shared/HudHost.h"
+#include <array>
+#include <functional>
+
+#include "UI/Shared/ScreenBinder.h"
 
 namespace Quorvel::UI {
 
-/// The guided opening tour: its welcome card, step callout and focus frame.
+/// The guided opening tour: its welcome card, step callout and focus frame. It only shows the saved step; the session
+/// moves it on.
 class ShopTutorial final : public UiComponent {
 public:
-    /// Both run inside the HUD's pass over its binding table.
+    /// Both run inside the HUD's pass over its binding table, and throw outside it.
     void Initialize(ShopApp* owner, HudHost& hud);
     void CreateAuthoringLayout(HudHost& hud);
     void Refresh();
     /// The callout while it shows; null otherwise.
     UiRect* ActiveGuide() const;
+    /// The frame around the control that the step is about.
+    UiRect* FocusRect() const { return focus_; }
+
+private:
+    void OnUpdate() override { Refresh(); }
+
+    void Bind(HudHost& hud);
+    void BindWelcome(ScreenBinder& ui, UiRect& root);
+    void BindCallout(ScreenBinder& ui, UiRect& root);
+    void BindFocusFrame(ScreenBinder& ui, UiRect& root);
+    /// A click that gives the session a command, and shows its outcome at once.
+    std::function<void()> Command(void (ShopApp::*command)());
+
+    void ShowWelcome(bool shopOpen) const;
+    void ShowLesson(int step, bool shopOpen) const;
+    UiRect* FocusTarget(int step) const;
+    void ShowFocus(const UiRect* target) const;
+
+    Handle<ShopApp> app_;
+    Handle<HudHost> hud_;
+
+    Handle<UiRect> welcome_;
+    Text* welcomeIntro_ = nullptr;
+    Text* welcomePromise_ = nullptr;
+    LabelledButton start_;
+    LabelledButton welcomeSkip_;
+    LabelledButton menu_;
+
+    Handle<UiRect> callout_;
+    Text* stepLabel_ = nullptr;
+    Text* instruction_ = nullptr;
+    LabelledButton skip_;
+    LabelledButton next_;
+    LabelledButton finish_;
+
+    Handle<UiRect> focus_;
+    std::array<UiRect*, 4> edges_{};  // Top, bottom, left, right.
 };
 
 }  // namespace Quorvel::UI

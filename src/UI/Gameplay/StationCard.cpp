@@ -97,8 +97,7 @@ void StationCard::OpenSelectedStationUpgrade() const {
 void StationCard::OpenSelectedWorkshopOptions() const {
     const int station = hud_.SelectedStation();
     if (!IsOpen() || !CanUseRoomControls(hud_) || station == ShopStations::Counter) return;
-    const int recipe = ProducerRecipe(station);
-    hud_.OpenWorkshop(recipe >= 0 ? Economy::RoomForRecipe(recipe) : CraftRoom(station));
+    hud_.OpenWorkshop(StationCraftRoom(station));
 }
 
 }  // namespace Quorvel::UI

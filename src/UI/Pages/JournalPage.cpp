@@ -1,8 +1,34 @@
 #include "UI/Pages/JournalPage.h"
 
-namespace Quorvel::UI {
+#include "Application/ShopApp.h"
 
-void JournalPage::Bind(ScreenBinder& /*ui*/, UiRect& /*root*/) {}
+namespace Quorvel::UI {
+namespace {
+
+constexpr std::string_view Instructions =
+    "The SHOP is home: sell goods and collect customer orders.\n"
+    "Gather materials → craft → deliver → sell → earn rewards.\n\n"
+    "At crafting level 10, choose Speed, Quality or Bulk.\n"
+    "Completed orders discover rare recipes and earn gems.\n\n"
+    "Gems open optional boosts and cosmetic room themes.\n"
+    "Every room works while you visit elsewhere or go offline.";
+
+}  // namespace
+
+void JournalPage::Bind(ScreenBinder& ui, UiRect& root) {
+    const ShopUiPalette& palette = Palette();
+    ui.Label(root, "Instructions", Instructions, {2, 0, 580, 194}, 17, palette.paper);
+    ui.Button(root, "RecipesButton", "RARE RECIPE BOOK", {0, 234, 584, 50}, palette.lilac,
+              [this] { Hud().OpenPage(Page::Recipes); });
+    ui.Button(root, "ReplayTutorialButton", "SHOW ME AROUND", {0, 306, 584, 50}, palette.gold, [this] {
+        Hud().EnterShop();
+        App().ReplayTutorial();
+    });
+    ui.Label(root, "Help settings hint",
+             "Sound and save options are in Settings.\nLook for the small gear in the top-right corner.",
+             {2, 390, 580, 62}, 17, palette.muted);
+    ui.Button(root, "CloseHelpButton", "BACK", {0, 481, 584, 50}, palette.mint, [this] { Hud().ClosePopup(); });
+}
 
 PageHeading JournalPage::Heading(const Core::Economy& /*game*/) const {
     return {"HOW TO PLAY", "A little help for growing your quorvel."};

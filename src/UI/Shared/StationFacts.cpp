@@ -16,6 +16,11 @@ int UnlockRecipeForStation(int station) {
     return room >= 0 ? Economy::RecipesInRoom(room).front() : 0;
 }
 
+int StationCraftRoom(int station) {
+    const int recipe = ProducerRecipe(station);
+    return recipe >= 0 ? Economy::RoomForRecipe(recipe) : CraftRoom(station);
+}
+
 int StationMaxLevel(int station) {
     return station == ShopStations::Counter ? Economy::MaxCounterLevel : Economy::MaxLevel;
 }

@@ -11,6 +11,8 @@ namespace Quorvel::UI {
 
 /// The recipe whose unlock opens the station; 0 for the counter.
 int UnlockRecipeForStation(int station);
+/// The crafting room that the station works in; -1 for the counter.
+int StationCraftRoom(int station);
 int StationMaxLevel(int station);
 bool StationOpen(const Core::Economy& game, int station);
 int StationLevel(const Core::Economy& game, int station);
