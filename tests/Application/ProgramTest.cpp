@@ -11,7 +11,6 @@
 #include <chrono>
 #include <csignal>
 #include <random>
-#include <thread>
 
 #include "Application/SampleShops.h"
 #include "Application/SaveReader.h"
@@ -116,12 +115,19 @@ TEST_F(Program, KilledWhileItSavesItLeavesAWholeShopAndAWholeBackup) {
     const Path backup = WithSuffix(save, ".bak");
     disk.Write(backup, disk.Read(save));
     std::mt19937 random(7);
-    for (int round = 0; round < 40; ++round) {
-        const FolderWatch watch(folder, IN_CREATE);
+    for (int round = 0; round < 60; ++round) {
+        // Every other kill aims at the short moment after the backup is made, when the save itself is replaced.
+        const bool late = round % 2 == 1;
+        // A kill may leave both names on one file, and a rename between those raises no event.
+        if (late) disk.WriteAtomically(backup, disk.Read(backup));
+        const FolderWatch watch(folder, late ? IN_MOVED_TO : IN_CREATE);
         GameProcess game(home.Get(), log);
-        ASSERT_TRUE(watch.WaitFor(WithSuffix(save, ".tmp")));
-        // From at once to some 8 ms, so that fast and slow disks are both caught in the middle.
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % (1U << round % 14)));
+        ASSERT_TRUE(watch.WaitFor(late ? backup : WithSuffix(save, ".tmp")));
+        const auto delay = std::chrono::microseconds(random() % (late ? 100 : 4000));
+        const auto killAt = std::chrono::steady_clock::now() + delay;
+        while (std::chrono::steady_clock::now() < killAt) {
+            // A sleep would overshoot.
+        }
         game.End(SIGKILL);
         ASSERT_EQ(ReadSave(disk, save).gems, 5) << round;
         ASSERT_EQ(ReadSave(disk, backup).gems, 5) << round;
