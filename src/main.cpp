@@ -9,6 +9,7 @@
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/Engine.h"
 #include "UI/GameTypes.h"
+#include "UI/MainMenu/HalvernSplashView.h"
 
 namespace Quorvel {
 namespace {
@@ -42,6 +43,7 @@ int Play(const std::vector<std::string>& arguments) {
     UI::RegisterGameTypes();
     Engine engine(device.MakeHost());
     ShopApp::BeginPlaySession();
+    UI::HalvernSplashView::ResetLaunch();
     engine.OpenScene(ShopSceneFlow::BootstrapScenePath);
 
     // A verification run that was cut short has not passed.

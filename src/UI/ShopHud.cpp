@@ -44,7 +44,7 @@ void ShopHud::Refresh() {
     if (!game) return;
 
     RefreshMainMenu();
-    if (IsCharacterCreatorOpen()) parts.creator->Refresh(*game);
+    if (IsCharacterCreatorOpen()) parts.creator->Refresh();
     if (IsWorldMapOpen()) parts.map.Refresh(*game);
     // Ahead of the floor's controls, which give way in the very frame in which the receipt appears.
     if (parts.experience) parts.experience->RefreshPresentation();

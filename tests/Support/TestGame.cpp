@@ -13,6 +13,7 @@
 #include "Engine/Ui/FocusSystem.h"
 #include "Engine/Ui/Raycast.h"
 #include "UI/GameTypes.h"
+#include "UI/MainMenu/HalvernSplashView.h"
 #include "UI/Shared/ShopPopupLayout.h"
 
 namespace Quorvel::Testing {
@@ -56,6 +57,7 @@ void TestGame::Relaunch() {
 
 void TestGame::Launch() {
     ShopApp::BeginPlaySession();
+    UI::HalvernSplashView::ResetLaunch();
     engine_.emplace(host_.Get());
     const bool title = options_.scene == ShopSceneKind::MainMenu;
     engine_->OpenScene(title ? ShopSceneFlow::MainMenuScenePath : ShopSceneFlow::GameplayScenePath);

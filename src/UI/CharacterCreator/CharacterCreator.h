@@ -1,28 +1,43 @@
 #pragma once
 
-#include "UI/Shared/ScreenBinder.h"
+#include "Engine/Ui/TextInput.h"
+#include "UI/CharacterCreator/MasterWardrobe.h"
+#include "UI/Shared/FullScreenLayer.h"
 
 namespace Quorvel::UI {
 
-/// The full-screen wardrobe in which the player designs and names the shop manager.
-class CharacterCreator {
+/// The full-screen dressing room in which the player designs and names the shop manager.
+class CharacterCreator : public FullScreenLayer {
 public:
-    explicit CharacterCreator(HudHost& hud) : hud_(hud) {}
+    explicit CharacterCreator(HudHost& hud);
 
-    void Bind(ScreenBinder& ui, UiRect& root);
+    void Bind(ScreenBinder& ui, UiRect& parent);
     /// Every frame while it is open.
-    void Refresh(const Core::Economy& game);
+    void Refresh();
 
     /// Shows the creator with the saved look as its draft. The HUD has already checked that it may.
     void Open();
     /// Drops the draft.
     void Close();
-    bool IsOpen() const;
-    UiRect* Root() const;
-    Button* BackButton() const;
 
 private:
+    void BindDressingRoom(ScreenBinder& ui, UiRect& room);
+    void BindNameInput(ScreenBinder& ui, UiRect& room);
+
+    void SelectOption(Core::MasterPart part, int option);
+    void ShowChangedDraft(std::string_view status);
+    void Save();
+
     HudHost& hud_;
+    MasterWardrobe wardrobe_;
+    TextureImage* portrait_ = nullptr;
+    TextInput* nameInput_ = nullptr;
+    Text* summary_ = nullptr;
+    Text* status_ = nullptr;
+    Button* saveButton_ = nullptr;
+
+    MasterDraft draft_;
+    double nextPortraitFrame_ = 0;
 };
 
 }  // namespace Quorvel::UI

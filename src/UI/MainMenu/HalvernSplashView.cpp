@@ -1,13 +1,69 @@
 #include "UI/MainMenu/HalvernSplashView.h"
 
-namespace Quorvel::UI {
+#include <algorithm>
+#include <utility>
 
-bool HalvernSplashView::PlayOnce(std::function<void()> /*finished*/, bool /*skipForVerification*/) {
-    return false;
+#include "Base/Errors.h"
+#include "Engine/Scene/Engine.h"
+
+namespace Quorvel::UI {
+namespace {
+
+constexpr float FadeInSeconds = 0.16f;
+constexpr float FadeOutSeconds = 0.2f;
+
+}  // namespace
+
+bool HalvernSplashView::PlayOnce(std::function<void()> finished, bool skipForVerification) {
+    if (showing_) throw InvalidOperationException("The launch splash is already showing.");
+    if (skipForVerification || shownThisLaunch_) {
+        Object().SetActive(false);
+        if (finished) finished();
+        return false;
+    }
+    if (!group || !mark || !skipButton) {
+        throw InvalidOperationException("The authored Halvern splash references are missing.");
+    }
+
+    completed_ = std::move(finished);
+    shownThisLaunch_ = true;
+    elapsed_ = 0;
+    skipFrame_.reset();
+    showing_ = true;
+    Object().SetActive(true);
+    group->alpha = 0;
+    group->blocksRaycasts = group->interactable = true;
+    skipClick_ = skipButton->Subscribe([this] { Skip(); });
+    skipButton->Select();
+    return true;
 }
 
-bool HalvernSplashView::IsShowing() const {
-    return false;
+void HalvernSplashView::Skip() {
+    if (showing_ && !skipFrame_) skipFrame_ = GetEngine().FrameCount();
+}
+
+void HalvernSplashView::OnUpdate() {
+    if (!showing_) return;
+    const Engine& engine = GetEngine();
+    elapsed_ += engine.DeltaTime();
+    if (engine.WasAnyKeyPressed()) Skip();
+
+    if (skipFrame_) {
+        if (engine.FrameCount() > *skipFrame_) Complete();
+    } else if (elapsed_ >= duration) {
+        Complete();
+    } else {
+        group->alpha = Clamp01(std::min(elapsed_ / FadeInSeconds, (duration - elapsed_) / FadeOutSeconds));
+    }
+}
+
+void HalvernSplashView::Complete() {
+    showing_ = false;
+    group->blocksRaycasts = group->interactable = false;
+    skipClick_.Reset();
+    const std::function<void()> finished = std::exchange(completed_, nullptr);
+    Object().SetActive(false);
+    if (finished) finished();
 }
 
 }  // namespace Quorvel::UI

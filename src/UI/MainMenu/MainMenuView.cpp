@@ -1,25 +1,170 @@
 #include "UI/MainMenu/MainMenuView.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "Application/ShopApp.h"
+#include "Base/Errors.h"
+#include "Engine/Scene/Engine.h"
+#include "Presentation/PixelWorkshop.h"
+#include "UI/Shared/HudText.h"
+#include "UI/Shared/ShopRooms.h"
+#include "UI/Shared/ShopUiIcons.h"
+
 namespace Quorvel::UI {
 
-void MainMenuView::Initialize(HudHost* /*host*/) {}
+using Core::Economy;
+using Presentation::PixelWorkshop;
 
-void MainMenuView::RefreshView() {}
-
-void MainMenuView::DisposeView() {}
-
-void MainMenuView::CreateDefaultLayout() {}
+MainMenuView::MainMenuView() = default;
+MainMenuView::~MainMenuView() = default;
 
 bool MainMenuView::HasRequiredBindings() const {
-    return true;
+    return root && playButton && settingsButton && masterButton && worldMapButton && teamButton && boutiqueButton &&
+           helpButton && playLabel && greeting && progress && saveStatus && libraryImage;
 }
 
-UiRect* MainMenuView::Root() const {
-    return &Object();
+void MainMenuView::Initialize(HudHost* host) {
+    if (!host) throw ArgumentException("The title menu needs a host.", "host");
+    if (!HasRequiredBindings()) {
+        throw InvalidOperationException(
+            "MainMenuView is missing authored references. Repair its screen template before playing.");
+    }
+    owner_ = host;
+    WireButtons();
+    soundOnIcon_ = ShopUiIcons::Load("volume-2");
+    soundOffIcon_ = ShopUiIcons::Load("volume-x");
+    if (authoredStarColors_.empty()) {
+        for (const Image* star : stars) authoredStarColors_.push_back(star ? star->GetColor() : Color::Clear());
+    }
+    if (!artwork_) authoredLibraryTexture_ = libraryImage->GetTexture();
+    nextDraw_ = 0;
+    RefreshView();
 }
 
-Button* MainMenuView::PlayButton() const {
-    return nullptr;
+void MainMenuView::WireButtons() {
+    const std::pair<Button*, void (HudHost::*)()> routes[] = {
+        {playButton, &HudHost::EnterShop},
+        {settingsButton, &HudHost::OpenMenuSettings},
+        {masterButton, &HudHost::OpenMaster},
+        {worldMapButton, &HudHost::OpenWorldMap},
+        {teamButton, &HudHost::OpenMenuTeam},
+        {boutiqueButton, &HudHost::OpenMenuBoutique},
+        {helpButton, &HudHost::OpenMenuHelp},
+        {newShopButton, &HudHost::OpenNewShopConfirmation},
+        {saveSettingsButton, &HudHost::OpenMenuSaveSettings},
+        {soundShortcutButton, &HudHost::OpenMenuSoundSettings},
+    };
+    clicks_.clear();
+    for (const auto& route : routes) {
+        if (!route.first) continue;
+        clicks_.push_back(route.first->Subscribe([owner = owner_, operation = route.second] {
+            if (owner) (owner.Get()->*operation)();
+        }));
+    }
+}
+
+void MainMenuView::DisposeView() {
+    clicks_.clear();
+    if (artwork_ && libraryImage && libraryImage->GetTexture() == artwork_->Texture()) {
+        libraryImage->SetTexture(authoredLibraryTexture_);
+    }
+    artwork_.reset();
+    for (int star = 0; star < std::ssize(authoredStarColors_); ++star) {
+        if (stars[star]) stars[star]->SetColor(authoredStarColors_[star]);
+    }
+    authoredStarColors_.clear();
+    owner_ = nullptr;
+}
+
+void MainMenuView::RefreshView() {
+    if (!owner_ || !owner_->HasSession() || !owner_->App().SharedGame() || !IsActiveAndEnabled()) return;
+    if (soundShortcutIcon) soundShortcutIcon->SetSprite(owner_->App().SoundOn() ? soundOnIcon_ : soundOffIcon_);
+    RefreshTexts(owner_->Game());
+    if (animateStars) TwinkleStars();
+    if (generatedLibrary && libraryImage) RefreshLibrary();
+}
+
+void MainMenuView::RefreshTexts(const Economy& game) const {
+    const Core::SaveState& state = game.State();
+    if (game.IsShopOpen()) {
+        playLabel->SetText(continueText);
+        progress->SetText(fmt::format("{}  ·  {} / {} products\n{} gold  ·  Your shop is still working.",
+                                      game.ActiveLocationName(), game.CountUnlocked(), Economy::RecipeCount,
+                                      Number(state.gold)));
+    } else {
+        playLabel->SetText(state.tutorialStep <= 0 ? openingTourText : continueTourText);
+        progress->SetText(closedShopProgress);
+    }
+    greeting->SetText((game.IsShopOpen() ? returningGreetingPrefix : greetingPrefix) + state.arcaneMaster.name + ".");
+
+    // This screen has no notice line, and the news of a lost or recovered save must not go unread.
+    const std::string_view toast = owner_->Toast();
+    saveStatus->SetText(toast.empty() ? owner_->App().SaveStatus() : toast);
+}
+
+void MainMenuView::TwinkleStars() const {
+    const double time = GetEngine().Time();
+    for (int star = 0; star < std::ssize(authoredStarColors_); ++star) {
+        if (!stars[star]) continue;
+        const Color authored = authoredStarColors_[star];
+        const auto wave = static_cast<float>(std::sin(0.8 * time + star));
+        stars[star]->SetColor(authored.WithAlpha(authored.a * (0.2f + 0.175f * (wave + 1))));
+    }
+}
+
+void MainMenuView::RefreshLibrary() {
+    if (!artwork_) {
+        artwork_ = CreateRenderer();
+        libraryImage->SetTexture(artwork_->Texture());
+    }
+    const double now = GetEngine().Time();
+    if (now < nextDraw_) return;
+    nextDraw_ = now + 1 / std::max(1.0f, previewFramesPerSecond);
+    RenderLibrary(*artwork_, animateLibrary ? static_cast<float>(now) * previewTimeScale : 0);
+}
+
+std::shared_ptr<Texture> MainMenuView::CreateLibraryPreviewTexture() const {
+    const std::unique_ptr<PixelWorkshop> renderer = CreateRenderer();
+    RenderLibrary(*renderer, 0);
+    auto still = std::make_shared<Texture>(PixelWorkshop::Width, PixelWorkshop::Height, TextureFilter::Point,
+                                           "Main menu library preview");
+    still->SetPixels(renderer->Texture()->Pixels());
+    return still;
+}
+
+std::unique_ptr<PixelWorkshop> MainMenuView::CreateRenderer() const {
+    return std::make_unique<PixelWorkshop>(GetEngine().Assets().LoadTexture(PixelWorkshop::AtlasResource));
+}
+
+void MainMenuView::RenderLibrary(PixelWorkshop& renderer, float time) const {
+    static constexpr std::array ProducerProgress{0.4, 0.3, 0.6, 0.2, 0.7, 0.3, 0.4, 0.6};
+    std::array<double, Economy::RoomCount> craftProgress{};
+    std::array<int, Economy::RoomCount> craftLevels, specializations{}, roomStock{};
+    std::array<bool, Economy::RoomCount> rareRecipes{};
+    craftLevels.fill(1);
+
+    const int room = std::clamp(previewRoom, 0, ViewRoomCount - 1);
+    if (const int craftRoom = CraftRoomForVisual(room); craftRoom >= 0) {
+        craftLevels[craftRoom] = std::max(1, previewCraftLevel);
+        craftProgress[craftRoom] = 0.6;
+        roomStock[craftRoom] = 3;
+        specializations[craftRoom] = std::clamp(previewSpecialization, 0, 3);
+        rareRecipes[craftRoom] = previewRareRecipe;
+    }
+    renderer.Render({.time = time,
+                     .unlocked = static_cast<int>(ProducerProgress.size()),
+                     .producerProgress = ProducerProgress,
+                     .room = room,
+                     .craftingProgress = craftProgress,
+                     .roomStock = roomStock,
+                     .craftingLevels = craftLevels,
+                     .specializations = specializations,
+                     .rareRecipes = rareRecipes,
+                     .theme = std::clamp(previewTheme, 0, PixelWorkshop::ThemeCount - 1)});
 }
 
 }  // namespace Quorvel::UI

@@ -38,18 +38,19 @@ std::function<void()> GuardedClick(Handle<HudHost> hud, std::function<void()> ac
 
 }  // namespace
 
-ScreenBinder::ScreenBinder(HudHost& hud, UiHierarchyBindings& table)
+ScreenBinder::ScreenBinder(HudHost& hud, UiHierarchyBindings* table)
     : hud_(hud),
       table_(table),
       font_(hud.GetEngine().Assets().DefaultFont()),
       displayFont_(hud.GetEngine().Assets().LoadFont("Fonts/PixelifySans-Bold")) {}
 
 bool ScreenBinder::IsAuthoring() const {
-    return table_.IsAuthoring();
+    return !table_ || table_->IsAuthoring();
 }
 
 UiRect& ScreenBinder::Rect(UiRect& parent, std::string_view name, Area area) {
-    return table_.Resolve(parent, name, area.x, area.y, area.width, area.height);
+    if (!table_) return parent.AddRect(std::string(name), area.x, area.y, area.width, area.height);
+    return table_->Resolve(parent, name, area.x, area.y, area.width, area.height);
 }
 
 UiRect& ScreenBinder::Box(UiRect& parent, std::string_view name, Area area, Color colour) {

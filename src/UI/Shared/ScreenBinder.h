@@ -25,7 +25,8 @@ class ScreenBinder {
 public:
     static constexpr int DefaultButtonSize = 16;
 
-    ScreenBinder(HudHost& hud, UiHierarchyBindings& table);
+    /// Without a table it only creates, for a view that keeps its own references.
+    ScreenBinder(HudHost& hud, UiHierarchyBindings* table);
 
     bool IsAuthoring() const;
 
@@ -50,7 +51,7 @@ public:
 
 private:
     HudHost& hud_;
-    UiHierarchyBindings& table_;
+    UiHierarchyBindings* table_;
     std::shared_ptr<Font> font_;
     std::shared_ptr<Font> displayFont_;
 };

@@ -1,29 +1,233 @@
 #include "UI/WorldMap/WorldMapScreen.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "Application/ShopApp.h"
+#include "Base/Errors.h"
+#include "Base/Utf8.h"
+#include "UI/Shared/HudText.h"
+#include "UI/WorldMap/MapIslands.h"
+#include "UI/WorldMap/ShopWorldMapExpansion.h"
+
 namespace Quorvel::UI {
 
-void WorldMapScreen::Bind(ScreenBinder& /*ui*/, UiRect& /*root*/) {}
+using Core::Economy;
 
-void WorldMapScreen::Initialize() {}
+namespace {
 
-void WorldMapScreen::Refresh(const Core::Economy& /*game*/) {}
+/// The islands' centres in the first layout. The last location is not bound: the expansion holds it.
+constexpr std::array<Vec2, 4> Anchors{{{145, 379}, {350, 209}, {560, 369}, {760, 124}}};
+constexpr float DotSpacing = 19;
+constexpr Color SelectedFill = Color::Hex(0x625173);
 
-void WorldMapScreen::Open() {}
-
-void WorldMapScreen::Close() {}
-
-void WorldMapScreen::SelectLocation(int /*location*/) {}
-
-bool WorldMapScreen::IsOpen() const {
-    return false;
+std::string_view StateOf(const Economy& game, int location) {
+    if (location == game.State().activeLocation) return "YOU ARE HERE";
+    if (game.IsLocationUnlocked(location)) return "OPEN";
+    return game.CanUnlockLocation(location) ? "READY TO OPEN" : "LOCKED";
 }
 
-UiRect* WorldMapScreen::Root() const {
-    return nullptr;
+bool CanMoveTo(const Economy& game, int location) {
+    return game.IsLocationUnlocked(location) ? game.CanTravelToLocation(location) : game.CanUnlockLocation(location);
 }
 
-Button* WorldMapScreen::BackButton() const {
-    return nullptr;
+/// One line for each room that the location features.
+std::string MerchandiseOf(const Economy& game, int location) {
+    std::vector<std::string> lines;
+    for (const int room : Economy::FeaturedRooms(location)) {
+        std::vector<std::string> names;
+        for (const int recipe : Economy::RecipesInRoom(room)) names.push_back(game.ProductName(recipe, location));
+        lines.push_back(fmt::to_string(fmt::join(names, " · ")));
+    }
+    return fmt::to_string(fmt::join(lines, "\n"));
+}
+
+std::string RequirementsOf(const Economy& game, int location) {
+    if (!game.IsShopOpen()) return "Finish the opening tour to begin your journey.";
+    if (!game.IsLocationUnlocked(location)) return game.LocationRequirements(location);
+    return "Destination unlocked.\nThis shop keeps its progress. Other locations pause.";
+}
+
+std::string TravelTitle(const Economy& game, int location) {
+    if (location == game.State().activeLocation) return "YOU ARE HERE";
+    if (game.IsLocationUnlocked(location)) return "MOVE HERE  ·  FREE";
+    return fmt::format("UNLOCK & MOVE  ·  {} g", Number(Economy::LocationDefinitions[location].unlockCost));
+}
+
+std::string BadgeTitle(const Economy& game, int location) {
+    if (game.LocationAchievementClaimed(location)) return "Badge earned";
+    if (!game.CanClaimLocationAchievement(location)) return "Region badge";
+    return fmt::format("Claim {} gems", Economy::LocationAchievementReward(location));
+}
+
+}  // namespace
+
+void WorldMapScreen::Bind(ScreenBinder& ui, UiRect& parent) {
+    const ShopUiPalette& palette = hud_.Palette();
+    const Heading heading{.rootName = "WorldMap",
+                          .prefix = "Map",
+                          .breadcrumb = "QUORVEL  /  EXPANSION",
+                          .title = "THE TRADING REALMS",
+                          .introductionName = "Map introduction",
+                          .introduction = "Grow your shop. Earn your next destination. Find new magic to sell.",
+                          .backTitle = "<  BACK",
+                          .titleWidth = 1150};
+    UiRect& root = BindLayer(ui, parent, palette, heading, [this] { Close(); });
+    BindRealm(ui, ui.MenuFrame(root, "Realm map", {80, 220, 900, 640}, Color::Hex(0x22283B)));
+    BindDestination(ui, ui.MenuFrame(root, "Selected destination", {1010, 220, 510, 640}, palette.menuPlum));
+    wallet_ = &ui.Label(root, "Map wallet", "", {82, 883, 1438, 32}, 23, palette.gold, Typeface::Display,
+                        TextAlign::MiddleCenter);
+    status_ = &ui.Label(root, "Map status", "", {82, 927, 1438, 47}, 17, palette.menuSoft, Typeface::Body,
+                        TextAlign::MiddleCenter);
+}
+
+void WorldMapScreen::BindRealm(ScreenBinder& ui, UiRect& realm) {
+    const ShopUiPalette& palette = hud_.Palette();
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 18; ++column) {
+            if ((row + column) % 3 != 0) continue;
+            const Vec2 place(column * 49 + 18, row * 45 + 40);
+            ui.Box(realm, fmt::format("Sea glint {}-{}", row, column), {place.x, place.y, 17, 3}, Color::Hex(0x333E50));
+        }
+    }
+    ui.Label(realm, "Map legend", "YOUR JOURNEY", {24, 21, 530, 25}, 16, palette.gold, Typeface::Display);
+    for (int route = 0; route + 1 < std::ssize(Anchors); ++route) BindRoute(ui, realm, route);
+    for (int location = 0; location < std::ssize(Anchors); ++location) {
+        const Vec2 anchor = Anchors[location];
+        DrawMapIsland(ui, palette, realm, anchor - Vec2(95, 55), location);
+        locations_[location] =
+            ui.Button(realm, fmt::format("Location{}Button", location), "", {anchor.x - 100, anchor.y + 50, 200, 71},
+                      palette.menuCard, [this, location] { SelectLocation(location); });
+    }
+    ui.Label(realm, "Map travel rule", "Each location keeps its own shop. Unvisited shops pause.", {24, 594, 852, 27},
+             17, palette.menuSoft, Typeface::Body, TextAlign::MiddleCenter);
+}
+
+void WorldMapScreen::BindRoute(ScreenBinder& ui, UiRect& realm, int route) {
+    const Vec2 from = Anchors[route];
+    const Vec2 way = Anchors[route + 1] - from;
+    const float dots = std::ceil(glm::length(way) / DotSpacing);
+    for (int dot = 0; dot < static_cast<int>(dots); ++dot) {
+        const Vec2 place = from + way * ((static_cast<float>(dot) + 0.5f) / dots);
+        const std::string name = fmt::format("Trade route {}-{}", route, dot);
+        routes_[route].push_back(ui.Box(realm, name, {place.x, place.y, 5, 5}, hud_.Palette().menuEdge).Get<Image>());
+    }
+}
+
+void WorldMapScreen::BindDestination(ScreenBinder& ui, UiRect& panel) {
+    const ShopUiPalette& palette = hud_.Palette();
+    name_ = &ui.Label(panel, "Destination name", "", {24, 24, 462, 42}, 29, palette.gold, Typeface::Display);
+    description_ = &ui.Label(panel, "Destination description", "", {26, 78, 458, 77}, 18, palette.paper);
+    ui.Label(panel, "Local collection heading", "LOCAL MERCHANDISE", {26, 171, 458, 26}, 16, palette.menuRose,
+             Typeface::Display);
+    merchandise_ = &ui.Label(panel, "Local merchandise", "", {26, 205, 458, 168}, 17, palette.paper);
+    sales_ = &ui.Label(panel, "Destination sales", "", {26, 383, 458, 46}, 16, palette.mint);
+    requirements_ = &ui.Label(panel, "Destination requirements", "", {26, 439, 458, 106}, 16, palette.menuSoft);
+    travel_ = ui.Button(
+        panel, "MapTravelButton", "", {24, 557, 462, 62}, palette.mint, [this] { ConfirmTravel(); }, 19);
+}
+
+void WorldMapScreen::Initialize() {
+    const auto* expansion = hud_.Object().Get<ShopWorldMapExpansion>();
+    if (!expansion) throw InvalidOperationException("Apply the v0.17 map authoring update before playing.");
+    locations_.back() = {expansion->locationButton, expansion->locationLabel};
+    routes_.back() = expansion->route;
+    badge_ = {expansion->achievementButton, expansion->achievementAction};
+
+    expansion->locationButton->SetListener([this] {
+        SelectLocation(LocationCount - 1);
+        hud_.Refresh();
+    });
+    expansion->achievementButton->SetListener([this] {
+        if (hud_.App().ClaimLocationAchievement(selectedLocation_)) moveFailed_ = false;
+        hud_.Refresh();
+    });
+}
+
+void WorldMapScreen::Open() {
+    if (!Root()) throw InvalidOperationException("The authored map has not been bound.");
+    SelectLocation(hud_.Game().State().activeLocation);
+    Show();
+    hud_.Refresh();
+}
+
+void WorldMapScreen::Close() {
+    if (hud_.IsConfirmationOpen()) return hud_.ClosePopup();
+    hud_.CloseTransientUi();
+    ReturnToShop();
+}
+
+void WorldMapScreen::ReturnToShop() {
+    Hide();
+    hud_.RequestFloorRedraw();
+    hud_.Refresh();
+}
+
+void WorldMapScreen::SelectLocation(int location) {
+    selectedLocation_ = std::clamp(location, 0, LocationCount - 1);
+    moveFailed_ = false;
+}
+
+void WorldMapScreen::ConfirmTravel() {
+    const int location = selectedLocation_;
+    if (!CanMoveTo(hud_.Game(), location)) return;
+    const Core::LocationDefinition& destination = Economy::LocationDefinitions[location];
+    const std::string price = hud_.Game().IsLocationUnlocked(location)
+                                  ? "Return travel is free."
+                                  : fmt::format("Unlock this destination for {} gold.", Number(destination.unlockCost));
+    hud_.Confirm(fmt::format("Move to {}?", destination.name),
+                 price + "\nGold, Essence and Gems are shared.\nEach shop keeps its progress. Unvisited shops pause.",
+                 [this, location] { Travel(location); });
+}
+
+void WorldMapScreen::Travel(int location) {
+    moveFailed_ = !hud_.App().TravelToLocation(location);
+    if (!moveFailed_) ReturnToShop();
+}
+
+void WorldMapScreen::Refresh(const Economy& game) {
+    RefreshRealm(game);
+    RefreshDestination(game);
+    RefreshBadge(game);
+    wallet_->SetText(
+        fmt::format("{} GOLD  /  {}", Number(game.State().gold), Utf8::ToUpper(game.ActiveLocationName())));
+}
+
+void WorldMapScreen::RefreshRealm(const Economy& game) const {
+    const ShopUiPalette& palette = hud_.Palette();
+    for (int location = 0; location < LocationCount; ++location) {
+        const LabelledButton& sign = locations_[location];
+        sign.SetText(fmt::format("{}\n{}", Economy::LocationDefinitions[location].name, StateOf(game, location)));
+        sign.SetFill(location == selectedLocation_ ? SelectedFill : palette.menuCard);
+    }
+    for (int route = 0; route < std::ssize(routes_); ++route) {
+        const Color colour = game.IsLocationUnlocked(route + 1) ? palette.mint : palette.menuEdge;
+        for (const Handle<Image>& dot : routes_[route]) dot->SetColor(colour);
+    }
+}
+
+void WorldMapScreen::RefreshDestination(const Economy& game) const {
+    const Core::LocationDefinition& destination = Economy::LocationDefinitions[selectedLocation_];
+    name_->SetText(destination.name);
+    description_->SetText(destination.description);
+    merchandise_->SetText(MerchandiseOf(game, selectedLocation_));
+    sales_->SetText(fmt::format("{} local goods sold  ·  {}× base value\nCrafting speed: {}%",
+                                Number(static_cast<double>(game.State().locationSales[selectedLocation_])),
+                                Decimals(destination.valueMultiplier, 1), Decimals(destination.craftSpeed * 100, 0)));
+    requirements_->SetText(RequirementsOf(game, selectedLocation_));
+    travel_.SetInteractable(CanMoveTo(game, selectedLocation_));
+    travel_.SetText(TravelTitle(game, selectedLocation_));
+}
+
+void WorldMapScreen::RefreshBadge(const Economy& game) const {
+    badge_.SetInteractable(game.CanClaimLocationAchievement(selectedLocation_));
+    badge_.SetText(BadgeTitle(game, selectedLocation_));
+    status_->SetText(moveFailed_ ? "Couldn't save the move. Your shop and gold are unchanged. Please try again."
+                                 : fmt::format("{} · {}", Economy::LocationAchievementName(selectedLocation_),
+                                               game.LocationAchievementProgress(selectedLocation_)));
 }
 
 }  // namespace Quorvel::UI

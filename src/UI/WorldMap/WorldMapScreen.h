@@ -1,15 +1,19 @@
 #pragma once
 
-#include "UI/Shared/ScreenBinder.h"
+#include <array>
+#include <vector>
+
+#include "Core/Catalogue.h"
+#include "UI/Shared/FullScreenLayer.h"
 
 namespace Quorvel::UI {
 
 /// The full-screen map of the five locations, from which the player unlocks them and travels.
-class WorldMapScreen {
+class WorldMapScreen : public FullScreenLayer {
 public:
     explicit WorldMapScreen(HudHost& hud) : hud_(hud) {}
 
-    void Bind(ScreenBinder& ui, UiRect& root);
+    void Bind(ScreenBinder& ui, UiRect& parent);
     /// Throws when the screen lacks its `ShopWorldMapExpansion`.
     void Initialize();
     /// Every frame while it is open.
@@ -21,12 +25,38 @@ public:
     void Close();
     /// Shows the nearest location that exists.
     void SelectLocation(int location);
-    bool IsOpen() const;
-    UiRect* Root() const;
-    Button* BackButton() const;
 
 private:
+    static constexpr int LocationCount = Core::Catalogue::LocationCount;
+
+    void BindRealm(ScreenBinder& ui, UiRect& realm);
+    void BindRoute(ScreenBinder& ui, UiRect& realm, int route);
+    void BindDestination(ScreenBinder& ui, UiRect& panel);
+
+    void RefreshRealm(const Core::Economy& game) const;
+    void RefreshDestination(const Core::Economy& game) const;
+    void RefreshBadge(const Core::Economy& game) const;
+
+    void ConfirmTravel();
+    void Travel(int location);
+    void ReturnToShop();
+
     HudHost& hud_;
+    std::array<LabelledButton, LocationCount> locations_;
+    /// The dots from each location to the next.
+    std::array<std::vector<Handle<Image>>, LocationCount - 1> routes_;
+    LabelledButton travel_;
+    LabelledButton badge_;
+    Text* name_ = nullptr;
+    Text* description_ = nullptr;
+    Text* merchandise_ = nullptr;
+    Text* sales_ = nullptr;
+    Text* requirements_ = nullptr;
+    Text* wallet_ = nullptr;
+    Text* status_ = nullptr;
+
+    int selectedLocation_ = 0;
+    bool moveFailed_ = false;
 };
 
 }  // namespace Quorvel::UI
