@@ -90,7 +90,7 @@ void ShopHud::BindLayout(bool authoring) {
     UiHierarchyBindings::Component<UiRaycaster>(screen);
 
     layoutBindings_->Begin(authoring);
-    ScreenBinder ui(*this, layoutBindings_);
+    ScreenBinder ui(*this, *layoutBindings_);
     ui.Box(screen, "Backdrop", WholeLayout, Palette().ink).Stretch();
     root_ = &ui.Rect(screen, "Shop layout", WholeLayout);
     root_->PlaceCentered(WholeLayout.Size());

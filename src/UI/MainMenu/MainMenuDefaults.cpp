@@ -19,7 +19,7 @@ constexpr int WizardTile = 100;
 class MenuBuilder {
 public:
     MenuBuilder(MainMenuView& view, HudHost& hud)
-        : view_(view), root_(view.Object()), ui_(hud, nullptr), palette_(hud.Palette()) {}
+        : view_(view), root_(view.Object()), ui_(hud), palette_(hud.Palette()) {}
 
     void Build() {
         AddSky();

@@ -38,9 +38,8 @@ std::function<void()> GuardedClick(Handle<HudHost> hud, std::function<void()> ac
 
 }  // namespace
 
-ScreenBinder::ScreenBinder(HudHost& hud, UiHierarchyBindings* table)
+ScreenBinder::ScreenBinder(HudHost& hud)
     : hud_(hud),
-      table_(table),
       font_(hud.GetEngine().Assets().DefaultFont()),
       displayFont_(hud.GetEngine().Assets().LoadFont("Fonts/PixelifySans-Bold")) {}
 

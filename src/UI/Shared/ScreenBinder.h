@@ -25,8 +25,9 @@ class ScreenBinder {
 public:
     static constexpr int DefaultButtonSize = 16;
 
+    ScreenBinder(HudHost& hud, UiHierarchyBindings& table) : ScreenBinder(hud) { table_ = &table; }
     /// Without a table it only creates, for a view that keeps its own references.
-    ScreenBinder(HudHost& hud, UiHierarchyBindings* table);
+    explicit ScreenBinder(HudHost& hud);
 
     bool IsAuthoring() const;
 
@@ -51,7 +52,7 @@ public:
 
 private:
     HudHost& hud_;
-    UiHierarchyBindings* table_;
+    UiHierarchyBindings* table_ = nullptr;
     std::shared_ptr<Font> font_;
     std::shared_ptr<Font> displayFont_;
 };
