@@ -20,7 +20,8 @@ class ShopMusic;
 }
 namespace Cloud {
 class CloudSaveClient;
-}
+class ICloudSaveTransport;
+}  // namespace Cloud
 namespace QA {
 struct SessionAccess;
 }
@@ -103,6 +104,8 @@ public:
     /// Starts a new shop, unless the old one cannot be backed up.
     void ResetShop();
     Quorvel::Cloud::CloudSaveClient& Cloud() const { return *cloud_; }
+    /// Gives the session a new client over that service, in place of the local-only one.
+    void ConnectCloud(std::unique_ptr<Quorvel::Cloud::ICloudSaveTransport> transport);
     /// Saves, and returns the shop as compact JSON. Throws IOException when the save fails.
     std::string CreateCloudPayload();
     /// Replaces the shop with a downloaded copy, or leaves everything as it was.

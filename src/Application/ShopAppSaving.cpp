@@ -2,6 +2,7 @@
 
 #include "Application/ShopApp.h"
 #include "Base/Errors.h"
+#include "Cloud/CloudSaveClient.h"
 #include "Core/SaveJson.h"
 
 namespace Quorvel {
@@ -16,6 +17,10 @@ void ShopApp::ResetShop() {
     screens_.SelectStation(ShopStations::Counter);
     RaiseGameReplaced();
     Notify("A new shop opens. Your previous save has a backup.");
+}
+
+void ShopApp::ConnectCloud(std::unique_ptr<Quorvel::Cloud::ICloudSaveTransport> transport) {
+    cloud_ = std::make_unique<Quorvel::Cloud::CloudSaveClient>(std::move(transport));
 }
 
 std::string ShopApp::CreateCloudPayload() {

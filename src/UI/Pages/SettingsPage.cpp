@@ -1,10 +1,139 @@
 #include "UI/Pages/SettingsPage.h"
 
+#include <fmt/format.h>
+
+#include "Application/ShopApp.h"
+#include "Cloud/CloudSaveClient.h"
+#include "Engine/Scene/Engine.h"
+#include "UI/Pages/CloudText.h"
+#include "UI/Shared/ShopUiIcons.h"
+#include "UI/Shared/ShopV017Controls.h"
+#include "UI/Shared/ShopVuruvovGlassLayout.h"
+
 namespace Quorvel::UI {
+namespace {
 
-void SettingsPage::Bind(ScreenBinder& /*ui*/, UiRect& /*root*/) {}
+constexpr float SaveNoticeSeconds = 6;
 
-void SettingsPage::Refresh(const Core::Economy& /*game*/) {}
+struct PolicyLink {
+    std::string_view button;
+    std::string_view title;
+    std::string_view page;
+};
+
+constexpr std::array<PolicyLink, 3> PolicyLinks{{
+    {"PrivacyPolicyButton", "PRIVACY", "privacy"},
+    {"TermsOfServiceButton", "TERMS", "terms"},
+    {"DataDeletionButton", "DELETE DATA", "account-deletion"},
+}};
+
+void RefreshAudioIcon(const LabelledButton& control, bool on) {
+    SceneObject* child = control.Object().Child("Vuruvov icon volume-2");
+    if (Image* icon = child ? child->Get<Image>() : nullptr) {
+        icon->SetSprite(ShopUiIcons::Load(on ? "volume-2" : "volume-x"));
+    }
+}
+
+std::string_view ConnectionState(const Cloud::CloudSaveClient& cloud) {
+    if (!cloud.IsConfigured()) return "Not connected";
+    if (cloud.IsBusy()) return "Working...";
+    return cloud.IsSignedIn() ? "Signed in" : "Sign in";
+}
+
+}  // namespace
+
+void SettingsPage::Bind(ScreenBinder& ui, UiRect& root) {
+    const ShopUiPalette& palette = Palette();
+    sound_ = BindSwitch(ui, root, "Sound", "SOUND EFFECTS", "Little sounds for taps and rewards.", 0,
+                        [this] { App().ToggleSound(); });
+    music_ = BindSwitch(ui, root, "Music", "MUSIC", "A quiet fantasy loop for your shop.", 88,
+                        [this] { App().ToggleMusic(); });
+    BindLocalSave(ui, root);
+    BindCloudEntry(ui, root);
+    ui.Button(root, "ResetButton", "START A NEW SHOP", {0, 392, 584, 48}, palette.raised,
+              [this] { Hud().OpenNewShopConfirmation(); });
+    for (float x = 0; const PolicyLink& link : PolicyLinks) {
+        const auto open = [this, page = link.page] { OpenPolicy(page); };
+        ui.Button(root, link.button, link.title, {x, 448, 184, 40}, palette.panel, open, 13);
+        x += 200;
+    }
+    close_ = ui.Button(root, "CloseSettingsButton", "BACK TO SHOP", {0, 496, 584, 48}, palette.mint,
+                       [this] { Hud().ClosePopup(); });
+}
+
+LabelledButton SettingsPage::BindSwitch(ScreenBinder& ui, UiRect& root, const std::string& name,
+                                        std::string_view heading, std::string_view description, float y,
+                                        std::function<void()> toggle) {
+    const ShopUiPalette& palette = Palette();
+    UiRect& frame = ui.Frame(root, name + " settings", {0, y, 584, 80}, palette.raised);
+    ui.Label(frame, name + " heading", heading, {16, 12, 408, 28}, 20, palette.paper, Typeface::Display);
+    ui.Label(frame, name + " description", description, {16, 44, 408, 24}, 15, palette.muted);
+    return ui.Button(frame, name + "Button", "OFF", {440, 16, 128, 48}, palette.panel, std::move(toggle), 21);
+}
+
+void SettingsPage::BindLocalSave(ScreenBinder& ui, UiRect& root) {
+    const ShopUiPalette& palette = Palette();
+    UiRect& frame = ui.Frame(root, "Local save settings", {0, 176, 584, 112}, palette.raised);
+    ui.Label(frame, "Local save heading", "YOUR LOCAL SAVE", {16, 12, 408, 28}, 20, palette.paper, Typeface::Display);
+    saveStatus_ = &ui.Label(frame, "Save details", "", {16, 44, 408, 24}, 15, palette.muted);
+    ui.Button(frame, "SaveButton", "SAVE NOW", {440, 16, 128, 48}, palette.panel, [this] { SaveNow(); });
+    ui.Label(frame, "Autosave explanation", "Your shop autosaves on this device as you play.", {16, 76, 552, 24}, 15,
+             palette.muted);
+}
+
+void SettingsPage::BindCloudEntry(ScreenBinder& ui, UiRect& root) {
+    const ShopUiPalette& palette = Palette();
+    const auto openCloud = [this] { Hud().OpenPage(Page::Cloud); };
+    UiRect& entry = ui.Button(root, "CloudSettingsButton", "", {0, 296, 584, 80}, palette.panel, openCloud).Object();
+    ui.Label(entry, "Cloud save heading", "CLOUD SAVE  >", {16, 12, 320, 28}, 18, palette.paper, Typeface::Display);
+    cloudStatus_ = &ui.Label(entry, "Cloud connection", "Not connected", {344, 14, 224, 24}, 16, palette.muted,
+                             Typeface::Body, TextAlign::UpperRight);
+    cloudDescription_ =
+        &ui.Label(entry, "Cloud save explanation", CloudNeedsSetup, {16, 44, 552, 24}, 15, palette.muted);
+}
+
+void SettingsPage::Initialize() {
+    if (const auto* controls = Hud().Object().Get<ShopV017Controls>()) {
+        const auto link = [this](Button* button, Page page) {
+            if (button) button->SetListener([this, page] { Hud().OpenPage(page); });
+        };
+        link(controls->optionsGoalsButton, Page::Goals);
+        link(controls->optionsRecipesButton, Page::Recipes);
+        link(controls->optionsBoutiqueButton, Page::Boutique);
+        link(controls->optionsHelpButton, Page::Journal);
+    }
+    const ShopVuruvovGlassLayout* glass = Hud().GlassLayout();
+    if (glass && glass->optionsMainMenuButton) {
+        glass->optionsMainMenuButton->SetListener([this] { Hud().ShowMainMenu(); });
+    }
+}
+
+void SettingsPage::SaveNow() const {
+    Hud().Notify(App().Save() ? "Shop saved locally." : "Save failed. Check disk access.", SaveNoticeSeconds);
+}
+
+void SettingsPage::OpenPolicy(std::string_view page) const {
+    if (App().IsVerification()) return;
+    Hud().GetEngine().GetDisplay().OpenUrl(fmt::format("{}{}", QUORVEL_POLICY_SITE, page));
+}
+
+void SettingsPage::Refresh(const Core::Economy& /*game*/) {
+    const ShopApp& app = App();
+    RefreshSwitch(sound_, app.SoundOn());
+    RefreshSwitch(music_, app.MusicOn());
+    saveStatus_->SetText(app.SaveStatus());
+    close_.SetText(Hud().IsMainMenuOpen() ? "BACK TO MAIN MENU" : "BACK TO SHOP");
+    cloudStatus_->SetText(ConnectionState(app.Cloud()));
+    cloudDescription_->SetText(app.Cloud().IsConfigured() ? "Review saved shops before uploading or restoring."
+                                                          : CloudNeedsSetup);
+}
+
+void SettingsPage::RefreshSwitch(const LabelledButton& control, bool on) const {
+    const ShopUiPalette& palette = Palette();
+    control.SetText(on ? "ON" : "OFF");
+    control.Paint(on ? palette.mint : palette.panel, on ? palette.ink : palette.paper);
+    RefreshAudioIcon(control, on);
+}
 
 PageHeading SettingsPage::Heading(const Core::Economy& /*game*/) const {
     return {"SETTINGS", "Make yourself comfortable. Your shop stays saved."};
