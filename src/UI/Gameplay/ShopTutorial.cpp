@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Application/ShopApp.h"
@@ -27,6 +28,7 @@ constexpr Color Slate = Color::From({49, 67, 88, 255});
 
 /// An instruction's lines as written need this many units.
 constexpr float FullLineWidth = 500;
+constexpr float DrawerGap = 16;
 constexpr float FrameReach = 4;
 constexpr float FrameThickness = 3;
 
@@ -45,7 +47,7 @@ int OnwardRoom(int room) {
 }  // namespace
 
 void ShopTutorial::Initialize(ShopApp* owner, HudHost& hud) {
-    if (!owner) throw ArgumentException("The tutorial needs its owner.");
+    if (!owner) throw ArgumentException("The tutorial needs a session.", "owner");
     app_ = owner;
     Bind(hud);
 }
@@ -141,7 +143,10 @@ void ShopTutorial::Refresh() {
     welcome_->SetActive(welcoming);
     callout_->SetActive(teaching);
     if (welcoming) ShowWelcome(shopOpen);
-    if (teaching) ShowLesson(step, shopOpen);
+    if (teaching) {
+        ShowLesson(step, shopOpen);
+        MakeRoomForDrawer();
+    }
     ShowFocus(teaching && !popup ? FocusTarget(step) : nullptr);
     hud_->RefreshFocus();
 }
@@ -164,6 +169,17 @@ void ShopTutorial::ShowLesson(int step, bool shopOpen) const {
     next_.SetActive(step < LastStep);
     finish_.SetActive(step == LastStep);
     finish_.SetText(shopOpen ? "BACK TO MY SHOP" : "OPEN MY SHOP");
+}
+
+void ShopTutorial::MakeRoomForDrawer() {
+    float shift = 0;
+    if (const UiRect* drawer = hud_->ActivePopup()) {
+        const UiRect& root = *hud_->Root();
+        const float authoredRight = callout_->BoundsIn(root).XMax() + calloutShift_;
+        shift = std::max(0.0f, std::round(authoredRight + DrawerGap - drawer->BoundsIn(root).x));
+    }
+    callout_->SetAnchoredPosition(callout_->AnchoredPosition() + Vec2(calloutShift_ - shift, 0));
+    calloutShift_ = shift;
 }
 
 UiRect* ShopTutorial::FocusTarget(int step) const {

@@ -32,6 +32,7 @@ private:
 
     void ShowWelcome(bool shopOpen) const;
     void ShowLesson(int step, bool shopOpen) const;
+    void MakeRoomForDrawer();
     UiRect* FocusTarget(int step) const;
     void ShowFocus(const UiRect* target) const;
 
@@ -46,6 +47,7 @@ private:
     LabelledButton menu_;
 
     Handle<UiRect> callout_;
+    float calloutShift_ = 0;  // Leftwards from its authored place.
     Text* stepLabel_ = nullptr;
     Text* instruction_ = nullptr;
     LabelledButton skip_;

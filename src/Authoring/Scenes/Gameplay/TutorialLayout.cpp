@@ -29,23 +29,24 @@ void LayOutWelcome(Element layer) {
     QuietButton(line("TutorialMenuButton", 552, 48));
 }
 
-/// It ends short of the Station drawer, beside which it stays open.
-void LayOutCallout(Element guide) {
-    GlassPanel(guide.At(24, 864, 976, 120));
+/// It is narrow enough to stand beside the Station drawer.
+void LayOutCallout(Element guide, bool glass) {
+    // The classic layout keeps its bottom row during the tour, so there the callout hangs under the header.
+    GlassPanel(guide.At(328, glass ? 872 : 96, 944, 112));
     guide["Guide accent"].Hide();
-    const Element plate = Well(guide.Add("Step plate").At(16, 16, 120, 88));
-    Figure(guide["Tutorial step"].MoveInto(plate).Fill(8))
+    const Element plate = Well(guide.Add("Step plate").At(16, 16, 112, 80));
+    Figure(guide["Tutorial step"].MoveInto(plate).Fill(4))
         .FontSize(18)
         .Colour(Palette.gold)
         .Align(TextAlign::MiddleCenter);
-    Paragraph(guide["Tutorial instruction"].At(156, 12, 600, 96))
+    Paragraph(guide["Tutorial instruction"].At(144, 8, 592, 96))
         .FontSize(19)
         .Colour(Palette.paper)
         .Align(TextAlign::MiddleLeft);
-    PrimaryButton(guide["NextTutorialButton"].At(768, 28, 192, 64)).FontSize(24);
-    PrimaryButton(guide["FinishTutorialButton"].At(768, 28, 192, 64));
-    // Only a replay can be skipped, so this floats above the bar and leaves no gap in a first tour.
-    GlassButton(guide["SkipTutorialButton"].At(768, -56, 192, 48));
+    PrimaryButton(guide["NextTutorialButton"].At(736, 24, 192, 64)).FontSize(24);
+    PrimaryButton(guide["FinishTutorialButton"].At(736, 24, 192, 64)).FontSize(20);
+    // Only a replay can be skipped, so this floats off the bar and leaves no gap in a first tour.
+    GlassButton(guide["SkipTutorialButton"].At(736, glass ? -56 : 120, 192, 48));
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void LayOutCallout(Element guide) {
 void LayOutTutorial(const ScreenDraft& draft) {
     const Element screen = draft.root;
     LayOutWelcome(screen["Tutorial welcome"]);
-    LayOutCallout(screen["Tutorial guide"]);
+    LayOutCallout(screen["Tutorial guide"], draft.IsGlass());
     Paint(screen["Tutorial highlight"].Add("Halo").Fill(-ShadowReach).ToBack(), Shape::Shadow, Palette.gold);
 }
 

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "Support/TestGame.h"
+#include "UI/Shared/HudText.h"
+
+namespace Quorvel::Testing {
+namespace {
+
+using UI::Page;
+
+void Open(TestGame& game, Page page) {
+    game.Hud().OpenPage(page);
+    game.Settle();
+}
+
+void Fulfil(Core::CustomerOrderState& order) {
+    order.delivered = order.quantity;
+}
+
+TEST(OrdersPage, AReadyOrderOnTheOtherPageIsAnnouncedAndClaimedThere) {
+    for (const bool classic : {false, true}) {
+        TestGame game({.classic = classic});
+        Fulfil(game.Game().State().orders[4]);
+        Open(game, Page::Orders);
+        EXPECT_EQ(game.TextOf("Order page"), "Orders 1–3 of 5   ·   1/2\n1 ready on other page");
+        EXPECT_FALSE(game.IsUsable("OrderPreviousPageButton"));
+        EXPECT_EQ(game.Shows("OrderClaim0Button"), classic);
+
+        game.Click("OrderNextPageButton");
+        EXPECT_EQ(game.TextOf("Order page"), "Orders 4–5 of 5   ·   2/2");
+        EXPECT_FALSE(game.IsUsable("OrderNextPageButton") || game.Shows("Customer order 2"));
+        game.Click("OrderClaim4Button");
+        EXPECT_EQ(game.Game().State().completedOrders, 1);
+        EXPECT_FALSE(game.IsUsable("OrderClaim4Button"));
+    }
+}
+
+TEST(OrdersPage, CollectAllTotalsAndClaimsBothPages) {
+    TestGame game;
+    auto& orders = game.Game().State().orders;
+    Fulfil(orders[0]);
+    Fulfil(orders[3]);
+    Open(game, Page::Orders);
+    EXPECT_EQ(game.TextOf("Popup subtitle"), "2 rewards ready");
+    EXPECT_EQ(game.TextOf("Collect total"), UI::Number(orders[0].goldReward + orders[3].goldReward));
+    game.Click("OrderCollectAllButton");
+    EXPECT_EQ(game.Game().State().completedOrders, 2);
+    EXPECT_FALSE(game.IsUsable("OrderCollectAllButton"));
+}
+
+TEST(GoalsPage, ClaimsEveryGoalTheBadgeAndThenRenovatesOnlyOnceConfirmed) {
+    Core::SaveState save = CappedShop();
+    save.claimedGoals.assign(save.claimedGoals.size(), false);
+    save.renovations = 1;
+    save.totalSold = 1'000'000;
+    save.lifetimeGold = save.runGoldEarned = 1e12;
+    save.locationSales.assign(Core::Economy::LocationCount, 1'000'000);
+    for (auto& recipe : save.recipes) recipe.totalProduced = recipe.totalCrafted = recipe.totalSold = 10'000;
+    for (auto& manager : save.managers) manager.hired = true;
+    TestGame game({.save = save});
+    Open(game, Page::Goals);
+
+    for (const Core::GoalDefinition& goal : Core::Economy::Goals) {
+        ASSERT_EQ(game.TextOf("Goal title"), goal.title);
+        game.Click("ClaimButton");
+    }
+    EXPECT_EQ(game.TextOf("Goal title"), "THE GUILD IS IMPRESSED");
+    EXPECT_FALSE(game.IsUsable("ClaimButton"));
+    game.Click("RegionAchievementClaimButton");
+    EXPECT_EQ(game.TextOf("RegionAchievementClaimButton"), "Earned");
+
+    game.Click("RenovateButton");
+    game.Click("CancelActionButton");
+    EXPECT_EQ(game.Game().State().renovations, 1);
+    game.Click("RenovateButton");
+    game.Click("ConfirmActionButton");
+    EXPECT_EQ(game.Game().State().renovations, 2);
+    EXPECT_FALSE(game.Hud().IsPopupOpen());
+}
+
+TEST(FlowPage, ARowLeadsToItsStationUnlessTheLocationLacksTheRoom) {
+    TestGame game;
+    Open(game, Page::Flow);
+    EXPECT_FALSE(game.IsUsable("FlowStation4Button"));
+    game.Click("FlowStation3Button");
+    EXPECT_TRUE(game.Hud().IsStationPopupOpen());
+    EXPECT_EQ(game.Hud().SelectedStation(), 11);
+}
+
+}  // namespace
+}  // namespace Quorvel::Testing
