@@ -113,8 +113,8 @@ const ShopPopupLayout::Layout& ShopPopupLayout::LayoutOf(Mode mode) const {
 
 Rect ShopPopupLayout::AvailableBounds(const UiRect& parent) const {
     Rect bounds = parent.LocalRect();
-    const Rect& safeArea = GetEngine().Screen().safeArea;
-    if (const auto safe = parent.ScreenRectToLocal(safeArea); safe && !safeArea.IsEmpty()) {
+    // A desktop reports no safe area, and the backdrop may reach far beyond its window.
+    if (const auto safe = parent.ScreenRectToLocal(GetEngine().Screen().SafeAreaOrScreen())) {
         const Rect candidate = useScreenSafeBounds ? *safe : Intersection(bounds, *safe);
         if (!candidate.IsEmpty()) bounds = candidate;
     }
