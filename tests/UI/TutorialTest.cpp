@@ -47,6 +47,12 @@ TEST(Tutorial, TheWelcomeCardKeepsTheKeyboard) {
     }
 }
 
+TEST(Tutorial, EnterAloneOpensTheShop) {
+    TestGame game({.save = std::nullopt});
+    for (int step = 0; step < 7; ++step) game.Press(Key::Enter);
+    EXPECT_TRUE(game.Game().IsShopOpen());
+}
+
 TEST(Tutorial, TheFrameLeadsBackToTheLessonsRoom) {
     TestGame game({.save = std::nullopt});
     game.Click("StartTutorialButton");

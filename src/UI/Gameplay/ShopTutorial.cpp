@@ -10,7 +10,8 @@
 #include "Base/Errors.h"
 #include "Core/Economy.h"
 #include "Engine/Scene/Engine.h"
-#include "Presentation/PixelWorkshop.h"
+#include "Engine/Ui/FocusSystem.h"
+#include "Presentation/StationLayout.h"
 #include "UI/Gameplay/TourLessons.h"
 #include "UI/Shared/ShopRooms.h"
 #include "UI/Shared/UiHierarchyBindings.h"
@@ -34,7 +35,7 @@ constexpr float FrameThickness = 3;
 
 /// The station's control while its room shows, and otherwise the way to that room.
 UiRect* StationOrRoom(const HudHost& hud, int station, UiRect* (HudHost::*control)(int) const) {
-    const int room = Presentation::PixelWorkshop::RoomForStation(station);
+    const int room = Presentation::RoomForStation(station);
     return room == hud.ActiveRoom() ? (hud.*control)(station) : hud.GetRoomNavigationTarget(room);
 }
 
@@ -122,7 +123,14 @@ std::function<void()> ShopTutorial::Command(void (ShopApp::*command)()) {
         if (!tour) return;
         std::invoke(command, *tour->app_);
         tour->Refresh();
+        tour->SelectWayOn();
     };
+}
+
+void ShopTutorial::SelectWayOn() const {
+    FocusSystem* focus = FocusSystem::Current();
+    if (!focus || !ActiveGuide()) return;
+    focus->Select(&(next_.Object().IsActiveInHierarchy() ? next_ : finish_).Object());
 }
 
 UiRect* ShopTutorial::ActiveGuide() const {

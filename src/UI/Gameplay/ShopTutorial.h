@@ -29,6 +29,8 @@ private:
     void BindFocusFrame(ScreenBinder& ui, UiRect& root);
     /// A click that gives the session a command, and shows its outcome at once.
     std::function<void()> Command(void (ShopApp::*command)());
+    /// Puts the keyboard on the button that goes on, so that Enter alone walks the whole tour.
+    void SelectWayOn() const;
 
     void ShowWelcome(bool shopOpen) const;
     void ShowLesson(int step, bool shopOpen) const;

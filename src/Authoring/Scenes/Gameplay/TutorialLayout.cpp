@@ -32,7 +32,7 @@ void LayOutWelcome(Element layer) {
 /// It is narrow enough to stand beside the Station drawer.
 void LayOutCallout(Element guide, bool glass) {
     // The classic layout keeps its bottom row during the tour, so there the callout hangs under the header.
-    GlassPanel(guide.At(328, glass ? 872 : 96, 944, 112));
+    GlassPanel(guide.At(glass ? Rect{328, 872, 944, 112} : Rect{464, 96, 944, 112}));
     guide["Guide accent"].Hide();
     const Element plate = Well(guide.Add("Step plate").At(16, 16, 112, 80));
     Figure(guide["Tutorial step"].MoveInto(plate).Fill(4))

@@ -39,15 +39,15 @@ Element LayOutCard(const ScreenDraft& draft, Element page, int slot) {
     draft.Holder<UI::ShopExperienceHud>().orderIcons[slot] = Emblem(card, 16, 16, 88, "potion").As<Image>();
     Overline(card.Ensure("Customer").At(120, 8, 376, 20)).Colour(Palette.gold);
     Heading(card.Ensure("Requested product").At(120, 26, 376, 28));
-    Caption(card.Ensure("Order progress").At(120, 54, 216, 20));
-    Caption(card.Ensure("Order reward").At(120, 74, 216, 38)).FontSize(14).Colour(Palette.gold);
+    Caption(card.Ensure("Order progress").At(120, 54, 192, 20));
+    Caption(card.Ensure("Order reward").At(120, 74, 192, 38)).FontSize(14).Colour(Palette.gold);
     ProgressBar(card.Ensure("Order progress track").At(16, 116, 480, 8), card.Ensure("Order progress fill"));
 
     const Element claim = card.Ensure(fmt::format("OrderClaim{}Button", slot));
     if (draft.IsGlass()) {
         ArrangeGlassCard(card, claim, slot, draft.Holder<UI::ShopVuruvovGlassLayout>());
     } else {
-        Priced(SecondaryButton(claim.At(336, 58, 160, 48)));
+        Priced(SecondaryButton(claim.At(320, 58, 176, 48)));
     }
     return card;
 }
@@ -95,7 +95,7 @@ void LayOutOrdersPage(const ScreenDraft& draft) {
     }
 
     Caption(page["Orders summary"].At(0, 588, 320, 48));
-    SpecialButton(page["OrderRecipeBookButton"].At(328, 588, 184, 48)).FontSize(16).ToFront();
+    SpecialButton(page["OrderRecipeBookButton"].At(328, 588, 184, 48)).FontSize(16);
 }
 
 }  // namespace Quorvel::Authoring
