@@ -120,6 +120,14 @@ Element ForwardArrow(Element button, std::string_view hint) {
     return IconOnly(button, ArrowIcon, hint);
 }
 
+Element IconAbove(Element button, std::string_view icon, float labelHeight) {
+    constexpr float Size = 1.5f * IconSize;
+    const float top = (button.Height() - Size - labelHeight) / 2;
+    const Element label = button["Label"].Across(4, top + Size, 4, labelHeight);
+    AddIcon(button, icon, label.As<Text>().GetColor()).Pin(Anchor::Top, 0, top, Size, Size);
+    return button;
+}
+
 Element Priced(Element button) {
     const Element label = button["Label"];
     const Color colour = label.As<Text>().GetColor();

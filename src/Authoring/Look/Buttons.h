@@ -51,6 +51,8 @@ Element IconOnly(Element button, std::string_view icon, std::string_view hint);
 /// The same with an arrow.
 Element BackArrow(Element button, std::string_view hint);
 Element ForwardArrow(Element button, std::string_view hint);
+/// Makes a tile of a tall button: a large icon, with the label in the `labelHeight` units below it.
+Element IconAbove(Element button, std::string_view icon, float labelHeight);
 /// Sets the label in the bold body font, as every label with digits must be.
 Element Priced(Element button);
 Element Hint(Element button, std::string_view title);
