@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "Authoring/Art/Scenery.h"
 #include "Authoring/AssetBuild.h"
 #include "Authoring/Fonts.h"
 #include "Authoring/Icons.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) try {
     WriteIcons(build);
     WritePixelArt(build);
     WriteShapes(build);
+    WriteScenery(build);
     WriteTexts(build);
     WriteBootstrapScene(build);
     WriteShopScenes(build);
