@@ -24,7 +24,7 @@ void LayOutPreview(Element page) {
     frame["Room decoration preview"].Fill(4).As<TextureImage>().SetUvRect({0, 0.08f, 1, 0.87f});
     Plate(Overline(page["Room preview heading"].At(24, 16, 400, 24).ToFront())).Colour(Palette.gold);
     Body(page["Room preview description"].At(0, 312, 360, 80)).FontSize(16);
-    SecondaryButton(page["DecorateBundlesButton"].At(368, 328, 224, 48));
+    SecondaryButton(page["DecorateBundlesButton"].At(368, 312, 224, 48));
 }
 
 void LayOutThemes(Element panel) {
@@ -33,16 +33,18 @@ void LayOutThemes(Element panel) {
         const Element button = Choice(panel[fmt::format("RoomTheme{}Button", theme)].At(cells[position++]));
         const Element swatch = button["Theme swatch"].At(12, 12, 48, 48);
         Paint(swatch, Shape::Tile, swatch.As<Image>().GetColor());
-        Paint(swatch.Add("Rim"), Shape::Rim, RimLight.WithAlpha(0.8f));
+        Paint(swatch.Add("Rim"), Shape::Ring, Night.WithAlpha(0.5f));
         button.FontSize(16).Align(TextAlign::MiddleLeft)["Label"].Fill(72, 0, 8, 4);
     }
     Caption(panel["Room theme guidance"].At(0, 168, Width, 48)).Align(TextAlign::MiddleCenter);
 }
 
 void LayOutDecor(Element panel) {
-    const Grid cells{{0, 0, Width, 168}, 2, DecoratePage::DecorPerPage / 2, 6};
+    constexpr int PerPage = DecoratePage::DecorPerPage;
     for (int decor = 0; decor < Core::Catalogue::DecorCount; ++decor) {
-        Choice(panel[fmt::format("RoomDecor{}Button", decor)].At(cells[decor % DecoratePage::DecorPerPage]));
+        // The second page has a row fewer, and fills the same room.
+        const Grid cells{{0, 0, Width, 168}, 2, decor < PerPage ? 3 : 2, 6};
+        Choice(panel[fmt::format("RoomDecor{}Button", decor)].At(cells[decor % PerPage]));
     }
     BackArrow(SecondaryButton(panel["DecorPreviousButton"].At(0, 176, 56, 40)), "Previous features");
     Caption(panel["Decor page"].At(56, 176, 64, 36)).Align(TextAlign::MiddleCenter);

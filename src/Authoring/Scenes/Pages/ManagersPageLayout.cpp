@@ -26,7 +26,7 @@ void LayOutCard(Element card, int manager) {
 
     Icon(card.Add("Bonus icon").At(208, 100, 24, 24), "trending-up", accent);
     Body(card["Permanent bonus"].At(244, 96, 452, 32));
-    Icon(card.Add("Spell icon").At(208, 136, 24, 24), "wand", accent);
+    Icon(card.Add("Spell icon").At(208, 136, 24, 24), "zap", accent);
     Body(card["Active boost"].At(244, 132, 452, 32));
     ProgressBar(card["Spell timer track"].At(208, 180, 488, 12), card["Spell timer"], accent);
 

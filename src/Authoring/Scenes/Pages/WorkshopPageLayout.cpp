@@ -23,7 +23,7 @@ void LayOutSpecializations(Element page) {
 }
 
 void LayOutRareRecipe(Element page) {
-    const Element card = Card(page.Add("Rare recipe card").At(0, 352, Width, 324).ToBack());
+    const Element card = Card(page.Add("Rare recipe card").At(0, 352, Width, 324));
     const Element well = Well(card.Add("Emblem").At(16, 16, 96, 96));
     Paint(well.Add("Aura"), Shape::Glow, Palette.lilac.WithAlpha(0.4f));
     Icon(well.Add("Sparkles").Centred(48, 48), "sparkles");
@@ -31,10 +31,9 @@ void LayOutRareRecipe(Element page) {
     Overline(page["Discovery progress"].MoveInto(card).At(128, 72, 448, 28)).FontSize(17).Colour(Palette.gold);
     Paragraph(page["Rare recipe description"].MoveInto(card).At(16, 132, 560, 56)).Colour(Palette.paper);
 
-    // The buttons stay behind the specializations in the page's order, which the keyboard starts from.
-    const Grid recipes{{16, 556, 560, 56}, 2};
-    SecondaryButton(page["NormalRecipeButton"].At(recipes[0])).FontSize(18);
-    SpecialButton(page["RareRecipeButton"].At(recipes[1])).FontSize(18);
+    const Grid recipes{{16, 204, 560, 56}, 2};
+    SecondaryButton(page["NormalRecipeButton"].MoveInto(card).At(recipes[0])).FontSize(18);
+    SpecialButton(page["RareRecipeButton"].MoveInto(card).At(recipes[1])).FontSize(18);
     Caption(page["Rare stock"].MoveInto(card).At(16, 276, 560, 32)).FontSize(16).Align(TextAlign::MiddleCenter);
 }
 
