@@ -57,9 +57,10 @@ void TestGame::Relaunch() {
 
 void TestGame::Launch() {
     ShopApp::BeginPlaySession();
-    UI::HalvernSplashView::ResetLaunch();
-    engine_.emplace(host_.Get());
     const bool title = options_.scene == ShopSceneKind::MainMenu;
+    // A game that starts in the shop has the splash behind it.
+    UI::HalvernSplashView::ResetLaunch(!title);
+    engine_.emplace(host_.Get());
     engine_->OpenScene(title ? ShopSceneFlow::MainMenuScenePath : ShopSceneFlow::GameplayScenePath);
     Run();
     while (!options_.showSplash && App().IsSplashShowing()) Run();

@@ -27,10 +27,11 @@ Easel PaintMakersMark() {
     art.Oval(0, 35, 35, 35, Gilt);
     art.Oval(0, 36, 32, 32, DullGilt);
     art.Oval(0, 36, 31, 31, 0x2C2460);
+    constexpr Rgb Beam[] = {0xFFE9B8, 0xE6C79C, 0xA88C8C, 0x6B567A};
     art.Glow(0, 22, 17, 0xFFD98A, 0.7f);
     for (const int side : {-1, 1}) {
         for (int step = 5; step < 26; ++step) {
-            art.Box(side * step, 22 - step / 7, 1, 1 + 2 * (step / 7), step < 15 ? 0xFFE9B8 : 0xC9A98F);
+            art.Box(side * step, 22 - step / 7, 1, 1 + 2 * (step / 7), Beam[(step - 5) / 6]);
         }
         art.Sparkle(side * 20, 35 + 2 * side, 1, 0xCEAEF4);
         art.Dot(side * 12, 12, 0xCEAEF4);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Authoring/Art/Scenery.h"
+#include "Base/Geometry.h"
 
 namespace Quorvel::Authoring {
 namespace {
@@ -11,10 +12,13 @@ constexpr Rgb Lamplight = 0xFFD98A;
 constexpr Rgb Timber = 0x4A2C35;
 constexpr Rgb LitTimber = 0x7A4A42;
 
-void DrawStars(Easel& art, int lowest) {
+/// No star shines in `words`, where it would read as punctuation.
+void DrawStars(Easel& art, int lowest, const Rect& words) {
     constexpr Rgb Tones[] = {0x4A4180, 0x4A4180, 0x6F62A8, 0x6F62A8, 0xB7A6DE};
     for (int star = 0; star < 3 * lowest; ++star) {
-        art.Dot(art.Left() + Scatter(star, 1, art.Width()), Scatter(star, 2, lowest), Tones[Scatter(star, 3, 5)]);
+        const int x = art.Left() + Scatter(star, 1, art.Width());
+        const int y = Scatter(star, 2, lowest);
+        if (!words.Contains(Vec2(x, y))) art.Dot(x, y, Tones[Scatter(star, 3, 5)]);
     }
 }
 
@@ -80,12 +84,10 @@ void DrawLantern(Easel& art, int x, int y) {
 }
 
 void DrawRoof(Easel& art, int middle) {
-    // The chimney and its smoke.
+    // The chimney.
     art.Box(middle + 66, 8, 11, 14, 0x6B4A63);
     art.Box(middle + 73, 8, 4, 14, 0x523A55);
     art.Box(middle + 64, 6, 15, 3, 0x8E6A80);
-    art.Oval(middle + 73, 3, 2, 1, 0x8F7FB4);
-    art.Oval(middle + 79, 1, 3, 1, 0x6F62A8);
     // Courses of shingles, each wider than the one above it.
     for (int course = 0; course < 7; ++course) {
         const int y = 14 + 4 * course;
@@ -123,7 +125,7 @@ void DrawFlowerBox(Easel& art, int x, int y) {
 Easel PaintNightSky() {
     Easel art = BackdropEasel();
     art.Bands(0, art.Height(), {Zenith, 0x171233, 0x1D163D, 0x241A47, 0x2C1F50, 0x362458});
-    DrawStars(art, art.Height());
+    DrawStars(art, art.Height(), {14, 7, 152, 32});
     art.Glow(200, 100, 84, 0x8F6FD0, 0.3f);
     return art;
 }
@@ -133,7 +135,7 @@ Easel PaintNightTown() {
     art.Bands(
         0, StreetY,
         {Zenith, 0x171233, 0x1D163D, 0x241A47, 0x2C1F50, 0x37255A, 0x472C65, 0x5E366F, 0x7E4476, 0xA65A7C, 0xC9787F});
-    DrawStars(art, 120);
+    DrawStars(art, 120, {14, 9, 100, 96});
     DrawMoon(art, 167, 36);
     for (const int x : {-150, -52, 176, 430, 520})
         DrawCloud(art, x, 50 + Scatter(x, 6, 14) * 3, 20 + Scatter(x, 7, 12));

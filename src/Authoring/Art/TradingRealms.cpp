@@ -117,7 +117,6 @@ void DrawHarbour(Easel& art) {
     for (int plank = 0; plank < 9; ++plank) art.Box(-32 + 2 * plank, 46, 2, 4, plank % 2 == 0 ? 0xE0B57A : 0xAA825A);
     for (const int x : {-32, -25, -18}) art.Box(x, 50, 1, 3, 0x4A2C35);
     art.Box(-15, 39, 4, 4, 0xAA825A);
-    DrawBoat(art, -27, 37);
 }
 
 void DrawBazaar(Easel& art) {
@@ -224,10 +223,11 @@ Easel PaintSea() {
         for (const int side : {x - 2, x + 3}) art.Box(side, y + 1, 2, 1, crest);
     }
     DrawCompass(art, 364, 60);
+    DrawBoat(art, 80, 82);
     DrawBoat(art, 202, 64);
-    DrawSerpent(art, 266, 153);
+    DrawSerpent(art, 266, 157);
     for (const auto& [x, y] :
-         {std::pair{122, 156}, {62, 68}, {-30, 96}, {-62, 178}, {436, 132}, {462, 72}, {-140, 130}}) {
+         {std::pair{122, 156}, {44, 70}, {-30, 96}, {-62, 178}, {436, 132}, {462, 72}, {-140, 130}}) {
         DrawSkerry(art, x, y);
     }
     DrawBoat(art, -44, 140);

@@ -13,14 +13,6 @@ Image& ImageOf(Element element) {
     return element.As<Image>();
 }
 
-void HideFrameEdges(Element frame) {
-    for (const char* side : {"Top", "Left", "Bottom", "Right"}) {
-        for (const char* kind : {" edge", " border"}) {
-            if (SceneObject* edge = frame.Object().Child(std::string(side) + kind)) edge->SetActive(false);
-        }
-    }
-}
-
 Element ShowWhole(Element element, std::shared_ptr<Sprite> sprite, Color colour) {
     Image& image = ImageOf(element);
     image.SetSprite(std::move(sprite));
@@ -29,6 +21,14 @@ Element ShowWhole(Element element, std::shared_ptr<Sprite> sprite, Color colour)
 }
 
 }  // namespace
+
+void HideFrameEdges(Element frame) {
+    for (const char* side : {"Top", "Left", "Bottom", "Right"}) {
+        for (const char* kind : {" edge", " border"}) {
+            if (SceneObject* edge = frame.Object().Child(std::string(side) + kind)) edge->SetActive(false);
+        }
+    }
+}
 
 Element Paint(Element element, Shape shape, Color colour) {
     HideFrameEdges(element);

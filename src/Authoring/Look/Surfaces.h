@@ -11,6 +11,8 @@
 
 namespace Quorvel::Authoring {
 
+/// For a bound frame that gets a look of its own.
+void HideFrameEdges(Element frame);
 /// Any shape in any colour.
 Element Paint(Element element, Shape shape, Color colour);
 

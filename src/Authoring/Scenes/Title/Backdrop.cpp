@@ -36,10 +36,4 @@ void LayOutLayerHeading(Element layer, std::string_view prefix, Element introduc
     GlassButton(part("BackButton").At(1320, 40, 216, 64));
 }
 
-void HideAll(Element parent, std::string_view prefix) {
-    for (const auto& child : parent.Object().Children()) {
-        if (child->Name().starts_with(prefix)) child->SetActive(false);
-    }
-}
-
 }  // namespace Quorvel::Authoring

@@ -16,7 +16,4 @@ void AddBackdrop(Element layer, std::string_view picture);
 /// The heading and back button of a `FullScreenLayer` whose objects' names start with `prefix`.
 void LayOutLayerHeading(Element layer, std::string_view prefix, Element introduction);
 
-/// Switches off the children whose names start that way.
-void HideAll(Element parent, std::string_view prefix);
-
 }  // namespace Quorvel::Authoring

@@ -19,8 +19,10 @@ constexpr Vec2 PortraitSize{Presentation::MasterPortraitWidth, Presentation::Mas
 
 void LayOutDressingRoom(Element room) {
     PlaceScenery(room["Portrait backdrop"], "dressing-room", 24, 24);
-    HideAll(room, "Dressing room sparkle");
-    room["Shop manager live preview"].At(72, 32, 4 * PortraitSize.x, 4 * PortraitSize.y);
+    for (const auto& child : room.Object().Children()) {
+        if (child->Name().starts_with("Dressing room sparkle")) child->SetActive(false);
+    }
+    room["Shop manager live preview"].At(72, 40, 4 * PortraitSize.x, 4 * PortraitSize.y);
     Caption(room["Manager appearance summary"].At(24, 504, 448, 28)).FontSize(17).Align(TextAlign::MiddleCenter);
     Overline(room["Manager name caption"].At(24, 556, 448, 24));
 
@@ -83,13 +85,13 @@ void LayOutOutfit(Element page) {
 
 void LayOutPets(Element page) {
     Overline(page["Pet caption"].At(0, 0, PageWidth, 24));
-    LayOutThumbnails(page, Familiar, {{0, 32, PageWidth, 280}, 5, 1, 12}, {16, 0, 80, 112}, 2);
-    const Element note = Card(page.Add("Pet card").At(0, 336, PageWidth, 212));
-    Paragraph(page["Pet movement note"].MoveInto(note).Across(24, 24, 24, 112))
+    LayOutThumbnails(page, Familiar, {{0, 32, PageWidth, 256}, 5, 1, 12}, {0, 0, 96, 112}, 1.65f);
+    const Element note = Card(page.Add("Pet card").At(0, 312, PageWidth, 236));
+    Paragraph(page["Pet movement note"].MoveInto(note).Across(24, 32, 24, 112))
         .FontSize(21)
         .Colour(Palette.paper)
         .Align(TextAlign::MiddleCenter);
-    Caption(page["Pet optional note"].MoveInto(note).Across(24, 148, 24, 32))
+    Caption(page["Pet optional note"].MoveInto(note).Across(24, 160, 24, 32))
         .FontSize(17)
         .Align(TextAlign::MiddleCenter);
 }
@@ -111,7 +113,7 @@ void LayOutCharacterCreator(const ScreenDraft& draft) {
     LayOutLayerHeading(creator, "Creator", creator["Creator description"]);
     LayOutDressingRoom(GlassPanel(creator["Manager dressing room"].At(64, 176, 496, 672)));
     LayOutWardrobe(GlassPanel(creator["Manager wardrobe"].At(576, 176, 960, 672)));
-    Body(creator["Creator status"].At(64, 860, 1472, 32)).Align(TextAlign::MiddleCenter);
+    Plate(Body(creator["Creator status"].At(64, 860, 1472, 32)).Align(TextAlign::MiddleCenter));
     SecondaryButton(creator["CreatorCancelButton"].At(64, 904, 496, 64));
     PrimaryButton(creator["SaveMasterButton"].At(576, 904, 960, 64)).FontSize(26);
 }

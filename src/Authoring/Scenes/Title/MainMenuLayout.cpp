@@ -38,7 +38,7 @@ void LayOutSky(Element menu, const UI::MainMenuView& view) {
 
 void LayOutHeader(Element menu, UI::MainMenuView& view) {
     menu["Book icon"].At(64, 42, 36, 36);
-    Heading(menu["Menu wordmark"].At(112, 40, 280, 40)).FontSize(24);
+    Figure(menu["Menu wordmark"].At(112, 40, 280, 40)).FontSize(20);
     GlassButton(menu["MainMenuWorldMapButton"].At(768, 28, 216, 64), "map");
     GlassButton(menu["MainMenuMasterButton"].At(992, 28, 248, 64), "user");
 
@@ -74,14 +74,13 @@ void LayOutEntrance(Element menu) {
 
 void LayOutShopWindow(Element menu) {
     const Element shop = PlaceScenery(menu["The library window"], "shop-front", 700, 84);
-    for (const char* plain : {"Top border", "Left border", "Right border", "Bottom border", "Library gilding"}) {
-        shop[plain].Hide();
-    }
+    HideFrameEdges(shop);
+    shop["Library gilding"].Hide();
     shop["Living scriptorium"].At(72, 216, 720, 420);
 
     const Element sign = menu["Library caption"].MoveInto(shop).At(204, 64, 460, 80).Blank();
-    HideAll(sign, "");
-    for (const char* line : {"Library caption title", "Library caption detail"}) sign[line].Object().SetActive(true);
+    HideFrameEdges(sign);
+    sign["Book icon"].Hide();
     Title(sign["Library caption title"].At(8, 8, 444, 38)).FontSize(28).Align(TextAlign::MiddleCenter);
     Caption(sign["Library caption detail"].At(8, 46, 444, 24)).FontSize(16).Align(TextAlign::MiddleCenter);
 }

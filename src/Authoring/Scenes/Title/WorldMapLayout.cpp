@@ -62,9 +62,9 @@ std::vector<Handle<Image>> BoundRoute(Element realm, int route) {
 void LayOutRealm(Element map, UI::ShopWorldMapExpansion& expansion) {
     // The painted sea and islands take the place of the first layout's boxes.
     const Element realm = map["Realm map"].Fill().Blank();
-    Overline(realm["Map legend"].MoveInto(map).At(64, 196, 240, 24)).Colour(Palette.gold);
-    Caption(realm["Map travel rule"].MoveInto(map).At(400, 656, 800, 24)).FontSize(16).Align(TextAlign::MiddleCenter);
-    HideAll(realm, "");
+    Plate(Overline(realm["Map legend"].MoveInto(map).At(76, 176, 240, 24)).Colour(Palette.gold));
+    Plate(Caption(realm["Map travel rule"].MoveInto(map).At(400, 654, 800, 24)).Align(TextAlign::MiddleCenter));
+    for (const auto& box : realm.Object().Children()) box->SetActive(false);
 
     const int lastRoute = LocationCount - 2;
     for (int route = 0; route < lastRoute; ++route) LayOutRoute(BoundRoute(realm, route), route);

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "Base/Errors.h"
+#include "Support/TestGame.h"
+#include "UI/MainMenu/HalvernSplashView.h"
+#include "UI/MainMenu/MainMenuView.h"
+
+namespace Quorvel::UI {
+namespace {
+
+using Testing::TestGame;
+
+constexpr ShopSceneKind Title = ShopSceneKind::MainMenu;
+
+HalvernSplashView& SplashOf(const TestGame& game) {
+    return *game.Hud().Object().Find<HalvernSplashView>();
+}
+
+TEST(TitleMenu, GreetsByHowFarTheShopHasCome) {
+    TestGame game({.save = std::nullopt, .scene = Title});
+    EXPECT_EQ(game.TextOf("MainMenuPlayButton"), "TAKE THE OPENING TOUR  >");
+    EXPECT_EQ(game.TextOf("Welcome message"), "Welcome, Aster.");
+    game.App().StartTutorial();
+    game.Run();
+    EXPECT_EQ(game.TextOf("MainMenuPlayButton"), "CONTINUE YOUR TOUR  >");
+
+    game.Game().State() = Testing::OpenShop();
+    game.Game().State().gold = 12'345;
+    game.Run();
+    EXPECT_EQ(game.TextOf("MainMenuPlayButton"), "CONTINUE YOUR SHOP  >");
+    EXPECT_EQ(game.TextOf("Welcome message"), "Welcome back, Aster.");
+    EXPECT_EQ(game.TextOf("Shop progress"),
+              "Vazizezav Market  ·  1 / 20 products\n12.3K gold  ·  Your shop is still working.");
+}
+
+TEST(TitleMenu, TellsOfARecoveredOrUnreadableSave) {
+    for (const bool backupSurvives : {true, false}) {
+        TestGame game({.scene = Title});
+        const Path save = game.App().SavePath();
+        game.Quit();
+        FileSystem::Disk().Write(save, "{ torn");
+        if (!backupSurvives) FileSystem::Disk().Write(WithSuffix(save, ".bak"), "");
+        game.Relaunch();
+
+        EXPECT_EQ(game.TextOf("Menu save status"),
+                  backupSurvives
+                      ? "Your shop was recovered from its backup save."
+                      : "Your save could not be read. A fresh shop has opened; unreadable files are preserved.");
+        EXPECT_FALSE(game.Find("Menu save status").Get<Text>()->Layout().truncated);
+        game.Wait(16);
+        EXPECT_EQ(game.TextOf("Menu save status"), game.App().SaveStatus());
+    }
+}
+
+TEST(TitleMenu, EveryButtonLeadsToItsPlace) {
+    TestGame game({.scene = Title, .screen = Testing::PhoneScreen});
+    const std::pair<const char*, Page> pages[] = {
+        {"MainMenuSettingsButton", Page::Settings}, {"MainMenuAudioButton", Page::Settings},
+        {"MainMenuSavesButton", Page::Cloud},       {"MainMenuManagersButton", Page::Managers},
+        {"MainMenuBoutiqueButton", Page::Boutique}, {"MainMenuHelpButton", Page::Journal}};
+    for (const auto& [button, page] : pages) {
+        game.Click(button);
+        EXPECT_TRUE(game.Hud().IsPageOpen(page)) << button;
+        game.Press(Key::Escape);
+    }
+    game.Click("MainMenuNewShopButton");
+    EXPECT_TRUE(game.Hud().IsConfirmationOpen());
+    game.Press(Key::Escape);
+
+    game.Hud().MenuView()->DisposeView();
+    game.Click("MainMenuWorldMapButton");
+    EXPECT_FALSE(game.Hud().IsWorldMapOpen());
+    EXPECT_EQ(game.Hud().MenuView()->LibraryImage()->GetTexture(), nullptr);
+}
+
+TEST(TitleMenu, TwentyRoundTripsLeaveNothingBehind) {
+    TestGame game({.scene = Title});
+    const auto countObjects = [&game] {
+        std::size_t count = 0;
+        for (const auto& root : game.GetEngine().Roots()) count += root->FindAll<SceneObject>().size();
+        return count;
+    };
+    const std::size_t objects = countObjects();
+    for (int trip = 0; trip < 20; ++trip) {
+        game.Click("MainMenuMasterButton");
+        std::vector<std::weak_ptr<Texture>> painted;
+        const auto remember = [&](const char* name) {
+            painted.emplace_back(game.Find(name).Get<TextureImage>()->GetTexture());
+            ASSERT_FALSE(painted.back().expired()) << name;
+        };
+        for (const char* name : {"Living scriptorium", "Shop manager live preview", "Choice portrait"}) remember(name);
+        game.Press(Key::Escape);
+        game.Click("MainMenuPlayButton");
+        remember("Shop floor");
+        game.Hud().ShowMainMenu();
+        game.Settle();
+
+        ASSERT_TRUE(game.Hud().IsMainMenuOpen());
+        ASSERT_FALSE(game.App().IsSplashShowing());
+        ASSERT_EQ(countObjects(), objects);
+        for (const auto& texture : painted) ASSERT_TRUE(texture.expired());
+    }
+}
+
+TEST(Splash, FadesInHoldsFadesOutAndEndsOnce) {
+    TestGame game({.scene = Title});
+    HalvernSplashView& splash = SplashOf(game);
+    int finished = 0;
+    const auto count = [&finished] { ++finished; };
+    HalvernSplashView::ResetLaunch();
+    EXPECT_FALSE(splash.PlayOnce(count, true));
+    EXPECT_FALSE(HalvernSplashView::HasShownThisLaunch());
+
+    ASSERT_TRUE(splash.PlayOnce(count, false));
+    EXPECT_THROW(splash.PlayOnce(count, false), InvalidOperationException);
+    const double start = game.GetEngine().Time();
+    for (const auto& [seconds, alpha] : {std::pair{0.08, 0.5}, {0.2, 1}, {0.98, 1}, {1.1, 0.5}}) {
+        while (game.GetEngine().Time() - start < seconds) game.Run();
+        EXPECT_NEAR(splash.group->alpha, alpha, 0.1) << seconds;
+    }
+    EXPECT_EQ(finished, 1);
+    game.Wait(0.12);
+    EXPECT_FALSE(splash.IsShowing());
+    EXPECT_EQ(finished, 2);
+    EXPECT_FALSE(splash.PlayOnce(count, false));
+    EXPECT_EQ(finished, 3);
+}
+
+TEST(Splash, TheInputThatSkipsItNeverReachesTheMenu) {
+    for (const bool byKey : {true, false}) {
+        TestGame game({.scene = Title, .screen = Testing::PhoneScreen, .showSplash = true});
+        const Vec2 play = game.Find("MainMenuPlayButton").ScreenCenter();
+        ASSERT_TRUE(game.App().IsSplashShowing());
+        if (byKey) {
+            game.Press(Key::Enter);
+        } else {
+            Testing::UsePointer(game.GetEngine(), PointerInput::Action::Down, play);
+            EXPECT_TRUE(game.App().IsSplashShowing());
+            game.Run();
+            Testing::UsePointer(game.GetEngine(), PointerInput::Action::Up, play);
+            game.Settle();
+        }
+        EXPECT_FALSE(game.App().IsSplashShowing());
+        EXPECT_TRUE(game.Hud().IsMainMenuOpen());
+        EXPECT_EQ(game.Focused(), "MainMenuPlayButton");
+    }
+}
+
+TEST(CharacterCreator, OnlySaveKeepsTheDraft) {
+    TestGame game({.scene = Title});
+    const Core::ArcaneMasterState before = game.Game().State().arcaneMaster;
+    const auto dress = [&game] {
+        for (const char* button : {"MainMenuMasterButton", "MasterSkin2Button", "MasterHair7Button",
+                                   "MasterHairStyle8Button", "CreatorTab1Button", "MasterRobe3Button",
+                                   "MasterHat4Button", "CreatorTab2Button", "MasterFamiliar1Button"}) {
+            game.Click(button);
+        }
+    };
+    dress();
+    game.Click("CreatorCancelButton");
+    EXPECT_EQ(game.Game().State().arcaneMaster, before);
+    EXPECT_EQ(game.Focused(), "MainMenuPlayButton");
+
+    dress();
+    game.Click("MasterNameInput");
+    for (std::size_t letter = 0; letter < before.name.size(); ++letter) game.Press(Key::Backspace);
+    EXPECT_FALSE(game.IsUsable("SaveMasterButton"));
+    game.Type("Éloïse Müller Søreñöxyz");
+    game.Click("SaveMasterButton");
+    EXPECT_FALSE(game.Hud().IsCharacterCreatorOpen());
+    game.Relaunch();
+    EXPECT_EQ(game.Game().State().arcaneMaster,
+              (Core::ArcaneMasterState{"Éloïse Müller Søreñö", "Shop Manager", 2, 7, 3, 4, 1, 8}));
+}
+
+TEST(CharacterCreator, AHatShowsOnThePetsButNotOnTheHairstyles) {
+    TestGame game({.scene = Title});
+    game.Click("MainMenuMasterButton");
+    const auto thumbnail = [&game](const char* button) {
+        const auto pixels = game.Hud().Object().Find<UiRect>(button)->Find<TextureImage>()->GetTexture()->Pixels();
+        return std::vector(pixels.begin(), pixels.end());
+    };
+    const auto hairstyle = thumbnail("MasterHairStyle3Button");
+    const auto pet = thumbnail("MasterFamiliar2Button");
+    game.Click("CreatorTab1Button");
+    game.Click("MasterHat2Button");
+    EXPECT_TRUE(thumbnail("MasterHairStyle3Button") == hairstyle);
+    EXPECT_FALSE(thumbnail("MasterFamiliar2Button") == pet);
+}
+
+}  // namespace
+}  // namespace Quorvel::UI
