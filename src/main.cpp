@@ -8,21 +8,24 @@
 #include "Application/ShopSceneFlow.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/Engine.h"
+#include "QA/Harness/RuntimeSmoke.h"
+#include "QA/Verification.h"
 #include "UI/GameTypes.h"
 #include "UI/MainMenu/HalvernSplashView.h"
 
 namespace Quorvel {
 namespace {
 
-constexpr std::string_view HeadlessFlag = "--shop-smoke-headless";
+using QA::RuntimeSmoke;
 
 Platform::ProgramInfo DescribeProgram() {
-    return {.title = "Quorvel",
-            .command = "quorvel",
-            .version = QUORVEL_VERSION,
-            .gameArguments = {{ShopApp::VerificationFlag, "", "Play through the game's own checks, then quit"},
-                              {HeadlessFlag, "", "With --batch: run those checks without waiting for frames"},
-                              {"--smoke-output", "DIR", "The absolute folder for their report and screenshots"}}};
+    return {
+        .title = "Quorvel",
+        .command = "quorvel",
+        .version = QUORVEL_VERSION,
+        .gameArguments = {{ShopApp::VerificationFlag, "", "Play through the game's own checks, then quit"},
+                          {RuntimeSmoke::HeadlessFlag, "", "With --batch: run those checks without waiting for frames"},
+                          {RuntimeSmoke::OutputFlag, "DIR", "The absolute folder for their report and screenshots"}}};
 }
 
 int Play(const std::vector<std::string>& arguments) {
@@ -30,7 +33,7 @@ int Play(const std::vector<std::string>& arguments) {
     const auto options = Platform::ReadCommandLine(program, arguments);
     if (!options) return EXIT_SUCCESS;
     const bool verifying = options->launch.HasArgument(ShopApp::VerificationFlag);
-    const bool stepped = verifying && options->launch.HasArgument(HeadlessFlag);
+    const bool stepped = verifying && options->launch.HasArgument(RuntimeSmoke::HeadlessFlag);
 
     std::optional<FolderLock> lock;  // A verification run leaves the player's folder alone.
     if (!verifying && lock.emplace(options->launch.dataFolder).IsHeldElsewhere()) {
@@ -45,6 +48,7 @@ int Play(const std::vector<std::string>& arguments) {
     ShopApp::BeginPlaySession();
     UI::HalvernSplashView::ResetLaunch();
     engine.OpenScene(ShopSceneFlow::BootstrapScenePath);
+    QA::AttachWhenRequested(engine);
 
     // A verification run that was cut short has not passed.
     return device.Run(engine).value_or(verifying ? EXIT_FAILURE : EXIT_SUCCESS);

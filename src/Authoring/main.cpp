@@ -9,6 +9,7 @@
 #include "Authoring/Fonts.h"
 #include "Authoring/Icons.h"
 #include "Authoring/Look/Sprites.h"
+#include "Authoring/Music/Music.h"
 #include "Authoring/PixelArt.h"
 #include "Authoring/Scenes/BootstrapScene.h"
 #include "Authoring/Scenes/ShopScenes.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) try {
     WritePixelArt(build);
     WriteShapes(build);
     WriteScenery(build);
+    WriteMusic(build);
     WriteTexts(build);
     WriteBootstrapScene(build);
     WriteShopScenes(build);

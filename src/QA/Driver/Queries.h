@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Text.h"
+#include "QA/Harness/RuntimeSmoke.h"
+
+// What is on the screen now. None of these records a check.
+
+namespace Quorvel::QA {
+
+/// The first active button of that name. Throws when there is none.
+Button& FindButton(std::string_view name);
+bool HasActiveButton(std::string_view name);
+/// The HUD's button of that name, active or not. Throws when there is none.
+Button& GlassAuthoredButton(const RuntimeSmoke& run, std::string_view name);
+/// The authored claim button of an order slot; its parent is the order's card.
+Button& OrderClaimButton(const RuntimeSmoke& run, int slot);
+bool GlassClaimAvailable(const RuntimeSmoke& run, int slot);
+bool IsWorldTapButton(const RuntimeSmoke& run, const Button& button);
+
+/// Some text shown inside that active button contains `value`.
+bool GlassButtonTextIncludes(std::string_view name, std::string_view value);
+/// Some active text anywhere contains `value`.
+bool VisibleTextIncludes(std::string_view value);
+/// It can be seen, and every character but white space has its glyph.
+bool DrawsEveryGlyph(const Text& text);
+
+/// A pointer at that screen point would reach `target` or something inside it first.
+bool IsFrontmostAt(const SceneObject& target, Vec2 screenPoint);
+/// The rectangle in screen pixels.
+Rect GlassScreenRect(const UiRect& rect);
+bool LiesWithin(const Rect& inner, const Rect& outer, float tolerance);
+
+bool UsesVuruvovGlassLayout(const RuntimeSmoke& run);
+bool V017ExpectedRoomAvailable(const RuntimeSmoke& run, int viewRoom);
+/// This market's view rooms, as the arrows walk them.
+std::vector<int> V017AvailableRoomOrder(const RuntimeSmoke& run);
+/// A view room's place in that order, or -1.
+int PlaceInRoomOrder(const RuntimeSmoke& run, int viewRoom);
+
+}  // namespace Quorvel::QA

@@ -1,0 +1,77 @@
+#include "QA/Harness/Waits.h"
+
+#include "Engine/Ui/Button.h"
+#include "QA/Harness/ShopTables.h"
+#include "UI/Shared/ShopPopupLayout.h"
+
+namespace Quorvel::QA {
+namespace {
+
+bool TakesInput(const UiRect* control) {
+    const Button* button = control ? control->Get<Button>() : nullptr;
+    return button && control->IsActiveInHierarchy() && button->IsInteractable();
+}
+
+bool AnyStationTakesInput(const UI::ShopHud& hud) {
+    for (int station = 0; station < StationCount; ++station) {
+        if (TakesInput(hud.GetTapTarget(station)) || TakesInput(hud.GetStationButton(station))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Deadline::Deadline(double seconds, std::string complaint)
+    : end_(Engine::Current().RealTime() + seconds), complaint_(std::move(complaint)) {}
+
+void Deadline::Check() const {
+    if (Engine::Current().RealTime() > end_) throw TimeoutException(complaint_);
+}
+
+Step Frame(RuntimeSmoke& run) {
+    co_await NextFrame();
+    const Deadline deadline(15, "The authored screen did not attach after scene navigation.");
+    while (run.Session() && (run.App().IsTransitioning() || !run.HasScreen())) {
+        deadline.Check();
+        co_await NextFrame();
+    }
+    const FrameWait settled = run.HeadlessRendering() ? NextFrame() : EndOfFrame();
+    co_await settled;
+}
+
+Step CaptureAndWait(RuntimeSmoke& run, std::string fileName) {
+    run.Capture(fileName);
+    co_await Frame(run);
+}
+
+Step WaitForRoomTransition(RuntimeSmoke& run) {
+    const Deadline deadline(3, "Room transition did not finish.");
+    if (run.Hud().IsRoomTransitioning()) {
+        run.Require(!AnyStationTakesInput(run.Hud()),
+                    "Room transitions temporarily block world haste and station upgrade input.");
+    }
+    while (run.Hud().IsRoomTransitioning()) {
+        deadline.Check();
+        co_await Frame(run);
+    }
+    co_await Frame(run);
+    run.Require(!run.Hud().IsRoomTransitioning(),
+                "Room navigation completes its fade before the next world interaction.");
+}
+
+Step WaitForDrawerEntry(RuntimeSmoke& run) {
+    const UiRect* popup = run.Hud().ActivePopup();
+    const Handle<UI::ShopPopupLayout> layout = popup ? popup->Get<UI::ShopPopupLayout>() : nullptr;
+    if (!layout || !layout->IsEntering()) co_return;
+
+    const Deadline deadline(2, "The authored side drawer did not finish its entrance.");
+    while (layout->IsEntering()) {
+        deadline.Check();
+        co_await WaitSeconds(0.016);
+        co_await Frame(run);
+    }
+    run.Require(!layout->IsEntering(),
+                "The side drawer finishes its animation before pointer coordinates are sampled.");
+}
+
+}  // namespace Quorvel::QA

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "Base/Task.h"
+#include "QA/Harness/RuntimeSmoke.h"
+
+namespace Quorvel::QA {
+
+struct TimeoutException : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Bounds a wait: `while (busy) { deadline.Check(); co_await Frame(run); }`
+class Deadline {
+public:
+    Deadline(double seconds, std::string complaint);
+    /// Throws TimeoutException with the complaint once the time is up.
+    void Check() const;
+
+private:
+    double end_;
+    std::string complaint_;
+};
+
+/// Lets a frame pass, and then any change of scene, so that the screen is attached and drawn.
+Step Frame(RuntimeSmoke& run);
+/// A capture and then a frame, so that the time the capture took is behind the next step.
+Step CaptureAndWait(RuntimeSmoke& run, std::string fileName);
+Step WaitForRoomTransition(RuntimeSmoke& run);
+Step WaitForDrawerEntry(RuntimeSmoke& run);
+
+/// Looks once a frame, for at most ten seconds, until the task has completed.
+template <class T>
+Step WaitForTask(Task<T> task, std::string complaint) {
+    const Deadline deadline(10, std::move(complaint));
+    while (!task.IsCompleted()) {
+        deadline.Check();
+        co_await NextFrame();
+    }
+}
+
+}  // namespace Quorvel::QA
