@@ -28,12 +28,17 @@ Platform::ProgramInfo DescribeProgram() {
                           {RuntimeSmoke::OutputFlag, "DIR", "The absolute folder for their report and screenshots"}}};
 }
 
+/// The verification run times animations, and must come to the same result on a slow machine.
+Platform::Pace ChoosePace(const LaunchInfo& launch) {
+    if (!launch.HasArgument(ShopApp::VerificationFlag)) return Platform::Pace::RealTime;
+    return launch.HasArgument(RuntimeSmoke::HeadlessFlag) ? Platform::Pace::Stepped : Platform::Pace::Patient;
+}
+
 int Play(const std::vector<std::string>& arguments) {
     const Platform::ProgramInfo program = DescribeProgram();
     const auto options = Platform::ReadCommandLine(program, arguments);
     if (!options) return EXIT_SUCCESS;
     const bool verifying = options->launch.HasArgument(ShopApp::VerificationFlag);
-    const bool stepped = verifying && options->launch.HasArgument(RuntimeSmoke::HeadlessFlag);
 
     std::optional<FolderLock> lock;  // A verification run leaves the player's folder alone.
     if (!verifying && lock.emplace(options->launch.dataFolder).IsHeldElsewhere()) {
@@ -42,7 +47,7 @@ int Play(const std::vector<std::string>& arguments) {
     }
 
     // The device paints its window at once, so the player has it before the session credits a long absence.
-    Platform::Device device(program, *options, stepped ? Platform::Pace::Stepped : Platform::Pace::RealTime);
+    Platform::Device device(program, *options, ChoosePace(options->launch));
     UI::RegisterGameTypes();
     Engine engine(device.MakeHost());
     ShopApp::BeginPlaySession();

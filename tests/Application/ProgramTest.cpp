@@ -1,85 +1,18 @@
 // The built game as a process of its own, on a data folder that the test owns.
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <sys/inotify.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
 #include <chrono>
-#include <csignal>
 #include <random>
 
 #include "Application/SampleShops.h"
 #include "Application/SaveReader.h"
 #include "Core/SaveJson.h"
+#include "Support/GameProcess.h"
 #include "Support/TempFolder.h"
 
 namespace Quorvel::Testing {
 namespace {
-
-class GameProcess {
-public:
-    GameProcess(const Path& dataHome, const Path& log, std::vector<const char*> arguments = {"--batch"}) : id_(fork()) {
-        if (id_ < 0) throw std::runtime_error("The game could not be started.");
-        if (id_ > 0) return;
-        dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(display);
-        arguments.insert(arguments.begin(), "quorvel");
-        arguments.push_back(nullptr);
-        execv(QUORVEL_PROGRAM, const_cast<char**>(arguments.data()));
-        _exit(127);
-    }
-    GameProcess(const GameProcess&) = delete;
-    GameProcess& operator=(const GameProcess&) = delete;
-    ~GameProcess() {
-        if (id_ > 0) End(SIGKILL);
-    }
-
-    /// The exit code, or -1 for a death by signal.
-    int Wait() {
-        int status = 0;
-        waitpid(std::exchange(id_, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    void Freeze() const { kill(id_, SIGSTOP); }
-    int End(int signal) {
-        kill(id_, signal);
-        return Wait();
-    }
-
-private:
-    pid_t id_;
-};
-
-/// Hears of changes in a folder from its construction on.
-class FolderWatch {
-public:
-    FolderWatch(const Path& folder, std::uint32_t changes) { inotify_add_watch(descriptor_, folder.c_str(), changes); }
-    FolderWatch(const FolderWatch&) = delete;
-    FolderWatch& operator=(const FolderWatch&) = delete;
-    ~FolderWatch() { close(descriptor_); }
-
-    /// False if nothing of the kind happens to the file for a minute.
-    bool WaitFor(const Path& file) const {
-        pollfd waiting{descriptor_, POLLIN, 0};
-        std::array<char, 4096> events{};
-        const std::string name = file.filename().string() + '\0';
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (poll(&waiting, 1, 1000) <= 0) continue;
-            const auto size = read(descriptor_, events.data(), events.size());
-            if (size > 0 && std::string_view(events.data(), size).find(name) != std::string_view::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    int descriptor_ = inotify_init1(IN_CLOEXEC);
-};
 
 class Program : public testing::Test {
 protected:

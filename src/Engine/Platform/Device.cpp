@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include "Base/Errors.h"
 #include "Base/Log.h"
@@ -29,7 +30,24 @@ private:
     Stopwatch::time_point start_ = Stopwatch::now();
 };
 
+class PatientClock final : public Clock {
+public:
+    void BeginFrame() override {
+        constexpr double LongestFrame = 0.1;
+        const double previous = std::exchange(lastReading_, real_.Seconds());
+        seconds_ += std::min(lastReading_ - previous, LongestFrame);
+    }
+    double Seconds() const override { return seconds_; }
+    UtcTicks UtcNow() const override { return real_.UtcNow(); }
+
+private:
+    SystemClock real_;
+    double lastReading_ = 0;
+    double seconds_ = 0;
+};
+
 std::unique_ptr<Clock> MakeClock(Pace pace) {
+    if (pace == Pace::Patient) return std::make_unique<PatientClock>();
     if (pace == Pace::Stepped) return std::make_unique<SteppedClock>(SystemUtcNow());
     return std::make_unique<SystemClock>();
 }

@@ -13,6 +13,7 @@ class WindowDisplay;
 
 enum class Pace {
     RealTime,  ///< Sixty frames a second, asleep in between.
+    Patient,   ///< The same, but a slow frame counts as a tenth of a second at most, so no animation is skipped.
     Stepped,   ///< As fast as they run, each counting as a sixtieth of a second.
 };
 
