@@ -1,7 +1,6 @@
 #include "Presentation/Bays.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "Presentation/Canvas.h"
@@ -13,9 +12,12 @@
 namespace Quorvel::Presentation {
 namespace {
 
-constexpr std::array<Color32, CraftingRoomCount> GaugeColors{Mint, Lilac, Gold, Gold, Gold};
-constexpr std::array<Color32, CraftingRoomCount> ReceivingAccents{Mint, Lilac, Gold, Gold, Blue};
 constexpr int MostCratesShown = 6;
+
+Color32 GaugeColor(int room) {
+    if (room == Potions) return Mint;
+    return room == Scrolls ? Lilac : Gold;
+}
 
 /// The barred window at the top of a receiving bay, with a sample of what arrives there.
 void SampleWindow(Canvas& canvas, const Frame& frame, int room, int x, int y, int width) {
@@ -57,7 +59,7 @@ void StockShelf(Canvas& canvas, const Frame& frame, int x, int y, int width) {
 void CraftGauge(Canvas& canvas, const Frame& frame, int room, int x, int y, int width) {
     canvas.Rect(x, y, width, 6, Deep);
     const double progress = frame.CraftProgress(room);
-    if (progress > 0) canvas.Rect(x + 1, y + 1, BarLength(progress, width - 2), 4, GaugeColors[room]);
+    if (progress > 0) canvas.Rect(x + 1, y + 1, BarLength(progress, width - 2), 4, GaugeColor(room));
 }
 
 void ShippingBay(Canvas& canvas, const Frame& frame, int room, int x, int y) {
@@ -89,7 +91,7 @@ void ReceivingBay(Canvas& canvas, const Frame& frame, int room, int x, int y, in
     StockShelf(canvas, frame, x, y, width);
 
     // The delivery line fills while goods are on their way, and lies dim otherwise.
-    const Color32 accent = ReceivingAccents[room];
+    const Color32 accent = room == Crystals ? Blue : GaugeColor(room);
     if (frame.IsDelivering(room)) {
         TransportLoad(canvas, frame, room, x + width / 2, y + 63);
         canvas.Rect(x + 18, y + 101, BarLength(frame.ShipmentProgress(room), width - 36), 3, accent);

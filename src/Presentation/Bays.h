@@ -19,6 +19,6 @@ void ShippingBay(Canvas& canvas, const Frame& frame, int room, int x, int y);
 Route ShippingRoute(int room);
 
 /// The Shopfront's intake of one room's goods, `width` by 111.
-void ReceivingBay(Canvas& canvas, const Frame& frame, int room, int x, int y, int width);
+void ReceivingBay(Canvas& canvas, const Frame& frame, int room, int x, int y, int width = 180);
 
 }  // namespace Quorvel::Presentation

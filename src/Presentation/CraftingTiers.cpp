@@ -249,8 +249,12 @@ int CraftingVisualTier(int level) {
     return static_cast<int>(std::ranges::count_if(TierLevels, [level](int needed) { return level >= needed; }));
 }
 
+int VisualTier(const Frame& frame, int room) {
+    return CraftingVisualTier(frame.CraftLevel(room));
+}
+
 void DrawCraftingUpgrades(Canvas& canvas, const Frame& frame, int room) {
-    const int tiers = CraftingVisualTier(frame.CraftLevel(room));
+    const int tiers = VisualTier(frame, room);
     for (int tier = 0; tier < tiers; ++tier) Equipment[room][tier](canvas);
     DrawCraftingStyle(canvas, frame, room);
 }

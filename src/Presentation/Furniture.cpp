@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Presentation/Canvas.h"
+#include "Presentation/Goods.h"
 #include "Presentation/Palette.h"
 
 namespace Quorvel::Presentation {
@@ -75,6 +76,22 @@ void Bookcase(Canvas& canvas, int x, int y, int w, int h, int variant) {
     for (int base = y + pitch; base + 10 < y + h; base += pitch) {
         BookRow(canvas, x + 11, x + w - 13, base, low ? 20 : 36, base - pitch + 13 * variant + 9);
         canvas.Rect(x + 6, base + 1, w - 12, 4, WoodLight);
+    }
+}
+
+void MerchandiseCabinet(Canvas& canvas, int x, int y, int w, int h, bool magic) {
+    canvas.Rect(x, y, w, h, Deep);
+    canvas.Rect(x + 3, y + 3, w - 6, h - 6, WoodDark);
+    for (const int shelf : {y + 10, y + 33, y + 56}) {
+        for (int place = 0; place < 5; ++place) {
+            const int left = x + 9 + 19 * place;
+            if (magic && place % 2 == 0) {
+                ScrollSheet(canvas, left, shelf + 4, 12, 7);
+            } else {
+                Bottle(canvas, left + 5, shelf, Alternate(place, Pink, Teal));
+            }
+        }
+        canvas.Rect(x + 3, shelf + 14, w - 6, 3, WoodLight);
     }
 }
 

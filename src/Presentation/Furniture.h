@@ -2,7 +2,7 @@
 
 #include "Base/Color.h"
 
-// Furnishings that more than one room uses.
+// Furnishings that belong to no one trade.
 namespace Quorvel::Presentation {
 
 class Canvas;
@@ -12,6 +12,8 @@ void Lantern(Canvas& canvas, int x, int y);
 void Carpet(Canvas& canvas, int x, int y, int w, int h, Color32 fill, Color32 trim);
 /// `variant` shuffles the books.
 void Bookcase(Canvas& canvas, int x, int y, int w, int h, int variant);
+/// Three shelves of bottles; in a `magic` cabinet every other one is a scroll.
+void MerchandiseCabinet(Canvas& canvas, int x, int y, int w, int h, bool magic);
 void Worktable(Canvas& canvas, int x, int y, int w, int h, Color32 surface);
 /// A bench under a dust sheet, standing in for a station that is still locked.
 void CoveredBench(Canvas& canvas, int x, int y, int w, int h);

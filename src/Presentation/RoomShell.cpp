@@ -30,6 +30,11 @@ constexpr std::array<ShellColors, ViewRoomCount> Shells{{
     {C(41, 64, 82), C(104, 128, 149), C(157, 181, 191), Blue},
 }};
 
+ShellColors ShellOf(int kind) {
+    if (kind >= 0 && kind < ViewRoomCount) return Shells[kind];
+    return {Shells[Shopfront].wall, Shells[PotionLab].floor, Shells[PotionLab].band, Teal};
+}
+
 /// The dark outline of the room; the brick wall shows only around it.
 constexpr int RoomLeft = 14;
 constexpr int RoomTop = 11;
@@ -87,15 +92,15 @@ void Doorway(Canvas& canvas, const ShellColors& shell) {
 
 }  // namespace
 
-void RoomBase(Canvas& canvas, const Frame& frame) {
-    const ShellColors& shell = Shells[frame.room];
+void RoomBase(Canvas& canvas, int kind) {
+    const ShellColors shell = ShellOf(kind);
     BrickSurround(canvas, shell.wall);
     canvas.Rect(RoomLeft, RoomTop, RoomRight - RoomLeft, RoomBottom - RoomTop, Ink);
     canvas.Rect(20, 48, 680, 331, shell.floor);
-    if (frame.room == StaffWorkshop) {
+    if (kind == StaffWorkshop) {
         Planks(canvas);
     } else {
-        const int contrast = frame.room == Shopfront ? 14 : 6;
+        const int contrast = kind == Shopfront ? 14 : 6;
         FloorTiles(canvas, 49, shell.floor, Lighten(shell.floor, contrast), Darken(shell.floor, 17));
     }
     Walls(canvas, shell);
@@ -113,8 +118,8 @@ void FloorTiles(Canvas& canvas, int top, Color32 dark, Color32 light, Color32 sh
     }
 }
 
-void RoomFront(Canvas& canvas, const Frame& frame) {
-    const ShellColors& shell = Shells[frame.room];
+void RoomFront(Canvas& canvas, int kind) {
+    const ShellColors shell = ShellOf(kind);
     for (const int ledge : {14, 420}) {
         canvas.Rect(ledge, 378, 286, 10, Ink);
         canvas.Rect(ledge + 2, 378, 282, 4, shell.band);

@@ -7,14 +7,14 @@ namespace Quorvel::Presentation {
 class Canvas;
 struct Frame;
 
-/// The walls and floor of the frame's room. Covers the whole canvas.
-void RoomBase(Canvas& canvas, const Frame& frame);
+/// The walls and floor of view room `kind`, or of a plain room for any other. Covers the whole canvas.
+void RoomBase(Canvas& canvas, int kind);
 
 /// Fifteen rows of chequered tiles from wall to wall, starting at row `top`.
 void FloorTiles(Canvas& canvas, int top, Color32 dark, Color32 light, Color32 shade);
 
 /// The front ledge, doorway and lanterns, which stand in front of everything else in the room.
-void RoomFront(Canvas& canvas, const Frame& frame);
+void RoomFront(Canvas& canvas, int kind);
 
 /// Frames `station` if it is the selected one.
 void RoomSelection(Canvas& canvas, const Frame& frame, int station);

@@ -5,7 +5,7 @@ namespace Quorvel::Presentation {
 class Canvas;
 struct Frame;
 
-// The six rooms. Each covers the whole canvas, and expects `frame.room` to be the room that it draws.
+// The six rooms. Each covers the whole canvas.
 
 void DrawPotionLab(Canvas& canvas, const Frame& frame);
 void DrawScriptorium(Canvas& canvas, const Frame& frame);

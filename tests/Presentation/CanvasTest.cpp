@@ -2,11 +2,16 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "Base/Texture.h"
+#include "Presentation/Bays.h"
 #include "Presentation/Canvas.h"
+#include "Presentation/Frame.h"
+#include "Presentation/Furniture.h"
 #include "Presentation/Palette.h"
 #include "Presentation/PixelMath.h"
+#include "Presentation/RoomShell.h"
 #include "Support/BusyShop.h"
 
 namespace Quorvel::Presentation {
@@ -157,6 +162,37 @@ TEST(Recoloring, MapsByThemeOrElseByLocation) {
         colors.SetTheme(theme);
         colors.SetLocation(location);
         EXPECT_EQ(colors.ThemeColor(asked), written) << "theme " << theme << " at location " << location;
+    }
+}
+
+TEST(Props, APlainCabinetHoldsBottlesWhereAMagicOneHoldsScrolls) {
+    Sheet plain, magic;
+    MerchandiseCabinet(plain.canvas, 0, 0, 110, 83, false);
+    MerchandiseCabinet(magic.canvas, 0, 0, 110, 83, true);
+    EXPECT_EQ(plain.At(15, 15), Pink);
+    EXPECT_EQ(magic.At(15, 15), Cream);
+    EXPECT_EQ(plain.At(34, 15), Teal);
+    EXPECT_EQ(magic.At(34, 15), Teal);
+}
+
+TEST(Props, AFullWidthReceivingBaySharesTheStockAmongSixCrates) {
+    for (const auto& [fill, expected] : {std::pair{0.0, 0}, {0.01, 1}, {0.5, 3}, {1.0, 6}}) {
+        Sheet sheet;
+        ReceivingBay(sheet.canvas, Frame({.stockFill = fill}), Potions, 0, 0);
+        int crates = 0;
+        for (int strap = 18; strap < 180; strap += 23) crates += sheet.At(strap, 60) == Cream;
+        EXPECT_EQ(crates, expected) << fill;
+    }
+}
+
+TEST(Props, AnUnknownRoomIsThePotionLabInsideTheShopfrontsWall) {
+    for (const int kind : {-1, ViewRoomCount}) {
+        Sheet unknown, lab, shopfront;
+        RoomBase(unknown.canvas, kind);
+        RoomBase(lab.canvas, PotionLab);
+        RoomBase(shopfront.canvas, Shopfront);
+        EXPECT_EQ(unknown.At(5, 5), shopfront.At(5, 5));
+        for (const int y : {30, 48, 200, 222}) EXPECT_EQ(unknown.At(360, y), lab.At(360, y)) << y;
     }
 }
 

@@ -127,7 +127,7 @@ void DrawCrystalWorkshop(Canvas& canvas, const Frame& frame) {
     const bool open = frame.RecipeOpen(OpeningRecipe);
     const bool crafting = open && frame.Crafting(Crystals);
 
-    RoomBase(canvas, frame);
+    RoomBase(canvas, CrystalWorkshop);
     LabWindow(canvas, 249, 20, 222, 29, Blue);
     CrystalCoolingRack(canvas, 39, 80);
     CrystalDisplay(canvas, 566, 76, 118, 230, open);
@@ -151,7 +151,7 @@ void DrawCrystalWorkshop(Canvas& canvas, const Frame& frame) {
     ToolBox(canvas, 144, 339);
     ShippingBay(canvas, frame, Crystals, 580, 311);
     Courier(canvas, frame, Crystals, ShippingRoute(Crystals), 368, Blue);
-    RoomFront(canvas, frame);
+    RoomFront(canvas, CrystalWorkshop);
 }
 
 }  // namespace Quorvel::Presentation

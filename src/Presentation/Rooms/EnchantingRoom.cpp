@@ -109,7 +109,7 @@ void DrawEnchantingRoom(Canvas& canvas, const Frame& frame) {
     const bool open = frame.RecipeOpen(OpeningRecipe);
     const bool crafting = open && frame.Crafting(Charms);
 
-    RoomBase(canvas, frame);
+    RoomBase(canvas, EnchantingRoom);
     Furnishings(canvas, open);
     RoomSelection(canvas, frame, ProducerStation);
     RoomSelection(canvas, frame, CraftingStation);
@@ -131,7 +131,7 @@ void DrawEnchantingRoom(Canvas& canvas, const Frame& frame) {
     WireSpool(canvas, 114, 347, Gold);
     ShippingBay(canvas, frame, Charms, 580, 311);
     Courier(canvas, frame, Charms, ShippingRoute(Charms), 368, Purple);
-    RoomFront(canvas, frame);
+    RoomFront(canvas, EnchantingRoom);
 }
 
 }  // namespace Quorvel::Presentation

@@ -98,7 +98,7 @@ void SeedSacks(Canvas& canvas, int left, int bottom, Color32 label) {
 void DrawPotionLab(Canvas& canvas, const Frame& frame) {
     const bool crafting = frame.Crafting(Potions);
 
-    RoomBase(canvas, frame);
+    RoomBase(canvas, PotionLab);
     for (int plot = 0; plot < SlotCount; ++plot) Plot(canvas, frame, plot);
     Conveyor(canvas, 204, C(61, 88, 81), 54, 211, C(148, 168, 139));
     RoomSelection(canvas, frame, CraftingStation);
@@ -117,7 +117,7 @@ void DrawPotionLab(Canvas& canvas, const Frame& frame) {
     BarrelRoom(canvas, 116, 328);
     ShippingBay(canvas, frame, Potions, 580, 292);
     Courier(canvas, frame, Potions, ShippingRoute(Potions), 365, Green);
-    RoomFront(canvas, frame);
+    RoomFront(canvas, PotionLab);
 }
 
 }  // namespace Quorvel::Presentation

@@ -99,7 +99,7 @@ void DrawScriptorium(Canvas& canvas, const Frame& frame) {
     const bool open = frame.RecipeOpen(OpeningRecipe);
     const bool crafting = open && frame.Crafting(Scrolls);
 
-    RoomBase(canvas, frame);
+    RoomBase(canvas, Scriptorium);
     Library(canvas);
     RoomSelection(canvas, frame, ProducerStation);
     RoomSelection(canvas, frame, CraftingStation);
@@ -120,7 +120,7 @@ void DrawScriptorium(Canvas& canvas, const Frame& frame) {
     if (open) CraftGauge(canvas, frame, Scrolls, 332, 309, 56);
     ShippingBay(canvas, frame, Scrolls, 580, 311);
     Courier(canvas, frame, Scrolls, ShippingRoute(Scrolls), 368, Teal);
-    RoomFront(canvas, frame);
+    RoomFront(canvas, Scriptorium);
 }
 
 }  // namespace Quorvel::Presentation

@@ -44,23 +44,6 @@ void OrderBoard(Canvas& canvas, int x, int y, int w, int h) {
     canvas.Rect(x + 35, y + 5, 42, 3, WoodLight);
 }
 
-/// Three shelves on which scrolls and bottles take turns.
-void MerchandiseCabinet(Canvas& canvas, int x, int y, int w, int h) {
-    canvas.Rect(x, y, w, h, Deep);
-    canvas.Rect(x + 3, y + 3, w - 6, h - 6, WoodDark);
-    for (const int shelf : {y + 10, y + 33, y + 56}) {
-        for (int place = 0; place < 5; ++place) {
-            const int left = x + 9 + 19 * place;
-            if (place % 2 == 0) {
-                ScrollSheet(canvas, left, shelf + 4, 12, 7);
-            } else {
-                Bottle(canvas, left + 5, shelf, Teal);
-            }
-        }
-        canvas.Rect(x + 3, shelf + 14, w - 6, 3, WoodLight);
-    }
-}
-
 void ArrivingCouriers(Canvas& canvas, const Frame& frame) {
     constexpr std::array<Color32, CraftingRoomCount> Coats{Green, Lilac, Gold, Gold, Gold};
     for (int room = 0; room < CraftingRoomCount; ++room) {
@@ -72,7 +55,7 @@ void ArrivingCouriers(Canvas& canvas, const Frame& frame) {
 }  // namespace
 
 void DrawShopfront(Canvas& canvas, const Frame& frame) {
-    RoomBase(canvas, frame);
+    RoomBase(canvas, Shopfront);
     LabWindow(canvas, 45, 20, 143, 29, Teal);
     LabWindow(canvas, 532, 20, 143, 29, Teal);
     ShopSign(canvas);
@@ -88,11 +71,11 @@ void DrawShopfront(Canvas& canvas, const Frame& frame) {
     DrawCounterPerkMarks(canvas, frame);
 
     OrderBoard(canvas, 36, 239, 110, 83);
-    MerchandiseCabinet(canvas, 575, 239, 110, 83);
+    MerchandiseCabinet(canvas, 575, 239, 110, 83, true);
     if (!frame.style.HasRoomDecor(Shopfront)) ReadingChair(canvas, 83, 356, Teal);
     ReadingChair(canvas, 640, 356, Rose);
     ArrivingCouriers(canvas, frame);
-    RoomFront(canvas, frame);
+    RoomFront(canvas, Shopfront);
 }
 
 }  // namespace Quorvel::Presentation

@@ -163,7 +163,7 @@ void DrawStaffWorkshop(Canvas& canvas, const Frame& frame) {
     const bool open = frame.RecipeOpen(OpeningRecipe);
     const bool crafting = open && frame.Crafting(Staffs);
 
-    RoomBase(canvas, frame);
+    RoomBase(canvas, StaffWorkshop);
     WorkFloor(canvas);
     RoomSelection(canvas, frame, ProducerStation);
     RoomSelection(canvas, frame, CraftingStation);
@@ -191,7 +191,7 @@ void DrawStaffWorkshop(Canvas& canvas, const Frame& frame) {
     if (open) CraftGauge(canvas, frame, Staffs, 332, 309, 56);
     ShippingBay(canvas, frame, Staffs, 580, 311);
     Courier(canvas, frame, Staffs, ShippingRoute(Staffs), 368, Gold);
-    RoomFront(canvas, frame);
+    RoomFront(canvas, StaffWorkshop);
 }
 
 }  // namespace Quorvel::Presentation
