@@ -5,16 +5,17 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
-#include "Base/Event.h"
+#include "Base/HandlerList.h"
 #include "Base/ScopeExit.h"
 
 namespace Quorvel {
 namespace {
 
-Event<const LogEntry&>& Listeners() {
-    static Event<const LogEntry&> listeners;
+using Listener = std::function<void(const LogEntry&)>;
+
+HandlerList<Listener>& Listeners() {
+    static HandlerList<Listener> listeners;
     return listeners;
 }
 
@@ -40,7 +41,7 @@ void Write(LogKind kind, const char* prefix, std::string_view message) {
     if (notifying) return;
     notifying = true;
     const ScopeExit done([] { notifying = false; });
-    Listeners().Raise(entry);
+    Listeners().ForEach([&](const Listener& listener) { RunLogged([&] { listener(entry); }); });
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void LogException(const std::exception& error) {
 }
 
 Subscription ListenToLog(std::function<void(const LogEntry&)> listener) {
-    return Listeners().Subscribe(std::move(listener));
+    return Listeners().Add(std::move(listener));
 }
 
 }  // namespace Quorvel
