@@ -10,9 +10,10 @@ namespace Quorvel::Presentation {
 
 inline constexpr double Tau = 2 * std::numbers::pi;
 
-/// Drops the fraction. A value that no int can hold reads as 0, so no clock is too large to draw.
+/// Drops the fraction. A value near or past the end of an int reads as 0, so no clock is too large to draw.
 inline int Trunc(double value) {
-    return std::abs(value) <= std::numeric_limits<int>::max() / 2 ? static_cast<int>(value) : 0;
+    constexpr int Largest = std::numeric_limits<int>::max() / 2;  // Leaves room to add a coordinate.
+    return std::abs(value) <= Largest ? static_cast<int>(value) : 0;
 }
 
 /// The nearest integer, halves going to the even neighbour. Like `Trunc`, it reads NaN as 0.
