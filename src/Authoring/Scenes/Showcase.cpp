@@ -22,8 +22,9 @@ Element Showcase(Element well, Color light) {
 
 void GoodsRow(Element parent, float y) {
     constexpr int Count = Core::Catalogue::RoomCount;
+    constexpr int Middle = Count / 2;
     for (int room = 0; room < Count; ++room) {
-        const auto x = static_cast<float>(88 * (room - Count / 2));
+        const auto x = static_cast<float>(88 * (room - Middle));
         Picture(parent.Add("Goods").Pin(Anchor::Top, x, y, 72, 72), ProductPicture(room));
     }
 }

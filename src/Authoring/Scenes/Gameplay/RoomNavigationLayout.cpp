@@ -10,8 +10,8 @@ void LayOutRoomNavigation(const ScreenDraft& draft) {
     arrows.dockToSafeAreaEdges = true;
     arrows.safeAreaEdgeInset = 16;
 
-    const auto addArrow = [&](std::string name, Anchor side) {
-        return GlassButton(ShopView(draft).Add(std::move(name)).Pin(side, arrows.safeAreaEdgeInset, 0, 64, 88));
+    const auto addArrow = [&](const char* name, Anchor side) {
+        return GlassButton(ShopView(draft).Add(name).Pin(side, arrows.safeAreaEdgeInset, 0, 64, 88));
     };
     arrows.previousButton = BackArrow(addArrow("PreviousRoomButton", Anchor::Left), "Previous room").As<Button>();
     arrows.nextButton = ForwardArrow(addArrow("NextRoomButton", Anchor::Right), "Next room").As<Button>();

@@ -43,7 +43,7 @@ void LayOutHeader(Element menu, UI::MainMenuView& view) {
     GlassButton(menu["MainMenuMasterButton"].At(992, 28, 248, 64), "user");
 
     const Grid row{{1256, 28, 280, 64}, 4};
-    const auto shortcut = [&](std::string name, int place, std::string_view icon, std::string_view hint) {
+    const auto shortcut = [&](const char* name, int place, std::string_view icon, std::string_view hint) {
         return IconOnly(GlassButton(menu.Ensure(name).At(row[place])), icon, hint);
     };
     view.newShopButton = shortcut("MainMenuNewShopButton", 0, "plus", "New shop").As<Button>();
