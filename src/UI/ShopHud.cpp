@@ -44,8 +44,8 @@ void ShopHud::Refresh() {
     if (!game) return;
 
     RefreshMainMenu();
-    if (IsCharacterCreatorOpen()) parts.creator->Refresh();
-    if (IsWorldMapOpen()) parts.map.Refresh(*game);
+    if (IsCharacterCreatorOpen()) parts.creator->RefreshCharacterCreator();
+    if (IsWorldMapOpen()) parts.map.RefreshWorldMap(*game);
     // Ahead of the floor's controls, which give way in the very frame in which the receipt appears.
     if (parts.experience) parts.experience->RefreshPresentation();
     if (parts.gameplay) parts.gameplay->Refresh(*game);

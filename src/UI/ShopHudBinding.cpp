@@ -101,7 +101,7 @@ void ShopHud::BindLayout(bool authoring) {
     parts_->popup.Bind(ui, *root_);
     parts_->dialog.Bind(ui, *root_, Palette());
     if (!gameplay) BindTitleScreen(ui);
-    parts_->map.Bind(ui, *root_);
+    parts_->map.BuildWorldMap(ui, *root_);
     if (gameplay) {
         parts_->tutorial = UiHierarchyBindings::Component<ShopTutorial>(screen);
         if (authoring) {
@@ -121,7 +121,7 @@ void ShopHud::BindTitleScreen(ScreenBinder& ui) {
     } else {
         mainMenuView_->Initialize(this);
     }
-    parts_->creator.emplace(*this).Bind(ui, *root_);
+    parts_->creator.emplace(*this).BuildCharacterCreator(ui, *root_);
 }
 
 void ShopHud::InitializeParts() {
@@ -137,7 +137,7 @@ void ShopHud::InitializeParts() {
     if (parts.feedback) parts.feedback->Initialize(App(), *this);
     if (parts.gameplay) parts.gameplay->Initialize();
     parts.popup.Initialize();
-    parts.map.Initialize();
+    parts.map.InitializeExpandedWorldMap();
     if (vuruvovBoutiqueShortcut) vuruvovBoutiqueShortcut->SetListener([this] { OpenVuruvovBoutique(); });
 }
 

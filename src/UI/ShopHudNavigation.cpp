@@ -121,8 +121,8 @@ void ShopHud::DismissLightLayers(bool preservePendingOrder) {
 void ShopHud::HandleBack() {
     if (!AcceptsInput() || IsOfflineSummaryOpen()) return;
     if (IsConfirmationOpen()) return ClosePopup();
-    if (IsCharacterCreatorOpen()) return parts_->creator->Close();
-    if (IsWorldMapOpen()) return parts_->map.Close();
+    if (IsCharacterCreatorOpen()) return parts_->creator->CloseCharacterCreator();
+    if (IsWorldMapOpen()) return parts_->map.CloseWorldMap();
     if (IsPopupOpen()) return ClosePopup();
     if (IsRoomPickerOpen()) return CloseRoomPicker();
     if (IsStationSelectionOpen()) return DismissStationSelection();

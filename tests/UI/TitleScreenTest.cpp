@@ -173,6 +173,23 @@ TEST(CharacterCreator, OnlySaveKeepsTheDraft) {
               (Core::ArcaneMasterState{"Éloïse Müller Søreñö", "Shop Manager", 2, 7, 3, 4, 1, 8}));
 }
 
+TEST(CharacterCreator, AFailedSaveKeepsTheDraftForAnotherTry) {
+    TestGame game({.scene = Title});
+    game.Click("MainMenuMasterButton");
+    game.Click("MasterHairStyle3Button");
+    // A folder where the save is first written makes saving fail.
+    const auto obstacle = WithSuffix(game.App().SavePath(), ".tmp");
+    std::filesystem::create_directories(obstacle / "in the way");
+    game.Click("SaveMasterButton");
+    EXPECT_TRUE(game.TextOf("Creator status").starts_with("Couldn't save your manager."));
+    EXPECT_NE(game.Game().GetMasterOption(Core::MasterPart::HairStyle), 3);
+
+    std::filesystem::remove_all(obstacle);
+    game.Click("SaveMasterButton");
+    EXPECT_EQ(game.Game().GetMasterOption(Core::MasterPart::HairStyle), 3);
+    EXPECT_EQ(game.Focused(), "MainMenuPlayButton");
+}
+
 TEST(CharacterCreator, AHatShowsOnThePetsButNotOnTheHairstyles) {
     TestGame game({.scene = Title});
     game.Click("MainMenuMasterButton");

@@ -81,6 +81,17 @@ TEST(Tutorial, TheCalloutStandsBesideTheStationDrawerAndYieldsToOtherPages) {
     }
 }
 
+TEST(Tutorial, TheHiddenCalloutKeepsUpWithTheTour) {
+    TestGame game({.save = std::nullopt});
+    game.Click("StartTutorialButton");
+    const Text& step = *game.Find("Tutorial step").Get<Text>();
+    game.Hud().OpenGoals();
+    game.Game().State().tutorialStep = 6;
+    game.Settle();
+    EXPECT_FALSE(game.Shows("Tutorial guide"));
+    EXPECT_EQ(step.GetText(), "READY!\nCLOSED");
+}
+
 TEST(Tutorial, AReplayFromTheHelpPageCanBeSkipped) {
     TestGame game;
     game.Hud().OpenMenuHelp();

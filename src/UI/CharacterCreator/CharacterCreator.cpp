@@ -25,9 +25,9 @@ std::string SummaryOf(const MasterDraft& draft) {
 }  // namespace
 
 CharacterCreator::CharacterCreator(HudHost& hud)
-    : hud_(hud), wardrobe_(hud, [this](MasterPart part, int option) { SelectOption(part, option); }) {}
+    : hud_(hud), wardrobe_(hud, [this](MasterPart part, int option) { SelectCreatorOption(part, option); }) {}
 
-void CharacterCreator::Bind(ScreenBinder& ui, UiRect& parent) {
+void CharacterCreator::BuildCharacterCreator(ScreenBinder& ui, UiRect& parent) {
     const ShopUiPalette& palette = hud_.Palette();
     const Heading heading{.rootName = "CharacterCreator",
                           .prefix = "Creator",
@@ -37,8 +37,8 @@ void CharacterCreator::Bind(ScreenBinder& ui, UiRect& parent) {
                           .introduction = "The familiar face behind your sales counter. Make them yours.",
                           .backTitle = "<  MAIN MENU",
                           .titleWidth = 1130};
-    const auto close = [this] { Close(); };
-    const auto save = [this] { Save(); };
+    const auto close = [this] { CloseCharacterCreator(); };
+    const auto save = [this] { SaveCharacterCreator(); };
     UiRect& root = BindLayer(ui, parent, palette, heading, close);
     BindDressingRoom(ui, ui.MenuFrame(root, "Manager dressing room", {80, 220, 500, 640}, Color::Hex(0x191625)));
     wardrobe_.Bind(ui, ui.MenuFrame(root, "Manager wardrobe", {612, 220, 908, 640}, palette.menuPlum));
@@ -91,13 +91,13 @@ void CharacterCreator::Open() {
     hud_.Refresh();
 }
 
-void CharacterCreator::Close() {
+void CharacterCreator::CloseCharacterCreator() {
     hud_.CloseTransientUi();
     Hide();
     hud_.Refresh();
 }
 
-void CharacterCreator::SelectOption(MasterPart part, int option) {
+void CharacterCreator::SelectCreatorOption(MasterPart part, int option) {
     draft_[part] = option;
     ShowChangedDraft("Previewing your new look. Choose Save Manager to keep it.");
 }
@@ -109,12 +109,13 @@ void CharacterCreator::ShowChangedDraft(std::string_view status) {
     nextPortraitFrame_ = 0;
 }
 
-void CharacterCreator::Save() {
-    if (hud_.App().CustomizeMaster(nameInput_->GetText(), "Shop Manager", draft_.options)) return Close();
+void CharacterCreator::SaveCharacterCreator() {
+    if (hud_.App().CustomizeMaster(nameInput_->GetText(), "Shop Manager", draft_.options))
+        return CloseCharacterCreator();
     status_->SetText("Couldn't save your manager. Your draft is safe here; check disk access and try again.");
 }
 
-void CharacterCreator::Refresh() {
+void CharacterCreator::RefreshCharacterCreator() {
     wardrobe_.RefreshTabs();
     saveButton_->SetInteractable(!Economy::NormalizeMasterName(nameInput_->GetText()).empty());
 

@@ -11,22 +11,22 @@ class CharacterCreator : public FullScreenLayer {
 public:
     explicit CharacterCreator(HudHost& hud);
 
-    void Bind(ScreenBinder& ui, UiRect& parent);
+    void BuildCharacterCreator(ScreenBinder& ui, UiRect& parent);
     /// Every frame while it is open.
-    void Refresh();
+    void RefreshCharacterCreator();
 
     /// Shows the creator with the saved look as its draft. The HUD has already checked that it may.
     void Open();
     /// Drops the draft.
-    void Close();
+    void CloseCharacterCreator();
 
 private:
     void BindDressingRoom(ScreenBinder& ui, UiRect& room);
     void BindNameInput(ScreenBinder& ui, UiRect& room);
 
-    void SelectOption(Core::MasterPart part, int option);
+    void SelectCreatorOption(Core::MasterPart part, int option);
     void ShowChangedDraft(std::string_view status);
-    void Save();
+    void SaveCharacterCreator();
 
     HudHost& hud_;
     MasterWardrobe wardrobe_;

@@ -108,11 +108,11 @@ void MasterWardrobe::BindChoices(ScreenBinder& ui, UiRect& page, MasterPart part
     const auto count = std::ssize(Core::Catalogue::MasterOptions(part));
     for (int option = 0; option < count; ++option) {
         const Vec2 corner = shelf.first.Min() + shelf.step * Vec2(option % shelf.columns, option / shelf.columns);
-        BindChoice(ui, page, part, option, {corner.x, corner.y, shelf.first.width, shelf.first.height});
+        BuildCreatorChoice(ui, page, part, option, {corner.x, corner.y, shelf.first.width, shelf.first.height});
     }
 }
 
-void MasterWardrobe::BindChoice(ScreenBinder& ui, UiRect& page, MasterPart part, int option, Area area) {
+void MasterWardrobe::BuildCreatorChoice(ScreenBinder& ui, UiRect& page, MasterPart part, int option, Area area) {
     const ShopUiPalette& palette = hud_.Palette();
     const std::string name = Core::Catalogue::MasterOptions(part)[option];
     const std::optional<Color> swatch = SwatchOf(part, option);

@@ -58,7 +58,7 @@ private:
     void BindOutfit(ScreenBinder& ui, UiRect& page);
     void BindPets(ScreenBinder& ui, UiRect& page);
     void BindChoices(ScreenBinder& ui, UiRect& page, Core::MasterPart part, const Shelf& shelf);
-    void BindChoice(ScreenBinder& ui, UiRect& page, Core::MasterPart part, int option, Area area);
+    void BuildCreatorChoice(ScreenBinder& ui, UiRect& page, Core::MasterPart part, int option, Area area);
 
     const HudHost& hud_;
     Chosen chosen_;

@@ -25,6 +25,7 @@ constexpr Color Paper = Color::From({246, 238, 215, 255});
 constexpr Color Muted = Color::From({181, 200, 204, 255});
 constexpr Color Gold = Color::From({255, 213, 138, 255});
 constexpr Color Mint = Color::From({141, 228, 173, 255});
+constexpr Color Ink = Color::From({21, 29, 43, 255});
 constexpr Color Slate = Color::From({49, 67, 88, 255});
 
 /// An instruction's lines as written need this many units.
@@ -72,6 +73,7 @@ void ShopTutorial::Bind(HudHost& hud) {
         throw InvalidOperationException("The tutorial needs an initialized HUD layout binding transaction.");
     }
     hud_ = hud;
+    runtimeActions_.clear();
     ScreenBinder ui(hud, *hud.LayoutBindings());
     BindWelcome(ui, *hud.Root());
     BindCallout(ui, *hud.Root());
@@ -88,13 +90,13 @@ void ShopTutorial::BindWelcome(ScreenBinder& ui, UiRect& root) {
     ui.Label(card, "Production loop", "GATHER  →  CRAFT  →  DELIVER  →  SELL", {36, 219, 608, 35}, 20, Mint,
              Typeface::Display);
     welcomePromise_ = &ui.Label(card, "Welcome promise", "", {36, 276, 608, 60}, 17, Muted);
-    start_ = ui.Button(card, "StartTutorialButton", "SHOW ME AROUND", {36, 357, 608, 54}, Mint,
-                       Command(&ShopApp::StartTutorial));
+    start_ = BindButton(ui, card, "StartTutorialButton", "SHOW ME AROUND", {36, 357, 608, 54}, Mint,
+                        Command(&ShopApp::StartTutorial));
     constexpr Area WayOut{36, 425, 608, 38};
     welcomeSkip_ =
-        ui.Button(card, "SkipTutorialButton", "BACK TO MY SHOP", WayOut, Slate, Command(&ShopApp::SkipTutorial));
-    menu_ = ui.Button(card, "TutorialMenuButton", "BACK TO MAIN MENU", WayOut, Slate,
-                      [hud = hud_] { hud->ShowMainMenu(); });
+        BindButton(ui, card, "SkipTutorialButton", "BACK TO MY SHOP", WayOut, Slate, Command(&ShopApp::SkipTutorial));
+    menu_ = BindButton(ui, card, "TutorialMenuButton", "BACK TO MAIN MENU", WayOut, Slate,
+                       [this] { hud_->ShowMainMenu(); });
 }
 
 void ShopTutorial::BindCallout(ScreenBinder& ui, UiRect& root) {
@@ -103,11 +105,12 @@ void ShopTutorial::BindCallout(ScreenBinder& ui, UiRect& root) {
     ui.Box(guide, "Guide accent", {0, 0, 4, 95}, Gold);
     stepLabel_ = &ui.Label(guide, "Tutorial step", "", {18, 16, 86, 63}, 14, Gold);
     instruction_ = &ui.Label(guide, "Tutorial instruction", "", {110, 16, 568, 68}, 16, Paper);
-    skip_ = ui.Button(guide, "SkipTutorialButton", "SKIP REPLAY", {700, 5, 160, 24}, Slate,
-                      Command(&ShopApp::SkipTutorial));
+    skip_ = BindButton(ui, guide, "SkipTutorialButton", "SKIP REPLAY", {700, 5, 160, 24}, Slate,
+                       Command(&ShopApp::SkipTutorial));
     constexpr Area Onward{700, 37, 160, 43};
-    next_ = ui.Button(guide, "NextTutorialButton", "NEXT  >", Onward, Mint, Command(&ShopApp::AdvanceTutorial));
-    finish_ = ui.Button(guide, "FinishTutorialButton", "OPEN MY SHOP", Onward, Mint, Command(&ShopApp::FinishTutorial));
+    next_ = BindButton(ui, guide, "NextTutorialButton", "NEXT  >", Onward, Mint, Command(&ShopApp::AdvanceTutorial));
+    finish_ =
+        BindButton(ui, guide, "FinishTutorialButton", "OPEN MY SHOP", Onward, Mint, Command(&ShopApp::FinishTutorial));
     finish_.SetActive(false);
 }
 
@@ -118,12 +121,23 @@ void ShopTutorial::BindFocusFrame(ScreenBinder& ui, UiRect& root) {
     }
 }
 
+LabelledButton ShopTutorial::BindButton(ScreenBinder& ui, UiRect& parent, std::string_view name, std::string_view title,
+                                        Area area, Color colour, std::function<void()> action) {
+    UiRect& face = ui.Shield(parent, name, area, colour);
+    auto& button = UiHierarchyBindings::Component<Button>(face);
+    button.SetTargetGraphic(face.GetGraphic());
+    if (!ui.IsAuthoring()) runtimeActions_.push_back(button.Subscribe(std::move(action)));
+    Text& label = ui.Label(face, "Label", title, {6, 0, area.width - 12, area.height}, 14, colour == Mint ? Ink : Paper,
+                           Typeface::Body, TextAlign::MiddleCenter);
+    label.Style().bold = true;
+    return {&button, &label};
+}
+
 std::function<void()> ShopTutorial::Command(void (ShopApp::*command)()) {
-    return [tour = Handle<ShopTutorial>(this), command] {
-        if (!tour) return;
-        std::invoke(command, *tour->app_);
-        tour->Refresh();
-        tour->SelectWayOn();
+    return [this, command] {
+        std::invoke(command, *app_);
+        Refresh();
+        SelectWayOn();
     };
 }
 
@@ -145,31 +159,34 @@ void ShopTutorial::Refresh() {
     const bool shopOpen = app_->Game().IsShopOpen();
     const bool popup = hud_->IsPopupOpen();
     const bool welcoming = !covered && step == 0 && !popup;
+    const bool inLesson = !covered && step >= 1 && step <= LastStep;
     // The lessons send the player to a station's page, so the callout stays beside that one.
-    const bool teaching = !covered && step >= 1 && step <= LastStep && (!popup || hud_->IsStationPopupOpen());
+    const bool teaching = inLesson && (!popup || hud_->IsStationPopupOpen());
 
     welcome_->SetActive(welcoming);
     callout_->SetActive(teaching);
-    if (welcoming) ShowWelcome(shopOpen);
+    if (!covered) WriteWelcome(shopOpen);
+    if (inLesson) WriteLesson(step, shopOpen);
+    if (welcoming) {
+        welcome_->MoveToFront();
+        hud_->ConstrainScreenFocus(*welcome_, start_.button);
+    }
     if (teaching) {
-        ShowLesson(step, shopOpen);
+        callout_->MoveToFront();
         MakeRoomForDrawer();
     }
     ShowFocus(teaching && !popup ? FocusTarget(step) : nullptr);
     hud_->RefreshFocus();
 }
 
-void ShopTutorial::ShowWelcome(bool shopOpen) const {
+void ShopTutorial::WriteWelcome(bool shopOpen) const {
     welcomeIntro_->SetText(TourLessons::WelcomeIntro(shopOpen));
     welcomePromise_->SetText(TourLessons::WelcomePromise(shopOpen));
     welcomeSkip_.SetActive(shopOpen);
     menu_.SetActive(!shopOpen);
-    welcome_->MoveToFront();
-    hud_->ConstrainScreenFocus(*welcome_, start_.button);
 }
 
-void ShopTutorial::ShowLesson(int step, bool shopOpen) const {
-    callout_->MoveToFront();
+void ShopTutorial::WriteLesson(int step, bool shopOpen) const {
     stepLabel_->SetText(TourLessons::StepLabel(step, shopOpen));
     const std::string lesson = TourLessons::Instruction(step, shopOpen, hud_->UsesVuruvovGlassLayout());
     instruction_->SetText(instruction_->Object().Size().x < FullLineWidth ? TourLessons::Reflow(lesson) : lesson);

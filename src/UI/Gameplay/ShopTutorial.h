@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "UI/Shared/ScreenBinder.h"
 
@@ -27,19 +28,23 @@ private:
     void BindWelcome(ScreenBinder& ui, UiRect& root);
     void BindCallout(ScreenBinder& ui, UiRect& root);
     void BindFocusFrame(ScreenBinder& ui, UiRect& root);
+    /// The tour has a plainer button than the HUD's, whose listener ends with the tour.
+    LabelledButton BindButton(ScreenBinder& ui, UiRect& parent, std::string_view name, std::string_view title,
+                              Area area, Color colour, std::function<void()> action);
     /// A click that gives the session a command, and shows its outcome at once.
     std::function<void()> Command(void (ShopApp::*command)());
     /// Puts the keyboard on the button that goes on, so that Enter alone walks the whole tour.
     void SelectWayOn() const;
 
-    void ShowWelcome(bool shopOpen) const;
-    void ShowLesson(int step, bool shopOpen) const;
+    void WriteWelcome(bool shopOpen) const;
+    void WriteLesson(int step, bool shopOpen) const;
     void MakeRoomForDrawer();
     UiRect* FocusTarget(int step) const;
     void ShowFocus(const UiRect* target) const;
 
     Handle<ShopApp> app_;
     Handle<HudHost> hud_;
+    std::vector<Subscription> runtimeActions_;
 
     Handle<UiRect> welcome_;
     Text* welcomeIntro_ = nullptr;

@@ -23,6 +23,7 @@ namespace {
 constexpr std::array<Vec2, 4> Anchors{{{145, 379}, {350, 209}, {560, 369}, {760, 124}}};
 constexpr float DotSpacing = 19;
 constexpr Color SelectedFill = Color::Hex(0x625173);
+constexpr std::string_view TravelRule = "Each location keeps its own shop. Unvisited shops pause.";
 
 std::string_view StateOf(const Economy& game, int location) {
     if (location == game.State().activeLocation) return "YOU ARE HERE";
@@ -65,7 +66,7 @@ std::string BadgeTitle(const Economy& game, int location) {
 
 }  // namespace
 
-void WorldMapScreen::Bind(ScreenBinder& ui, UiRect& parent) {
+void WorldMapScreen::BuildWorldMap(ScreenBinder& ui, UiRect& parent) {
     const ShopUiPalette& palette = hud_.Palette();
     const Heading heading{.rootName = "WorldMap",
                           .prefix = "Map",
@@ -75,7 +76,7 @@ void WorldMapScreen::Bind(ScreenBinder& ui, UiRect& parent) {
                           .introduction = "Grow your shop. Earn your next destination. Find new magic to sell.",
                           .backTitle = "<  BACK",
                           .titleWidth = 1150};
-    UiRect& root = BindLayer(ui, parent, palette, heading, [this] { Close(); });
+    UiRect& root = BindLayer(ui, parent, palette, heading, [this] { CloseWorldMap(); });
     BindRealm(ui, ui.MenuFrame(root, "Realm map", {80, 220, 900, 640}, Color::Hex(0x22283B)));
     BindDestination(ui, ui.MenuFrame(root, "Selected destination", {1010, 220, 510, 640}, palette.menuPlum));
     wallet_ = &ui.Label(root, "Map wallet", "", {82, 883, 1438, 32}, 23, palette.gold, Typeface::Display,
@@ -102,8 +103,8 @@ void WorldMapScreen::BindRealm(ScreenBinder& ui, UiRect& realm) {
             ui.Button(realm, fmt::format("Location{}Button", location), "", {anchor.x - 100, anchor.y + 50, 200, 71},
                       palette.menuCard, [this, location] { SelectLocation(location); });
     }
-    ui.Label(realm, "Map travel rule", "Each location keeps its own shop. Unvisited shops pause.", {24, 594, 852, 27},
-             17, palette.menuSoft, Typeface::Body, TextAlign::MiddleCenter);
+    travelRule_ = &ui.Label(realm, "Map travel rule", TravelRule, {24, 594, 852, 27}, 17, palette.menuSoft,
+                            Typeface::Body, TextAlign::MiddleCenter);
 }
 
 void WorldMapScreen::BindRoute(ScreenBinder& ui, UiRect& realm, int route) {
@@ -127,10 +128,10 @@ void WorldMapScreen::BindDestination(ScreenBinder& ui, UiRect& panel) {
     sales_ = &ui.Label(panel, "Destination sales", "", {26, 383, 458, 46}, 16, palette.mint);
     requirements_ = &ui.Label(panel, "Destination requirements", "", {26, 439, 458, 106}, 16, palette.menuSoft);
     travel_ = ui.Button(
-        panel, "MapTravelButton", "", {24, 557, 462, 62}, palette.mint, [this] { ConfirmTravel(); }, 19);
+        panel, "MapTravelButton", "", {24, 557, 462, 62}, palette.mint, [this] { ConfirmMapTravel(); }, 19);
 }
 
-void WorldMapScreen::Initialize() {
+void WorldMapScreen::InitializeExpandedWorldMap() {
     const auto* expansion = hud_.Object().Get<ShopWorldMapExpansion>();
     if (!expansion) throw InvalidOperationException("Apply the v0.17 map authoring update before playing.");
     locations_.back() = {expansion->locationButton, expansion->locationLabel};
@@ -154,7 +155,7 @@ void WorldMapScreen::Open() {
     hud_.Refresh();
 }
 
-void WorldMapScreen::Close() {
+void WorldMapScreen::CloseWorldMap() {
     if (hud_.IsConfirmationOpen()) return hud_.ClosePopup();
     hud_.CloseTransientUi();
     ReturnToShop();
@@ -171,7 +172,7 @@ void WorldMapScreen::SelectLocation(int location) {
     moveFailed_ = false;
 }
 
-void WorldMapScreen::ConfirmTravel() {
+void WorldMapScreen::ConfirmMapTravel() {
     const int location = selectedLocation_;
     if (!CanMoveTo(hud_.Game(), location)) return;
     const Core::LocationDefinition& destination = Economy::LocationDefinitions[location];
@@ -188,16 +189,17 @@ void WorldMapScreen::Travel(int location) {
     if (!moveFailed_) ReturnToShop();
 }
 
-void WorldMapScreen::Refresh(const Economy& game) {
+void WorldMapScreen::RefreshWorldMap(const Economy& game) {
     RefreshRealm(game);
     RefreshDestination(game);
-    RefreshBadge(game);
+    RefreshExpandedMap(game);
     wallet_->SetText(
         fmt::format("{} GOLD  /  {}", Number(game.State().gold), Utf8::ToUpper(game.ActiveLocationName())));
 }
 
 void WorldMapScreen::RefreshRealm(const Economy& game) const {
     const ShopUiPalette& palette = hud_.Palette();
+    travelRule_->SetText(TravelRule);
     for (int location = 0; location < LocationCount; ++location) {
         const LabelledButton& sign = locations_[location];
         sign.SetText(fmt::format("{}\n{}", Economy::LocationDefinitions[location].name, StateOf(game, location)));
@@ -222,7 +224,7 @@ void WorldMapScreen::RefreshDestination(const Economy& game) const {
     travel_.SetText(TravelTitle(game, selectedLocation_));
 }
 
-void WorldMapScreen::RefreshBadge(const Economy& game) const {
+void WorldMapScreen::RefreshExpandedMap(const Economy& game) const {
     badge_.SetInteractable(game.CanClaimLocationAchievement(selectedLocation_));
     badge_.SetText(BadgeTitle(game, selectedLocation_));
     status_->SetText(moveFailed_ ? "Couldn't save the move. Your shop and gold are unchanged. Please try again."

@@ -13,16 +13,16 @@ class WorldMapScreen : public FullScreenLayer {
 public:
     explicit WorldMapScreen(HudHost& hud) : hud_(hud) {}
 
-    void Bind(ScreenBinder& ui, UiRect& parent);
+    void BuildWorldMap(ScreenBinder& ui, UiRect& parent);
     /// Throws when the screen lacks its `ShopWorldMapExpansion`.
-    void Initialize();
+    void InitializeExpandedWorldMap();
     /// Every frame while it is open.
-    void Refresh(const Core::Economy& game);
+    void RefreshWorldMap(const Core::Economy& game);
 
     /// Shows the map at the active location. The HUD has already checked that it may.
     void Open();
     /// Closes the dialog over the map if there is one, else the map.
-    void Close();
+    void CloseWorldMap();
     /// Shows the nearest location that exists.
     void SelectLocation(int location);
 
@@ -35,9 +35,9 @@ private:
 
     void RefreshRealm(const Core::Economy& game) const;
     void RefreshDestination(const Core::Economy& game) const;
-    void RefreshBadge(const Core::Economy& game) const;
+    void RefreshExpandedMap(const Core::Economy& game) const;
 
-    void ConfirmTravel();
+    void ConfirmMapTravel();
     void Travel(int location);
     void ReturnToShop();
 
@@ -47,6 +47,7 @@ private:
     std::array<std::vector<Handle<Image>>, LocationCount - 1> routes_;
     LabelledButton travel_;
     LabelledButton badge_;
+    Text* travelRule_ = nullptr;
     Text* name_ = nullptr;
     Text* description_ = nullptr;
     Text* merchandise_ = nullptr;
