@@ -104,8 +104,7 @@ Step Click(RuntimeSmoke& run, std::string name, SaveOutcome save) {
         co_await Click(run, "OptionsMainMenuButton", save);
         co_return;
     }
-    run.Hud().Refresh();
-    co_await Frame(run);
+    co_await RefreshAndWait(run);
     co_await WaitForDrawerEntry(run);
 
     const SessionIdentity before(run);

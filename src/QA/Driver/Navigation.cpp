@@ -108,6 +108,12 @@ Step SwitchRoom(RuntimeSmoke& run, int room) {
                      fmt::format("Switching to room {} preserves all economic and saved progression.", room));
 }
 
+Step RequireEndOfRooms(RuntimeSmoke& run, int direction, int room, std::string sentence) {
+    run.Hud().NavigateRoom(direction);
+    co_await Frame(run);
+    run.Require(run.Hud().ActiveRoom() == room && !run.Hud().IsRoomTransitioning(), std::move(sentence));
+}
+
 Step GoToManagerPage(RuntimeSmoke& run, int page) {
     for (int clicks = 0; clicks < 10 && run.Hud().ManagerPage() != page; ++clicks) {
         const std::string arrow = run.Hud().ManagerPage() < page ? "ManagerNextButton" : "ManagerPreviousButton";
@@ -127,8 +133,7 @@ Step GoToManagerPage(RuntimeSmoke& run, int page) {
 
 Step GoToOrderPage(RuntimeSmoke& run, int page) {
     run.Require(page == 0 || page == 1, "Order navigation requests one of the two real pages.");
-    run.Hud().Refresh();
-    co_await Frame(run);
+    co_await RefreshAndWait(run);
     for (int clicks = 0; clicks < 2 && run.Hud().OrderPage() != page; ++clicks) {
         const std::string arrow = run.Hud().OrderPage() < page ? "OrderNextPageButton" : "OrderPreviousPageButton";
         co_await Click(run, arrow);

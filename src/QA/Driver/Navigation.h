@@ -14,6 +14,8 @@ Step OpenPanel(RuntimeSmoke& run, std::string button);
 Step OpenStation(RuntimeSmoke& run, int station);
 /// Walks to a view room, one arrow at a time.
 Step SwitchRoom(RuntimeSmoke& run, int room);
+/// Asks for the room beyond `room`, the last in that direction, and requires that nothing moves.
+Step RequireEndOfRooms(RuntimeSmoke& run, int direction, int room, std::string sentence);
 Step GoToManagerPage(RuntimeSmoke& run, int page);
 Step GoToOrderPage(RuntimeSmoke& run, int page);
 

@@ -11,13 +11,6 @@
 #include "UI/Shared/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::QA {
-namespace {
-
-bool Includes(const Text& text, std::string_view value) {
-    return text.GetText().find(value) != std::string::npos;
-}
-
-}  // namespace
 
 Button& FindButton(std::string_view name) {
     Button* button = Engine::Current().Find<Button>(name);
@@ -51,6 +44,10 @@ bool IsWorldTapButton(const RuntimeSmoke& run, const Button& button) {
     return false;
 }
 
+bool Includes(const Text& text, std::string_view value) {
+    return text.GetText().find(value) != std::string::npos;
+}
+
 bool GlassButtonTextIncludes(std::string_view name, std::string_view value) {
     return std::ranges::any_of(FindButton(name).Object().FindAll<Text>(Search::ActiveOnly),
                                [&](const Text* text) { return text->IsEnabled() && Includes(*text, value); });
@@ -78,6 +75,10 @@ Rect GlassScreenRect(const UiRect& rect) {
 bool LiesWithin(const Rect& inner, const Rect& outer, float tolerance) {
     return inner.x >= outer.x - tolerance && inner.XMax() <= outer.XMax() + tolerance &&
            inner.y >= outer.y - tolerance && inner.YMax() <= outer.YMax() + tolerance;
+}
+
+bool IsFloorClear(const RuntimeSmoke& run) {
+    return !run.Hud().IsPopupOpen() && !run.Hud().IsStationSelectionOpen();
 }
 
 bool UsesVuruvovGlassLayout(const RuntimeSmoke& run) {

@@ -22,6 +22,7 @@ Button& OrderClaimButton(const RuntimeSmoke& run, int slot);
 bool GlassClaimAvailable(const RuntimeSmoke& run, int slot);
 bool IsWorldTapButton(const RuntimeSmoke& run, const Button& button);
 
+bool Includes(const Text& text, std::string_view value);
 /// Some text shown inside that active button contains `value`.
 bool GlassButtonTextIncludes(std::string_view name, std::string_view value);
 /// Some active text anywhere contains `value`.
@@ -35,6 +36,8 @@ bool IsFrontmostAt(const SceneObject& target, Vec2 screenPoint);
 Rect GlassScreenRect(const UiRect& rect);
 bool LiesWithin(const Rect& inner, const Rect& outer, float tolerance);
 
+/// Neither a popup nor a station card is open.
+bool IsFloorClear(const RuntimeSmoke& run);
 bool UsesVuruvovGlassLayout(const RuntimeSmoke& run);
 bool V017ExpectedRoomAvailable(const RuntimeSmoke& run, int viewRoom);
 /// This market's view rooms, as the arrows walk them.

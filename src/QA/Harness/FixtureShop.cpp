@@ -2,6 +2,8 @@
 
 #include "Core/TutorialProgress.h"
 #include "QA/Harness/SessionAccess.h"
+#include "QA/Harness/ShopTables.h"
+#include "QA/Harness/Waits.h"
 
 namespace Quorvel::QA {
 
@@ -14,7 +16,7 @@ Core::Economy NewOpenEconomy() {
 }
 
 FixtureShop::FixtureShop(RuntimeSmoke& run)
-    : app_(run.Session()), original_(run.App().SharedGame()), selectedStation_(run.Hud().SelectedStation()) {}
+    : run_(run), app_(run.Session()), original_(run.App().SharedGame()), selectedStation_(run.Hud().SelectedStation()) {}
 
 FixtureShop::~FixtureShop() {
     if (app_) RunLogged([this] { Restore(); });
@@ -22,6 +24,13 @@ FixtureShop::~FixtureShop() {
 
 void FixtureShop::Use(Core::Economy fixture) const {
     SessionAccess::SetGame(*app_, std::make_shared<Core::Economy>(std::move(fixture)));
+}
+
+Step FixtureShop::StartAtCounter(Core::Economy fixture) const {
+    Use(std::move(fixture));
+    run_.Hud().SelectStation(CounterStation);
+    app_->PollMilestones();
+    return RefreshAndWait(run_);
 }
 
 void FixtureShop::Restore() const {

@@ -20,10 +20,13 @@ public:
 
     /// Puts a shop into the session, with no event and no save.
     void Use(Core::Economy fixture) const;
+    /// Puts a shop in with its counter selected, and lets a frame show it.
+    Step StartAtCounter(Core::Economy fixture) const;
 
 private:
     void Restore() const;
 
+    RuntimeSmoke& run_;
     Handle<ShopApp> app_;
     std::shared_ptr<Core::Economy> original_;
     int selectedStation_;

@@ -7,11 +7,6 @@
 namespace Quorvel::QA {
 namespace {
 
-bool TakesInput(const UiRect* control) {
-    const Button* button = control ? control->Get<Button>() : nullptr;
-    return button && control->IsActiveInHierarchy() && button->IsInteractable();
-}
-
 bool AnyStationTakesInput(const UI::ShopHud& hud) {
     for (int station = 0; station < StationCount; ++station) {
         if (TakesInput(hud.GetTapTarget(station)) || TakesInput(hud.GetStationButton(station))) return true;
@@ -20,6 +15,11 @@ bool AnyStationTakesInput(const UI::ShopHud& hud) {
 }
 
 }  // namespace
+
+bool TakesInput(const UiRect* control) {
+    const Button* button = control ? control->Get<Button>() : nullptr;
+    return button && control->IsActiveInHierarchy() && button->IsInteractable();
+}
 
 Deadline::Deadline(double seconds, std::string complaint)
     : end_(Engine::Current().RealTime() + seconds), complaint_(std::move(complaint)) {}
@@ -37,6 +37,16 @@ Step Frame(RuntimeSmoke& run) {
     }
     const FrameWait settled = run.HeadlessRendering() ? NextFrame() : EndOfFrame();
     co_await settled;
+}
+
+Step RefreshAndWait(RuntimeSmoke& run) {
+    run.Hud().Refresh();
+    co_await Frame(run);
+}
+
+Step WaitForAnimation(RuntimeSmoke& run, double seconds) {
+    const double end = run.GetEngine().Time() + seconds;
+    while (run.GetEngine().Time() < end) co_await Frame(run);
 }
 
 Step CaptureAndWait(RuntimeSmoke& run, std::string fileName) {

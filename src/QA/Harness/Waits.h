@@ -24,8 +24,15 @@ private:
     std::string complaint_;
 };
 
+/// It is a button that shows and can be pressed.
+bool TakesInput(const UiRect* control);
+
 /// Lets a frame pass, and then any change of scene, so that the screen is attached and drawn.
 Step Frame(RuntimeSmoke& run);
+/// Shows a change that was made directly to the state, and lets a frame pass.
+Step RefreshAndWait(RuntimeSmoke& run);
+/// Lets frames pass until the clock that animations follow has advanced that far.
+Step WaitForAnimation(RuntimeSmoke& run, double seconds);
 /// A capture and then a frame, so that the time the capture took is behind the next step.
 Step CaptureAndWait(RuntimeSmoke& run, std::string fileName);
 Step WaitForRoomTransition(RuntimeSmoke& run);
