@@ -37,12 +37,16 @@ void RuntimeSmoke::Require(bool condition, std::string sentence) {
     report_.Checks.push_back(std::move(sentence));
 }
 
+void RuntimeSmoke::SavePicture(const Texture& picture, const std::string& fileName) {
+    const Path file = outputDirectory_ / fileName;
+    GetEngine().GetDisplay().SavePng(picture, file);
+    report_.Screenshots.push_back(file.string());
+}
+
 void RuntimeSmoke::Capture(const std::string& fileName) {
     Hud().Refresh();
     const Texture frame = Handle<Camera>(App().WorldCamera())->Capture();
-    const Path file = outputDirectory_ / fileName;
-    GetEngine().GetDisplay().SavePng(frame, file);
-    report_.Screenshots.push_back(file.string());
+    SavePicture(frame, fileName);
     report_.FrameWidth = frame.Width();
     report_.FrameHeight = frame.Height();
     AssertVisibleFrame(frame, fileName);

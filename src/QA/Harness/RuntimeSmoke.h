@@ -48,6 +48,8 @@ public:
     void Require(bool condition, std::string sentence);
     /// Saves the refreshed screen as a PNG in the output folder, and requires it to show something.
     void Capture(const std::string& fileName);
+    /// Saves any picture as a PNG in the output folder, and lists it among the screenshots.
+    void SavePicture(const Texture& picture, const std::string& fileName);
 
     const Path& OutputDirectory() const { return outputDirectory_; }
     /// Writes a file of the output folder, and gives its path.

@@ -164,10 +164,11 @@ bool ShowsNextMilestone(const Text& title, int level) {
 
 void CheckCounterDrawer(RuntimeSmoke& run, int level) {
     if (UsesVuruvovGlassLayout(run)) {
-        run.Require(ShowsNextMilestone(*run.Hud().GlassLayout()->stationMilestoneTitle, level),
-                    fmt::format("The compact counter drawer shows the actual next batch milestone, or the completed cap "
-                                "at {}.",
-                                level));
+        run.Require(
+            ShowsNextMilestone(*run.Hud().GlassLayout()->stationMilestoneTitle, level),
+            fmt::format("The compact counter drawer shows the actual next batch milestone, or the completed cap "
+                        "at {}.",
+                        level));
     } else {
         run.Require(VisibleTextIncludes(run.Game().CounterPerkDescription()),
                     fmt::format("The counter drawer shows the earned capacity and value perks at {}.", level));
@@ -187,8 +188,9 @@ Step BuyCounterMilestone(RuntimeSmoke& run, int level) {
                 fmt::format("Counter milestone {} grants both real retail capacity and increased value for newly "
                             "crafted stock.",
                             level));
-    run.Require(KeepsItsPrices(before, run.State()),
-                fmt::format("Counter milestone {} leaves issued order quotes and existing priced stock unchanged.", level));
+    run.Require(
+        KeepsItsPrices(before, run.State()),
+        fmt::format("Counter milestone {} leaves issued order quotes and existing priced stock unchanged.", level));
     CheckCounterDrawer(run, level);
     co_await CaptureAndWait(run, fmt::format("v017-counter-level-{}.png", level));
     co_await ClosePopup(run);
@@ -220,12 +222,13 @@ void CheckRuneArt(RuntimeSmoke& run) {
 // ---- Manager readiness
 
 Step VerifyRecharge(RuntimeSmoke& run, const MilestoneLog& log) {
-    const Core::ManagerDefinition& fern = Economy::Managers[0];
+    const Core::ManagerDefinition& fern = Economy::ManagerDefinitions[0];
     run.Game().Tick(fern.duration + 1);
     co_await ShowProgress(run);
-    run.Require(VisibleTextIncludes("Ready in") && !IsOffered("Manager0Button") &&
-                    log.Count(ShopMilestoneKind::ManagerReady) == 0,
-                "After the boost ends, the manager shows an actual remaining cooldown without an early readiness alert.");
+    run.Require(
+        VisibleTextIncludes("Ready in") && !IsOffered("Manager0Button") &&
+            log.Count(ShopMilestoneKind::ManagerReady) == 0,
+        "After the boost ends, the manager shows an actual remaining cooldown without an early readiness alert.");
     co_await CaptureAndWait(run, "v017-manager-recharging.png");
 
     run.Game().Tick(fern.cooldown);

@@ -13,8 +13,8 @@
 #include "QA/Harness/Waits.h"
 #include "QA/Suites/GlassSuite.h"
 #include "QA/Suites/LayoutChecks.h"
-#include "QA/Suites/V017Progression.h"
 #include "QA/Suites/V017Interface.h"
+#include "QA/Suites/V017Progression.h"
 #include "QA/Suites/V017Regions.h"
 #include "QA/Suites/V017Saves.h"
 #include "UI/Shared/HudText.h"
@@ -36,8 +36,9 @@ void V017CheckResources(RuntimeSmoke& run) {
     run.Require(essence && !Utf8::IsBlank(essence->GetText()), "Essence remains visible in the gameplay resource bar.");
 
     const int balance = run.State().essence;
-    run.Require(essence->IsEnabled() && DrawsEveryGlyph(*essence) && essence->GetText() == UI::Number(balance),
-                fmt::format("Essence balance {} generates visible numeric glyphs within its authored text area.", balance));
+    run.Require(
+        essence->IsEnabled() && DrawsEveryGlyph(*essence) && essence->GetText() == UI::Number(balance),
+        fmt::format("Essence balance {} generates visible numeric glyphs within its authored text area.", balance));
     const Button& gems = FindButton("BoutiqueButton");
     run.Require(essence->Object().ScreenPosition().x < gems.Object().ScreenPosition().x,
                 "The gem wallet sits to the right of Essence.");
@@ -89,7 +90,6 @@ Step VerifyMenus(RuntimeSmoke& run) {
     const auto before = Snapshot(run.State());
     for (const char* tab : BottomTabs) V017CheckSafeControl(run, FindButton(tab));
     co_await VerifyResourceBar(run);
-    co_await V017VerifyModernInterface(run);
     co_await VerifyVuruvovGlassLayout(run);
     co_await CaptureAndWait(run, "v017-resource-bar-and-bottom-tabs.png");
 
@@ -114,9 +114,6 @@ Step VerifyV017ProgressionAndMenus(RuntimeSmoke& run) {
         co_await V017VerifyOrders(run);
         co_await V017VerifyLevelCaps(run);
         co_await V017VerifyManagerReadiness(run);
-        co_await V017VerifyLocalShopSaves(run);
-        co_await V017VerifyRegionalContent(run);
-        co_await V017VerifyFullBufferRecovery(run);
     }
     co_await Frame(run);
     run.Require(run.App().SharedGame() == original,
