@@ -5,6 +5,7 @@
 #include "QA/Driver/SceneChecks.h"
 #include "QA/Harness/Waits.h"
 #include "QA/Persistence/PersistenceChecks.h"
+#include "QA/Rendering/CustomizationRendering.h"
 #include "QA/Rendering/RenderingChecks.h"
 #include "QA/Suites/ExperienceSuite.h"
 #include "QA/Suites/ShortcutSuite.h"

@@ -4,6 +4,7 @@
 
 namespace Quorvel::QA {
 
+/// A cloud copy holds the whole shop, and only a valid one can replace it. Needs the closed shop on the title screen.
 void CheckCloudPayloadBoundary(RuntimeSmoke& run);
 
 }  // namespace Quorvel::QA
