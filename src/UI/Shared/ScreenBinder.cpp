@@ -28,7 +28,7 @@ struct Edges {
     Area top, left, bottom, right;
 };
 
-std::function<void()> GuardedClick(Handle<HudHost> hud, std::function<void()> action) {
+std::function<void()> GuardedClick(const Handle<HudHost>& hud, std::function<void()> action) {
     return [hud, action = std::move(action)] {
         if (!hud || !hud->HasSession() || hud->IsSessionBusy()) return;
         action();
