@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "Core/SaveJson.h"
 #include "Engine/Ui/FocusSystem.h"
 #include "Engine/Ui/Image.h"
 #include "QA/Driver/Click.h"
@@ -14,6 +13,7 @@
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
+#include "QA/Persistence/FixtureFile.h"
 #include "QA/Suites/LayoutChecks.h"
 #include "QA/Suites/MobileMetrics.h"
 #include "UI/Shared/ShopExperienceHud.h"
@@ -59,7 +59,7 @@ Handle<UiRect> RequireUsableRoomArrow(RuntimeSmoke& run) {
 }
 
 void CheckReceiptSurvivesSaving(RuntimeSmoke& run, const Core::OfflineSummary& summary) {
-    const Core::Economy restored(Core::SaveStateFromJson(Core::ToCompactJson(run.State())));
+    const Core::Economy restored = Reloaded(run.State());
     RequireSerializedState(run, run.State(), restored.State(),
                            "Save serialization keeps the pending receipt without crediting it again.");
     const auto pending = restored.PendingOfflineSummary();
@@ -104,7 +104,8 @@ Step VerifyCollect(RuntimeSmoke& run) {
     auto pending = Snapshot(run.State());
     run.Hud().HandleBack();
     run.Hud().ToggleSettings();
-    run.Require(run.Hud().IsOfflineSummaryOpen(), "Escape and settings cannot dismiss unacknowledged offline earnings.");
+    run.Require(run.Hud().IsOfflineSummaryOpen(),
+                "Escape and settings cannot dismiss unacknowledged offline earnings.");
     run.Capture("offline-welcome.png");
 
     co_await Click(run, "CollectOfflineButton", SaveOutcome::Fails);

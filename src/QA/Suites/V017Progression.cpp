@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "Core/SaveJson.h"
 #include "Presentation/PixelWorkshop.h"
 #include "QA/Driver/Click.h"
 #include "QA/Driver/Navigation.h"
@@ -12,6 +11,7 @@
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
+#include "QA/Persistence/FixtureFile.h"
 #include "QA/Rendering/Pixels.h"
 #include "QA/Suites/LayoutChecks.h"
 #include "QA/Suites/MilestoneLog.h"
@@ -197,7 +197,7 @@ Step BuyCounterMilestone(RuntimeSmoke& run, int level) {
 }
 
 void CheckCapsSurviveReload(RuntimeSmoke& run) {
-    const Economy reloaded(Core::SaveStateFromJson(Core::ToCompactJson(run.State())));
+    const Economy reloaded = Reloaded(run.State());
     const Core::SaveState& state = reloaded.State();
     run.Require(state.counter.level == 500 && state.recipes[0].level == 300 && state.roomProcessors[0].level == 300,
                 "A save reload retains the new maximums without truncating them to the old level-100 limit.");

@@ -90,6 +90,7 @@ Step VerifyMenus(RuntimeSmoke& run) {
     const auto before = Snapshot(run.State());
     for (const char* tab : BottomTabs) V017CheckSafeControl(run, FindButton(tab));
     co_await VerifyResourceBar(run);
+    co_await V017VerifyModernInterface(run);
     co_await VerifyVuruvovGlassLayout(run);
     co_await CaptureAndWait(run, "v017-resource-bar-and-bottom-tabs.png");
 
@@ -114,6 +115,9 @@ Step VerifyV017ProgressionAndMenus(RuntimeSmoke& run) {
         co_await V017VerifyOrders(run);
         co_await V017VerifyLevelCaps(run);
         co_await V017VerifyManagerReadiness(run);
+        co_await V017VerifyLocalShopSaves(run, shop);
+        co_await V017VerifyRegionalContent(run, shop);
+        co_await V017VerifyFullBufferRecovery(run, shop);
     }
     co_await Frame(run);
     run.Require(run.App().SharedGame() == original,
