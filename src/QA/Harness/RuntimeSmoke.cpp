@@ -52,12 +52,6 @@ void RuntimeSmoke::Capture(const std::string& fileName) {
     AssertVisibleFrame(frame, fileName);
 }
 
-void RuntimeSmoke::SavePicture(const Texture& picture, const std::string& fileName) {
-    const Path file = outputDirectory_ / fileName;
-    GetEngine().GetDisplay().SavePng(picture, file);
-    report_.Screenshots.push_back(file.string());
-}
-
 void RuntimeSmoke::AssertVisibleFrame(const Texture& frame, const std::string& fileName) {
     const FrameSurvey survey(frame);
     report_.ScreenshotDiagnostics.push_back(fileName + ": " + survey.Describe());
