@@ -19,8 +19,10 @@
 #include "QA/Tour/ManagerSteps.h"
 #include "QA/Tour/MenuSteps.h"
 #include "QA/Tour/OrderSteps.h"
+#include "QA/Tour/RenovationSteps.h"
 #include "QA/Tour/RoomSteps.h"
 #include "QA/Tour/SessionSteps.h"
+#include "QA/Tour/ShopSettingsSteps.h"
 #include "QA/Tour/TutorialSteps.h"
 #include "QA/Tour/WorkshopSteps.h"
 

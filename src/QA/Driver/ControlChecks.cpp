@@ -23,7 +23,7 @@ const UI::ShopRoomNavigation& RequireArrows(RuntimeSmoke& run, std::string sente
 std::vector<int> SlotsOnOrderPage(const RuntimeSmoke& run) {
     std::vector<int> slots;
     for (int slot = 0; slot < Core::Economy::OrderSlotCount; ++slot) {
-        if (slot / 3 == run.Hud().OrderPage()) slots.push_back(slot);
+        if (slot / OrdersPerPage == run.Hud().OrderPage()) slots.push_back(slot);
     }
     return slots;
 }

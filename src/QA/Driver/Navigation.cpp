@@ -35,7 +35,7 @@ Step DismissStationCard(RuntimeSmoke& run) {
 
 void CheckOrderSlot(RuntimeSmoke& run, int slot, int page) {
     const Button& claim = OrderClaimButton(run, slot);
-    const bool onPage = slot / 3 == page;
+    const bool onPage = slot / OrdersPerPage == page;
     run.Require(claim.Object().Parent()->IsActiveInHierarchy() == onPage,
                 fmt::format("Order {} is visible only on its own page.", slot + 1));
     const bool offered = onPage && (!UsesVuruvovGlassLayout(run) || run.Game().CanClaimOrder(slot));
@@ -125,7 +125,7 @@ Step GoToManagerPage(RuntimeSmoke& run, int page) {
                     FindButton("ManagerNextButton").IsInteractable() == (page <= 3),
                 "Manager pagination disables navigation beyond the first and last pages.");
     for (int manager = 0; manager < Core::Economy::ManagerCount; ++manager) {
-        run.Require(HasActiveButton(fmt::format("Manager{}Button", manager)) == (manager / 2 == page),
+        run.Require(HasActiveButton(fmt::format("Manager{}Button", manager)) == (manager / ManagersPerPage == page),
                     fmt::format("Only the two manager cards on the selected roster page receive UI input (manager {}).",
                                 manager));
     }

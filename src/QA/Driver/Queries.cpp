@@ -22,6 +22,10 @@ bool HasActiveButton(std::string_view name) {
     return Engine::Current().Find<Button>(name) != nullptr;
 }
 
+bool IsInteractable(std::string_view name) {
+    return FindButton(name).IsInteractable();
+}
+
 Button& GlassAuthoredButton(const RuntimeSmoke& run, std::string_view name) {
     Button* button = run.Hud().Root()->Find<Button>(name);
     if (!button) throw InvalidOperationException(fmt::format("Authored UI button missing: {}", name));

@@ -15,6 +15,8 @@ namespace Quorvel::QA {
 /// The first active button of that name. Throws when there is none.
 Button& FindButton(std::string_view name);
 bool HasActiveButton(std::string_view name);
+/// Of the active button of that name. Throws when there is none, so a missing button never passes for a disabled one.
+bool IsInteractable(std::string_view name);
 /// The HUD's button of that name, active or not. Throws when there is none.
 Button& GlassAuthoredButton(const RuntimeSmoke& run, std::string_view name);
 /// The authored claim button of an order slot; its parent is the order's card.

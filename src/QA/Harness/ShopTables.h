@@ -9,7 +9,10 @@ namespace Quorvel::QA {
 inline constexpr int VisualRoomCount = 6;
 inline constexpr int StationCount = 26;
 inline constexpr int ShopRoom = 3;
+inline constexpr int PotionTeamStation = 6;
 inline constexpr int CounterStation = 7;
+inline constexpr int OrdersPerPage = 3;
+inline constexpr int ManagersPerPage = 2;
 
 /// By recipe.
 inline constexpr std::array ProducerStationIds{0,  1,  2,  3,  4,  5,  10, 12, 14, 15,

@@ -44,6 +44,11 @@ void RequireUnchanged(RuntimeSmoke& run, const SaveState& before, const std::str
     RequireSameState(run, before, run.State(), sentence);
 }
 
+void RequireJsonRestore(RuntimeSmoke& run, const std::string& sentence) {
+    const Core::Economy restored(Core::SaveStateFromJson(Core::ToCompactJson(run.State())));
+    RequireSerializedState(run, run.State(), restored.State(), sentence);
+}
+
 void V017RequireLocalShop(RuntimeSmoke& run, const SaveState& expected, const SaveState& actual,
                           const std::string& sentence) {
     for (const std::string_view wanted : LocalShopFields) {

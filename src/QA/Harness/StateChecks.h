@@ -19,6 +19,8 @@ void RequireSerializedState(RuntimeSmoke& run, const Core::SaveState& expected, 
                             const std::string& sentence);
 /// The session's state is exactly `before`.
 void RequireUnchanged(RuntimeSmoke& run, const Core::SaveState& before, const std::string& sentence);
+/// A new economy built from the session's save JSON holds the session's state.
+void RequireJsonRestore(RuntimeSmoke& run, const std::string& sentence);
 
 /// Compares, one check each, the twelve fields that belong to a location's own shop.
 void V017RequireLocalShop(RuntimeSmoke& run, const Core::SaveState& expected, const Core::SaveState& actual,

@@ -84,4 +84,9 @@ Step WaitForDrawerEntry(RuntimeSmoke& run) {
                 "The side drawer finishes its animation before pointer coordinates are sampled.");
 }
 
+bool TickUntil(const RuntimeSmoke& run, double seconds, int mostTicks, const std::function<bool()>& reached) {
+    for (int tick = 0; tick < mostTicks && !reached(); ++tick) run.Game().Tick(seconds);
+    return reached();
+}
+
 }  // namespace Quorvel::QA

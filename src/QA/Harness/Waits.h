@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +38,9 @@ Step WaitForAnimation(RuntimeSmoke& run, double seconds);
 Step CaptureAndWait(RuntimeSmoke& run, std::string fileName);
 Step WaitForRoomTransition(RuntimeSmoke& run);
 Step WaitForDrawerEntry(RuntimeSmoke& run);
+
+/// Runs the session's shop, `seconds` at a time, until `reached` holds. False when `mostTicks` were not enough.
+bool TickUntil(const RuntimeSmoke& run, double seconds, int mostTicks, const std::function<bool()>& reached);
 
 /// Looks once a frame, for at most ten seconds, until the task has completed.
 template <class T>

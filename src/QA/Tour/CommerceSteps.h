@@ -4,7 +4,7 @@
 
 namespace Quorvel::QA {
 
+/// The boutique moves exactly the gems and timers it states, and sells each cosmetic bundle once.
 Step VerifyCommerce(RuntimeSmoke& run);
-Step VerifyCustomizationRewards(RuntimeSmoke& run);
 
 }  // namespace Quorvel::QA

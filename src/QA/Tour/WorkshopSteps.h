@@ -4,6 +4,7 @@
 
 namespace Quorvel::QA {
 
+/// Specializations, the rare recipe and research change future work and never the goods already made.
 Step VerifyWorkshops(RuntimeSmoke& run);
 
 }  // namespace Quorvel::QA
