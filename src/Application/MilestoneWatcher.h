@@ -21,7 +21,7 @@ public:
     /// The first look at an economy announces nothing: what is ready by then is no news.
     void Poll(std::shared_ptr<const Core::Economy> game, const Announce& announce);
     /// Makes the next look a first one.
-    void Reset() { *this = {}; }
+    void ResetMilestoneTracking() { *this = {}; }
 
 private:
     void TakeSnapshot(const Core::Economy& game);

@@ -21,8 +21,9 @@ std::string ReadBounded(FileSystem& files, const Path& path) {
 bool PreserveBrokenSave(FileSystem& files, const Path& path, UtcTicks now) {
     try {
         const Path copy = UnreadableName(path, now);
-        if (files.Kind(copy) != PathKind::Missing)
+        if (files.Kind(copy) != PathKind::Missing) {
             throw IOException(fmt::format("'{}' already exists.", copy.string()));
+        }
         files.WriteAtomically(copy, ReadBounded(files, path));
         return true;
     } catch (const std::exception& error) {

@@ -22,7 +22,7 @@ void ScreenLink::Attach(ShopApp& app, ShopScreen& view, Camera& camera, ShopScen
 
 void ScreenLink::Detach(const ShopScreen* view) {
     if (view != hud_) return;
-    RememberSelection();
+    RememberViewSelection();
     hud_ = nullptr;
     worldCamera_ = nullptr;
 }
@@ -32,7 +32,7 @@ void ScreenLink::SelectStation(int station) {
     if (ShowsGameplay()) hud_->SelectStation(gameplayStation_);
 }
 
-void ScreenLink::RememberSelection() {
+void ScreenLink::RememberViewSelection() {
     if (ShowsGameplay()) gameplayStation_ = hud_->SelectedStation();
 }
 

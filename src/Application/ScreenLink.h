@@ -26,7 +26,7 @@ public:
 
     /// Selects the station on the gameplay screen, now or when it comes.
     void SelectStation(int station);
-    void RememberSelection();
+    void RememberViewSelection();
     void ClosePopup() const;
 
     /// Without a screen the notice waits for one, in place of any earlier notice.

@@ -82,7 +82,7 @@ void ShopApp::ForgetEarlierPlay() {
     StationUpgraded = {};
     RewardCollected = {};
     MilestoneReached = {};
-    milestones_.Reset();
+    milestones_.ResetMilestoneTracking();
 }
 
 void ShopApp::OnUpdate() {
@@ -137,7 +137,7 @@ void ShopApp::PollMilestones() {
 }
 
 void ShopApp::RaiseGameReplaced() {
-    milestones_.Reset();
+    milestones_.ResetMilestoneTracking();
     const auto game = SharedGame();  // Held, in case a handler replaces it again.
     GameReplaced.Raise(*game);
 }

@@ -119,7 +119,7 @@ bool ShopApp::TravelToLocation(int location) {
         return false;
     }
     // What is ready on arrival is no news.
-    milestones_.Reset();
+    milestones_.ResetMilestoneTracking();
     PollMilestones();
     screens_.SelectStation(ShopStations::Counter);
     effects_.Play(Tone::Click);

@@ -34,7 +34,7 @@ void ShopSceneFlow::Navigate(ShopSceneKind destination) {
     }
     lastError_.clear();
     transitioning_ = true;
-    screens_->RememberSelection();
+    screens_->RememberViewSelection();
     StartRoutine(LoadView(path, destination));
 }
 

@@ -26,8 +26,9 @@ bool Tap(Call call) {
 
 bool Upgrade(Call call) {
     if (!ShopStations::IsStation(call.target)) return false;
-    if (const int recipe = ProducerRecipe(call.target); recipe >= 0)
+    if (const int recipe = ProducerRecipe(call.target); recipe >= 0) {
         return call.game.UpgradeProducer(recipe, call.amount);
+    }
     if (call.target == Counter) return call.game.UpgradeCounter(call.amount);
     return call.game.UpgradeRoomProcessor(CraftRoom(call.target), call.amount);
 }

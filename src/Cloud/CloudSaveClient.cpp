@@ -171,8 +171,9 @@ Task<CloudRecord> CloudSaveClient::ReadExistingAsync(std::string key, Account ac
 }
 
 Task<> CloudSaveClient::VerifyStillEmptyAsync(Account account) {
-    if (!reviewedEmpty_)
+    if (!reviewedEmpty_) {
         throw CloudSaveClientException("Refresh and review your cloud saves before uploading a new shop.");
+    }
     const std::vector<std::string> keys = co_await GetKeysAsync(account);
     if (!keys.empty()) throw CloudConflictException();
 }

@@ -5,7 +5,6 @@
 #include <ranges>
 
 #include "Core/Bounds.h"
-#include "Core/TutorialProgress.h"
 
 namespace Quorvel::Core {
 namespace {
@@ -46,7 +45,7 @@ bool LegacyShopEstablished(const SaveState& state) {
         any_of(state.managers, &ManagerState::hired) || any_of(state.claimedGoals, std::identity{}) ||
         any_of(state.rareRecipes, std::identity{}) || any_of(state.ownedThemes | butTheFirst, std::identity{}) ||
         FiniteAbove(state.boostRemaining, 0) || FiniteAbove(state.rewardCooldown, 0);
-    return state.tutorialStep == TutorialProgress::CompleteStep || hasEarned || hasWorked || hasCollected;
+    return state.tutorialStep == SaveState::TourCompleteStep || hasEarned || hasWorked || hasCollected;
 }
 
 /// Gives each crafting room its share of the one station that used to serve the whole shop.

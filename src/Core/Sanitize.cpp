@@ -6,7 +6,6 @@
 #include "Core/Bounds.h"
 #include "Core/Economy.h"
 #include "Core/Lots.h"
-#include "Core/TutorialProgress.h"
 
 namespace Quorvel::Core {
 namespace {
@@ -20,9 +19,9 @@ void SanitizeTotals(SaveState& state) {
     for (int* count : {&state.completedOrders, &state.orderSequence, &state.essence, &state.totalSold}) {
         *count = BoundCount(*count);
     }
-    state.tutorialStep = ClampInt(state.tutorialStep, 0, TutorialProgress::CompleteStep);
+    state.tutorialStep = ClampInt(state.tutorialStep, 0, SaveState::TourCompleteStep);
     // Only finishing the tour opens a shop, so a closed one must be able to take it again.
-    if (!state.shopOpened && state.tutorialStep == TutorialProgress::CompleteStep) state.tutorialStep = 0;
+    if (!state.shopOpened && state.tutorialStep == SaveState::TourCompleteStep) state.tutorialStep = 0;
     state.orderCreditCursor = ClampInt(state.orderCreditCursor, 0, Catalogue::OrderSlotCount - 1);
     state.renovations = ClampInt(state.renovations, 0, Catalogue::MaxRenovations);
     state.lastSavedUtcTicks = std::clamp<UtcTicks>(state.lastSavedUtcTicks, 0, MaxUtcTicks);

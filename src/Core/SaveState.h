@@ -151,6 +151,8 @@ BOOST_DESCRIBE_STRUCT(OfflineSummaryState, (),
 /// swapped on travel; every other field is shared by all locations.
 struct SaveState {
     static constexpr double StartingGold = 40;
+    /// The `tutorialStep` of a finished tour.
+    static constexpr int TourCompleteStep = 7;
 
     int gems = 0;
     int activeTheme = 0;

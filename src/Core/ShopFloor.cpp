@@ -59,8 +59,9 @@ void ShopFloor::ReadRoom(int index) {
 
 void ShopFloor::ReadStation(int place, StationState& station) {
     progress_[place] = &station.progress;
-    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe)
+    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
         inJob_[place].AddIf(recipe, station.batch[recipe] > 0);
+    }
     working_.AddIf(place, !inJob_[place].Empty());
     worthTrying_.Add(place);
 }

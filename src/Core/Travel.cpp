@@ -23,11 +23,15 @@ void SwapShop(SaveState& state, LocationShopState& shop) {
     std::swap(state.runGoldEarned, shop.runGoldEarned);
 }
 
-/// Moves the active shop out of the state, which has none until another is swapped in.
+/// Moves the active shop out of the state, which has none until another is applied.
 LocationShopState CaptureLocationShop(SaveState& state) {
     LocationShopState shop{.initialized = true};
     SwapShop(state, shop);
     return shop;
+}
+
+void ApplyLocationShop(SaveState& state, LocationShopState shop) {
+    SwapShop(state, shop);
 }
 
 LocationShopState NewLocationShop() {
@@ -76,7 +80,7 @@ bool Economy::TravelToLocation(int location) {
 /// Makes the shop the active one and repairs it under the rules of its own location.
 void Economy::EnterShop(int location, LocationShopState shop) {
     state_->activeLocation = location;
-    SwapShop(*state_, shop);
+    ApplyLocationShop(*state_, std::move(shop));
     Sanitize();
     InitializeLocalRoomAccess();
     InitializeWorkshops();
@@ -123,7 +127,7 @@ void Economy::InitializeLocationProgress() {
         state.locationShops[location] = CaptureLocationShop(state);
     }
     state.activeLocation = home;
-    SwapShop(state, homeShop);
+    ApplyLocationShop(state, std::move(homeShop));
 }
 
 }  // namespace Quorvel::Core

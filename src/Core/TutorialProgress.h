@@ -7,7 +7,7 @@
 namespace Quorvel::Core::TutorialProgress {
 
 inline constexpr int StepCount = 7;
-inline constexpr int CompleteStep = 7;
+inline constexpr int CompleteStep = SaveState::TourCompleteStep;
 
 /// From step 0 to the first lesson.
 bool Start(SaveState& state);
