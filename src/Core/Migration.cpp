@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <ranges>
 
 #include "Core/Bounds.h"
 
@@ -29,21 +28,25 @@ bool RecipeEstablished(const RecipeState& recipe) {
                      recipe.totalCrafted, recipe.totalSold}) > 0;
 }
 
+/// A new shop already owns its first recipe and theme.
+bool AnyButTheFirst(const auto& items, auto holds) {
+    return !items.empty() && std::ranges::any_of(items.begin() + 1, items.end(), holds);
+}
+
 /// Old saves have no opening flag, so any trace of play counts as an opened shop.
 bool LegacyShopEstablished(const SaveState& state) {
     using std::ranges::any_of;
-    constexpr auto butTheFirst = std::views::drop(1);  // A new shop already owns its first recipe and theme.
     const bool hasEarned =
         std::max({state.totalSold, state.completedOrders, state.renovations, state.essence, state.gems}) > 0 ||
         FiniteAbove(state.gold, SaveState::StartingGold) || FiniteAbove(state.lifetimeGold, 0) ||
         FiniteAbove(state.runGoldEarned, 0);
     const bool hasWorked =
-        any_of(state.recipes | butTheFirst, &RecipeState::unlocked) || any_of(state.recipes, RecipeEstablished) ||
+        AnyButTheFirst(state.recipes, &RecipeState::unlocked) || any_of(state.recipes, RecipeEstablished) ||
         (state.processor && StationEstablished(*state.processor)) || StationEstablished(state.counter) ||
         any_of(state.roomProcessors, StationEstablished) || any_of(state.deliveries, StationEstablished);
     const bool hasCollected =
         any_of(state.managers, &ManagerState::hired) || any_of(state.claimedGoals, std::identity{}) ||
-        any_of(state.rareRecipes, std::identity{}) || any_of(state.ownedThemes | butTheFirst, std::identity{}) ||
+        any_of(state.rareRecipes, std::identity{}) || AnyButTheFirst(state.ownedThemes, std::identity{}) ||
         FiniteAbove(state.boostRemaining, 0) || FiniteAbove(state.rewardCooldown, 0);
     return state.tutorialStep == SaveState::TourCompleteStep || hasEarned || hasWorked || hasCollected;
 }
