@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "UI/Gameplay/VuruvovTitles.h"
 #include "UI/Shared/ScreenBinder.h"
 
@@ -17,7 +19,9 @@ private:
     void BindWallet(ScreenBinder& ui, UiRect& root);
     void RefreshWallet(const Core::Economy& game) const;
     void RefreshLocation(const Core::Economy& game) const;
-    void RefreshNotice(const Core::Economy& game) const;
+    void RefreshNotice(const Core::Economy& game);
+    /// Moves the toast aside for as long as a drawer lies over its place.
+    void KeepNoticeClearOfPopup();
 
     HudHost& hud_;
     const VuruvovTitles& titles_;
@@ -28,6 +32,7 @@ private:
     Text* gemsLabel_ = nullptr;
     Text* saveStatus_ = nullptr;
     Text* notice_ = nullptr;
+    std::optional<Vec2> noticeHome_;  // Its authored position.
 };
 
 }  // namespace Quorvel::UI
