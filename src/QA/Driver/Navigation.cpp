@@ -7,6 +7,7 @@
 #include "Presentation/PixelWorkshop.h"
 #include "QA/Driver/Click.h"
 #include "QA/Driver/Queries.h"
+#include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
 
