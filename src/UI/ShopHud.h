@@ -138,6 +138,7 @@ public:
     int OrderPage() const;
     void ShowOrderPage(int page);
     int ManagerPage() const;
+    void SetManagerPage(int page);
     void ShowManagerPage(int page);
     UiRect* GetUpgradeButton() const;
 

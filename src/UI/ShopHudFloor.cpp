@@ -49,7 +49,7 @@ void ShopHud::SelectRoom(int room) {
         floor.BeginTransition();
         activeRoom_ = room;
         selectedStation_ = RoomFirstStation[room];
-        floor.Draw();
+        floor.DrawFloor();
     }
     Refresh();
 }

@@ -149,6 +149,10 @@ int ShopHud::ManagerPage() const {
     return Parts().popup.Pages().managers.ManagerPage();
 }
 
+void ShopHud::SetManagerPage(int page) {
+    Parts().popup.Pages().managers.SetManagerPage(page);
+}
+
 void ShopHud::ShowManagerPage(int page) {
     Parts().popup.Pages().managers.ShowManagerPage(page);
 }

@@ -186,6 +186,14 @@ TEST(ShopHeader, TheToastStepsAsideForADrawerOnEitherSideAndComesBack) {
     }
 }
 
+TEST(StationCard, TakesTheNextGoalsPlaceWithoutWaitingForAFrame) {
+    TestGame game({.classic = true});
+    ASSERT_TRUE(game.Shows("NextGoalButton"));
+    game.Hud().TapStation(ShopStations::Counter);
+    EXPECT_TRUE(game.Hud().IsStationSelectionOpen());
+    EXPECT_FALSE(game.Shows("NextGoalButton"));
+}
+
 TEST(StationCard, DescribesTheStationAndNeverComesBackByItself) {
     TestGame game({.classic = true});
     ShopHud& hud = game.Hud();

@@ -12,6 +12,19 @@ void Open(TestGame& game, UI::Page page) {
     game.Settle();
 }
 
+TEST(ManagersPageTest, APageThatDoesNotExistShowsNoCardUnlessItIsTurnedTo) {
+    TestGame game;
+    Open(game, UI::Page::Managers);
+    game.Hud().SetManagerPage(9);
+    game.Run();
+    EXPECT_FALSE(game.Shows("Manager name"));
+
+    game.Hud().ShowManagerPage(9);
+    EXPECT_EQ(game.TextOf("Manager page"), "GEMS · 5/5");
+    EXPECT_TRUE(game.Shows("Manager9Button"));
+    EXPECT_FALSE(game.IsUsable("ManagerNextButton"));
+}
+
 TEST(ManagersPageTest, OneButtonHiresThenCastsAndTheBarFollowsTheSpell) {
     TestGame game;
     Open(game, UI::Page::Managers);

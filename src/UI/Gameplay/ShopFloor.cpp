@@ -28,14 +28,14 @@ void ShopFloor::Initialize() {
     workshop_.emplace(hud_.GetEngine().Assets().LoadTexture(PixelWorkshop::AtlasResource));
     picture_->SetTexture(workshop_->Texture());
     roomTransition_->SetTexture(std::make_shared<Texture>(PixelWorkshop::Width, PixelWorkshop::Height));
-    Draw();
+    DrawFloor();
 }
 
 UiRect* ShopFloor::Picture() const {
     return &picture_->Object();
 }
 
-void ShopFloor::Draw() {
+void ShopFloor::DrawFloor() {
     nextDraw_ = Now() + RedrawSeconds;
     const Core::Economy& game = hud_.Game();
     const FloorPicture shop(game);
@@ -48,7 +48,7 @@ void ShopFloor::Draw() {
 }
 
 void ShopFloor::DrawIfDue() {
-    if (Now() >= nextDraw_) Draw();
+    if (Now() >= nextDraw_) DrawFloor();
 }
 
 void ShopFloor::RequestRedraw() {

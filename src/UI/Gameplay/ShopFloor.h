@@ -25,7 +25,7 @@ public:
     UiRect* Picture() const;
 
     /// Paints the picture now.
-    void Draw();
+    void DrawFloor();
     /// Paints it if its time has come, which is twenty times a second.
     void DrawIfDue();
     void RequestRedraw();

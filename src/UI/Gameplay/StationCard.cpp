@@ -78,6 +78,8 @@ void StationCard::Inspect(int station) {
     hud_.SelectStation(station);
     if (hud_.UsesVuruvovGlassLayout()) return hud_.OpenStation(station);
     selectionRequested_ = true;
+    // Shown ahead of the HUD's refresh, in which the next-goal button has to find its place taken.
+    Refresh(hud_.Game());
     hud_.Refresh();
 }
 

@@ -41,7 +41,8 @@ std::string ChoiceLabel(const std::string& name, bool drafted, bool owned, const
 
 /// A cell of the two columns of choices.
 Area ChoiceArea(int position, float height) {
-    return {296 * static_cast<float>(position % 2), (height + 8) * static_cast<float>(position / 2), 288, height};
+    const int column = position % 2, row = position / 2;
+    return {296 * static_cast<float>(column), (height + 8) * static_cast<float>(row), 288, height};
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ void OrderCard::Refresh(const Core::Economy& game) const {
     const Core::CustomerOrderState& order = game.State().orders[slot_];
     const bool ready = game.CanClaimOrder(slot_);
     const float share = static_cast<float>(order.delivered) / static_cast<float>(std::max(1, order.quantity));
+    frame_.GetGraphic()->SetColor(palette.raised);
     product_->SetText(game.ProductName(order.recipe));
     fill_->SetWidth(track_->Size().x * Clamp01(share));
     claim_.SetInteractable(ready);

@@ -72,11 +72,11 @@ void OrdersPage::Refresh(const Economy& game) {
     for (const OrderCard& card : cards_) card.Refresh(game);
     summary_->SetText(fmt::format("{}\n{}", DiscoveryLine(game), DecorLine(game)));
     if (!controls_) return;
-    RefreshPaging(game);
+    RefreshOrderPagination(game);
     RefreshCollectAll(game);
 }
 
-void OrdersPage::RefreshPaging(const Economy& game) const {
+void OrdersPage::RefreshOrderPagination(const Economy& game) const {
     int readyElsewhere = 0;
     for (int slot = 0; slot < std::ssize(cards_); ++slot) {
         const bool shown = slot / CardsPerPage == page_;

@@ -24,7 +24,7 @@ public:
     void ShowOrderPage(int page);
 
 private:
-    void RefreshPaging(const Core::Economy& game) const;
+    void RefreshOrderPagination(const Core::Economy& game) const;
     void RefreshCollectAll(const Core::Economy& game) const;
 
     int page_ = 0;

@@ -112,7 +112,7 @@ void PopupFrame::Refresh(const Core::Economy& game) {
     page.Refresh(game);
     RefreshHeading(page.Heading(game));
     RefreshDismissHint();
-    if (hud_.UsesVuruvovGlassLayout()) CoverDisplay();
+    if (hud_.UsesVuruvovGlassLayout()) FitGlassBackdrop();
     if (layout_) layout_->RefreshResponsiveScale();
 }
 
@@ -129,7 +129,7 @@ void PopupFrame::RefreshDismissHint() const {
     if (hud_.UsesVuruvovGlassLayout()) dismissHint_->Object().SetActive(false);
 }
 
-void PopupFrame::CoverDisplay() const {
+void PopupFrame::FitGlassBackdrop() const {
     UiRect& backdrop = backdrop_->Object();
     const UiRect* parent = backdrop.ParentRect();
     if (!parent) return;

@@ -36,7 +36,7 @@ private:
     void BindBackdrop(ScreenBinder& ui, UiRect& root);
     void RefreshHeading(const PageHeading& heading) const;
     void RefreshDismissHint() const;
-    void CoverDisplay() const;
+    void FitGlassBackdrop() const;
 
     HudHost& hud_;
     PopupPages pages_;

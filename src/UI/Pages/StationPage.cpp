@@ -139,12 +139,14 @@ void StationPage::RefreshBulkChoice() const {
     const ShopUiPalette& palette = Palette();
     for (int index = 0; index < std::ssize(bulk_); ++index) {
         const bool chosen = BulkChoices[index].amount == bulkAmount_;
+        bulk_[index].SetText(BulkChoices[index].label);
         bulk_[index].Paint(chosen ? palette.lilac : palette.raised, chosen ? palette.ink : palette.paper);
     }
 }
 
 void StationPage::RefreshActions(const Economy& game) const {
     const int recipe = ProducerRecipe(Station());
+    haste_.SetText("HASTE");
     haste_.SetInteractable(game.IsShopOpen());
     workshop_.SetActive(CraftRoom(Station()) >= 0);
     counterNote_->Object().SetActive(Station() == ShopStations::Counter);
