@@ -166,6 +166,58 @@ TEST(Tooltip, ComesAfterAMomentOnTheInnerSideAndGoesByItself) {
     EXPECT_FALSE(game.Shows("Tooltip"));
 }
 
+TEST(Tooltip, StaysBesideAnArrowAtTheEdgeOfAWideDisplay) {
+    TestGame game({.screen = Testing::PhoneScreen});
+    const Rect arrow = game.Find("NextRoomButton").ScreenBounds();
+    Testing::UsePointer(game.GetEngine(), PointerInput::Action::Move, arrow.Center());
+    game.Wait(0.6);
+    EXPECT_NEAR(game.Find("Tooltip").ScreenBounds().XMax(), arrow.x - 15, 1);
+}
+
+TEST(PassingMessages, KeepClearOfEveryDrawerAndComeBack) {
+    for (const ScreenMetrics& screen : {ScreenMetrics{1280, 800}, Testing::PhoneScreen}) {
+        TestGame game({.screen = screen});
+        const auto boundsOf = [&game](const char* name) { return game.Find(name).ScreenBounds(); };
+        game.Hud().Notify("News", 60);
+        game.Run();
+        const Rect resting = boundsOf("Notice");
+        for (const Page page : {Page::Managers, Page::Settings, Page::Orders}) {
+            game.Hud().OpenPage(page);
+            game.Settle();
+            Announce(game, ShopMilestoneKind::OrderReady, "");
+            game.Run();
+            for (const char* message : {"Notice", "Feedback caption"}) {
+                EXPECT_FALSE(boundsOf(message).Overlaps(boundsOf("PopupPanel"))) << message;
+                EXPECT_GE(boundsOf(message).x, 0) << message;
+                EXPECT_LE(boundsOf(message).XMax(), screen.Size().x) << message;
+            }
+            game.Press(Key::Escape);
+        }
+        game.Click("BottomRoomsButton");
+        EXPECT_FALSE(boundsOf("Notice").Overlaps(boundsOf("Room drawer")));
+        game.Press(Key::Escape);
+        EXPECT_EQ(boundsOf("Notice").Min(), resting.Min());
+    }
+}
+
+TEST(DisabledButton, LooksTheSameWhateverItsColourAndRecovers) {
+    TestGame game;
+    const auto faceOf = [&game](const char* name) {
+        const Graphic& face = *game.Find(name).GetGraphic();
+        return (face.GetColor() * face.Tint()).ToColor32();
+    };
+    game.Hud().OpenNewShopConfirmation();
+    game.Settle();
+    const Color32 bright = faceOf("ConfirmActionButton");
+    for (const bool interactable : {false, true}) {
+        for (const char* name : {"ConfirmActionButton", "CancelActionButton"}) {
+            game.Find(name).Get<Button>()->SetInteractable(interactable);
+        }
+        game.Wait(0.2);
+        EXPECT_EQ(faceOf("ConfirmActionButton"), interactable ? bright : faceOf("CancelActionButton"));
+    }
+}
+
 TEST(GlassButton, LightsUpUnderThePointerOnlyWhileInteractable) {
     TestGame game;
     UiRect& button = game.Find("SettingsButton");

@@ -126,6 +126,13 @@ TEST(Splash, FadesInHoldsFadesOutAndEndsOnce) {
     EXPECT_EQ(finished, 3);
 }
 
+TEST(Splash, OutlastsASlowFrame) {
+    TestGame game({.scene = Title, .showSplash = true});
+    game.Machine().clock.Advance(2);
+    game.Run(2);
+    EXPECT_TRUE(game.App().IsSplashShowing());
+}
+
 TEST(Splash, TheInputThatSkipsItNeverReachesTheMenu) {
     for (const bool byKey : {true, false}) {
         TestGame game({.scene = Title, .screen = Testing::PhoneScreen, .showSplash = true});

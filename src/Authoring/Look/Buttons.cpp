@@ -19,13 +19,6 @@ bool IsBright(Color colour) {
     return colour.r + colour.g + colour.b > 1.6f;
 }
 
-/// Drains a bright face to one slate grey, on which ink is still easy to read, and lets a dark one sink back.
-Color DisabledTint(Color face) {
-    if (!IsBright(face)) return {0.76f, 0.72f, 0.82f, 0.6f};
-    constexpr Color Slate = Color::Hex(0x857F9C);
-    return {Slate.r / face.r, Slate.g / face.g, Slate.b / face.b, 1};
-}
-
 /// Makes a button of an element whose face is painted.
 Button& MakeButton(Element element) {
     Image& face = element.As<Image>();
@@ -36,9 +29,8 @@ Button& MakeButton(Element element) {
     button.SetColors({.highlighted = {hover, hover, hover, 1},
                       .pressed = {0.8f, 0.8f, 0.84f, 1},
                       .selected = Color::White(),
-                      .disabled = DisabledTint(face.GetColor()),
+                      .disabled = Color::White(),
                       .fadeSeconds = 0.06f});
-    element.With<UI::DisabledCue>();
     return button;
 }
 
@@ -69,22 +61,20 @@ Element AddCaption(Element button, std::string_view icon, Color colour, float li
 
 Element FilledButton(Element button, Color face, std::string_view icon) {
     MakeButton(Paint(button, Shape::ButtonFace, face));
+    button.With<UI::DisabledCue>();
     AddRim(button, RimLight.WithAlpha(0.24f));
     return AddCaption(button, icon, IsBright(face) ? Palette.ink : Palette.paper, 4);
 }
 
 Element QuietButton(Element button, std::string_view icon) {
     MakeButton(Paint(button, Shape::Card, Palette.raised.WithAlpha(0.6f)));
+    button.With<UI::DisabledCue>();
     AddRim(button, RimLight.WithAlpha(0.14f));
     return AddCaption(button, icon, Palette.muted, 0);
 }
 
 Element GlassButton(Element button, std::string_view icon) {
     Button& control = MakeButton(GlassPanel(button));
-    // Glass stays as it is while the popup in front has switched its group off.
-    ControlColors colors = control.Colors();
-    colors.disabled = Color::White();
-    control.SetColors(colors);
     button.As<UI::ShopGlassSurface>().button = control;
     return AddCaption(button, icon, Palette.paper, 0);
 }

@@ -1,5 +1,7 @@
 #include "Authoring/Look/Typography.h"
 
+#include <algorithm>
+
 #include "Authoring/Look/Sprites.h"
 #include "Engine/Scene/Engine.h"
 #include "Engine/Ui/Text.h"
@@ -9,6 +11,8 @@ namespace Quorvel::Authoring {
 namespace {
 
 constexpr int SmallestSize = 13;
+/// Below this the display font's B reads as G, and its C as O.
+constexpr int SmallestDisplaySize = 22;
 
 struct Face {
     std::string_view path;
@@ -77,6 +81,18 @@ Element Plate(Element text, Color colour) {
 Element Badge(Element text, Color colour) {
     SetRole(text, Bold, 15, Palette.ink).As<Text>().SetBacking({ShapeSprite(Shape::Pill), colour, {8, 3}});
     return text.Align(TextAlign::MiddleCenter);
+}
+
+void EaseSmallPrint(Element screen) {
+    const auto display = screen.Object().GetEngine().Assets().LoadFont(Display.path);
+    const auto body = screen.Object().GetEngine().Assets().LoadFont(Bold.path);
+    for (Text* text : screen.Object().FindAll<Text>()) {
+        TextStyle& style = text->Style();
+        if (style.font != display || style.size >= SmallestDisplaySize) continue;
+        style.font = body;
+        style.bold = true;
+        Element(*text).FontSize(std::max(SmallestSize + 1, style.size * 6 / 7));
+    }
 }
 
 }  // namespace Quorvel::Authoring

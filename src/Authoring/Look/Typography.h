@@ -31,4 +31,7 @@ Element Plate(Element text, Color colour = GlassViolet.WithAlpha(0.94f));
 /// A count or a word in ink on a bright pill, centred in its box, which should be about 24 high.
 Element Badge(Element text, Color colour = Palette.gold);
 
+/// Resets in the bold body font whatever a finished screen has in the display font at a size too small to read.
+void EaseSmallPrint(Element screen);
+
 }  // namespace Quorvel::Authoring

@@ -3,6 +3,7 @@
 #include "Application/ShopSceneEntry.h"
 #include "Application/ShopSceneFlow.h"
 #include "Authoring/Look/Theme.h"
+#include "Authoring/Look/Typography.h"
 #include "Authoring/SceneWriter.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "Engine/Scene/AudioSource.h"
@@ -78,6 +79,7 @@ void ComposeScene(Engine& engine, ScreenStyle style) {
     LayOutSharedAreas(draft);
     draft.IsTitle() ? LayOutTitleScreen(draft) : LayOutGameplayScreen(draft);
     AddControlAids(draft);
+    EaseSmallPrint(draft.screen);
     draft.hud.ValidateAuthoringReferences();
 
     // Last, so that the whole screen is enabled before the entry has it bound.

@@ -45,7 +45,8 @@ void HalvernSplashView::Skip() {
 void HalvernSplashView::OnUpdate() {
     if (!showing_) return;
     const Engine& engine = GetEngine();
-    elapsed_ += engine.DeltaTime();
+    // The first frames also load the scene and its pictures, which must not use up the showing.
+    elapsed_ += std::min(engine.DeltaTime(), FadeInSeconds);
     if (engine.WasAnyKeyPressed()) Skip();
 
     if (skipFrame_) {

@@ -1,5 +1,9 @@
 #include "UI/Shared/ControlCues.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "Engine/Ui/FocusSystem.h"
 #include "Engine/Ui/Graphic.h"
 
@@ -7,10 +11,16 @@ namespace Quorvel::UI {
 
 namespace {
 
-/// Darkens instead of fading, so that a dark price on a light button stays easy to read.
-constexpr Color DisabledTint{0.58f, 0.57f, 0.72f, 1};
+constexpr Color SunkenFace = Color::Hex(0x2A2342);
+constexpr Color GreyedInk = Color::Hex(0xA39BBF);
 /// From the control to the outside of the ring.
 constexpr float RingReach = 6;
+
+/// The tint that turns one colour into another, and leaves its alpha.
+Color TintBetween(Color from, Color to) {
+    const auto ratio = [](float wanted, float given) { return wanted / std::max(given, 1 / 255.0f); };
+    return {ratio(to.r, from.r), ratio(to.g, from.g), ratio(to.b, from.b), 1};
+}
 
 }  // namespace
 
@@ -19,11 +29,32 @@ void DisabledCue::OnEnable() {
 }
 
 void DisabledCue::OnLateUpdate() {
-    if (!control_ || dimmed_ == !control_->IsInteractable()) return;
-    dimmed_ = !dimmed_;
-    for (Graphic* graphic : Object().FindAll<Graphic>()) {
-        if (graphic != control_->TargetGraphic()) graphic->SetTint(dimmed_ ? DisabledTint : Color::White());
+    if (!control_) return;
+    if (control_->IsInteractable()) {
+        if (dimmed_.empty()) return;
+        // A button that only waits behind a popup keeps its look.
+        TintFace(Color::White());
+        for (Graphic* graphic : std::exchange(dimmed_, {})) {
+            if (graphic && graphic != control_->TargetGraphic()) graphic->SetTint(Color::White());
+        }
+        return;
     }
+    if (dimmed_.empty()) std::ranges::copy(Object().FindAll<Graphic>(), std::back_inserter(dimmed_));
+    // Every frame, since a refresh may recolour the button while it is disabled.
+    for (Graphic* graphic : dimmed_) {
+        if (!graphic) continue;
+        if (graphic == control_->TargetGraphic()) {
+            TintFace(TintBetween(graphic->GetColor(), SunkenFace));
+        } else {
+            graphic->SetTint(TintBetween(graphic->GetColor(), GreyedInk));
+        }
+    }
+}
+
+void DisabledCue::TintFace(Color tint) const {
+    ControlColors colors = control_->Colors();
+    colors.disabled = tint;
+    control_->SetColors(colors);
 }
 
 void FocusCue::OnLateUpdate() {
@@ -39,6 +70,7 @@ void FocusCue::OnLateUpdate() {
     ring.SetSize(bounds.Size());
     ring.SetLocalPosition(bounds.Min() + bounds.Size() * ring.Pivot());
     ring.MoveToFront();
+    if (toast && toast->IsActiveInHierarchy()) toast->MoveToFront();
 }
 
 }  // namespace Quorvel::UI

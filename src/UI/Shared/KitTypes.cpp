@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/TypeRegistry.h"
 #include "UI/Shared/ControlCues.h"
+#include "UI/Shared/DrawerDodge.h"
 #include "UI/Shared/ShopEventNotifications.h"
 #include "UI/Shared/ShopExperienceHud.h"
 #include "UI/Shared/ShopFeedbackOverlay.h"
@@ -16,7 +17,7 @@ namespace Quorvel::UI {
 
 void RegisterKitTypes() {
     RegisterTypes<UiHierarchyBindings, ShopGlassSurface, ShopIconHint, ShopTooltipPresenter, ShopPopupLayout,
-                  ShopPopupSurface, ShopTouchTarget, ShopRoomNavigation, DisabledCue, FocusCue, ShopEventNotifications,
+                  ShopPopupSurface, ShopTouchTarget, ShopRoomNavigation, DisabledCue, FocusCue, DrawerDodge, ShopEventNotifications,
                   ShopFeedbackOverlay, ShopExperienceHud>();
 }
 

@@ -92,27 +92,27 @@ void LayOutCornerButtons(const ScreenDraft& draft) {
 
 void LayOutFloorShortcuts(const ScreenDraft& draft) {
     const Element root = draft.root;
-    const Element chrome = Chrome(draft);
-    const Element decorate = GlassButton(root["DecorateRoomButton"].MoveInto(chrome).At(1352, 892, 224, 64), "brush");
-    IconOf(decorate.Say("DECORATE"), "brush").Pin(Anchor::Left, 20, 0, 36, 36).Colour(Palette.lilac);
-    decorate["Label"].Fill(56, 0, 12, 0);
+    const Element panel = GlassPanel(Chrome(draft).Add("Floor shortcuts").At(1120, 892, 456, 92));
+    const Grid places{{8, 8, 440, 56}, 2};
+    const Element decorate = QuietButton(root["DecorateRoomButton"].MoveInto(panel).At(places[1]), "brush");
+    IconOf(decorate.Say("DECORATE"), "brush").Pin(Anchor::Left, 16, 0, 36, 36).Colour(Palette.lilac);
+    decorate["Label"].Fill(56, 0, 12, 0).FontSize(22).Colour(Palette.paper);
 
-    const Element orders = GlassButton(root["OrdersButton"].MoveInto(chrome).At(1120, 892, 224, 64));
+    const Element orders = QuietButton(root["OrdersButton"].MoveInto(panel).At(places[0]));
     Picture(orders.Add("Picture").Pin(Anchor::Left, 12, 0, 48, 48), "order");
-    orders["Label"].Fill(56, 0, 12, 0);
+    orders["Label"].Fill(56, 0, 12, 0).Colour(Palette.paper);
     if (draft.IsGlass()) {
         // The badge has the count, so the word stands alone.
         orders["Label"].Hide();
         Heading(orders.Add("Caption").Fill(56, 0, 12, 0)).Say("ORDERS").Align(TextAlign::MiddleCenter);
-        const Element disc = orders.Add("Order ready badge background").Pin(Anchor::TopRight, -4, -12, 32, 32);
+        const Element disc = orders.Add("Order ready badge background").Pin(Anchor::TopRight, 4, -16, 32, 32);
         const Element count = Figure(Paint(disc, Shape::Disc, Palette.gold).Add("Order ready badge")).FontSize(18);
         draft.Holder<UI::ShopVuruvovGlassLayout>().orderReadyBadge =
             count.Colour(Palette.ink).Align(TextAlign::MiddleCenter).As<Text>();
     } else {
         Priced(orders);
     }
-    const Element saveLine = Caption(root["Save status"].MoveInto(chrome).At(1132, 962, 432, 22)).FontSize(14);
-    Plate(saveLine.Align(TextAlign::MiddleRight));
+    Caption(root["Save status"].MoveInto(panel).Across(16, 66, 16, 22)).FontSize(14).Align(TextAlign::MiddleCenter);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void LayOutThemes(Element panel) {
         const Element button = Choice(panel[fmt::format("RoomTheme{}Button", theme)].At(cells[position++]));
         const Element swatch = button["Theme swatch"].At(12, 12, 48, 48);
         Paint(swatch, Shape::Tile, swatch.As<Image>().GetColor());
-        Paint(swatch.Add("Rim"), Shape::Ring, Night.WithAlpha(0.5f));
+        Paint(swatch.Add("Rim"), Shape::Rim, Palette.paper.WithAlpha(0.6f));
         button.FontSize(16).Align(TextAlign::MiddleLeft)["Label"].Fill(72, 0, 8, 4);
     }
     Caption(panel["Room theme guidance"].At(0, 168, Width, 48)).Align(TextAlign::MiddleCenter);

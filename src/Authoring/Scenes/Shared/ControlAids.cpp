@@ -4,6 +4,7 @@
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "UI/Shared/ControlCues.h"
+#include "UI/Shared/DrawerDodge.h"
 #include "UI/Shared/ShopTooltip.h"
 #include "UI/Shared/ShopTouchTarget.h"
 
@@ -17,7 +18,8 @@ constexpr std::array TouchLayers{"PopupBackdrop",  "Confirmation overlay", "Offl
                                  "Tutorial guide", "Notice card",          "Room drawer"};
 
 void AddTooltip(const ScreenDraft& draft) {
-    const Element panel = GlassPanel(Element(draft.root).Add("Tooltip").Centred(232, 64)).Hide();
+    // It is kept inside its parent, and on a wide display the arrows and drawers lie beyond the layout.
+    const Element panel = GlassPanel(Element(draft.screen).Add("Tooltip").Centred(232, 64)).Hide();
     panel.As<Image>().SetRaycastTarget(false);
     auto& presenter = draft.Holder<UI::ShopTooltipPresenter>();
     presenter.panel = panel.Object();
@@ -40,12 +42,25 @@ void AddTouchTargets(const ScreenDraft& draft) {
     }
 }
 
+void DodgeDrawers(Element root, std::string_view message) {
+    auto& dodge = root[message].With<UI::DrawerDodge>();
+    dodge.sideDrawer = root["PopupPanel"].Object();
+    dodge.bottomDrawer = root["Room drawer"].Object();
+}
+
 }  // namespace
 
 void AddControlAids(const ScreenDraft& draft) {
     AddTooltip(draft);
     AddTouchTargets(draft);
-    Paint(Element(draft.screen).Add("Focus ring").Centred(0, 0), Shape::Ring, Palette.paper).With<UI::FocusCue>();
+    const Element root = draft.root;
+    auto& ring = Paint(root.Add("Focus ring").Centred(0, 0), Shape::Ring, Palette.paper).With<UI::FocusCue>();
+    if (!draft.IsGlass()) return;
+
+    // Only the glass layout raises its toast above the drawers.
+    ring.toast = root["Notice"].Object();
+    DodgeDrawers(root, "Notice");
+    DodgeDrawers(root, "Feedback caption");
 }
 
 }  // namespace Quorvel::Authoring

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Scene/Handle.h"
+#include "Engine/Ui/UiRect.h"
+
+namespace Quorvel::UI {
+
+/// On a passing message: steps out of the way of an open drawer. It moves the rectangle about its pivot, so the
+/// message's position stays with whoever sets it.
+class DrawerDodge final : public UiComponent {
+public:
+    /// Passed on the side towards the middle of the screen.
+    Handle<UiRect> sideDrawer;
+    /// Passed above.
+    Handle<UiRect> bottomDrawer;
+
+private:
+    void OnCreate() override { restingPivot_ = Object().Pivot(); }
+    void OnLateUpdate() override;
+
+    Vec2 restingPivot_{};
+
+    QUORVEL_AUTHORED(DrawerDodge, UiComponent, sideDrawer, bottomDrawer)
+};
+
+}  // namespace Quorvel::UI
