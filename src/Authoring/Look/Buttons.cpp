@@ -70,7 +70,7 @@ Element QuietButton(Element button, std::string_view icon) {
     MakeButton(Paint(button, Shape::Card, Palette.raised.WithAlpha(0.6f)));
     button.With<UI::DisabledCue>();
     AddRim(button, RimLight.WithAlpha(0.14f));
-    return AddCaption(button, icon, Palette.muted, 0);
+    return AddCaption(button, icon, Palette.paper, 0);
 }
 
 Element GlassButton(Element button, std::string_view icon) {

@@ -38,7 +38,23 @@ Control* NearestToward(const std::vector<Control*>& controls, const Control& fro
     return best;
 }
 
+/// Row by row from the top, and each row from the left. Controls share a row when each reaches the other's middle.
+void SortAsRead(std::vector<Control*>& controls) {
+    const auto boundsOf = [](const Control* control) { return control->Object().ScreenBounds(); };
+    std::ranges::stable_sort(controls, {}, [&](const Control* control) { return -boundsOf(control).Center().y; });
+    for (auto row = controls.begin(); row != controls.end();) {
+        const Rect first = boundsOf(*row);
+        const auto end = std::find_if(row + 1, controls.end(), [&](const Control* control) {
+            const Rect bounds = boundsOf(control);
+            return first.Center().y - bounds.Center().y > std::min(first.height, bounds.height) / 2;
+        });
+        std::ranges::stable_sort(row, end, {}, [&](const Control* control) { return boundsOf(control).x; });
+        row = end;
+    }
+}
+
 Control* NextInOrder(std::vector<Control*> controls, const Control& from, bool backwards) {
+    SortAsRead(controls);
     if (backwards) std::ranges::reverse(controls);
     const auto next = std::ranges::find(controls, &from) + 1;
     return next == controls.end() ? controls.front() : *next;

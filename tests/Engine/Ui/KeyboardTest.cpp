@@ -35,6 +35,12 @@ TEST_F(KeyboardTest, ArrowsMoveToTheNearestControlAndStopAtTheEdge) {
     EXPECT_EQ(After(Key::Up), "left");
 }
 
+TEST_F(KeyboardTest, TabGoesInReadingOrderWhateverTheOrderOfDrawing) {
+    AddButton(screen, "between", {120, 510, 60, 50});
+    AddButton(screen, "above", {400, 700, 100, 50}).Select();
+    for (const char* next : {"left", "between", "middle", "right", "below", "above"}) EXPECT_EQ(After(Key::Tab), next);
+}
+
 TEST_F(KeyboardTest, NavigationPassesOverWhatCannotBeReached) {
     left.Select();
     middle.SetInteractable(false);

@@ -96,11 +96,11 @@ void LayOutFloorShortcuts(const ScreenDraft& draft) {
     const Grid places{{8, 8, 440, 56}, 2};
     const Element decorate = QuietButton(root["DecorateRoomButton"].MoveInto(panel).At(places[1]), "brush");
     IconOf(decorate.Say("DECORATE"), "brush").Pin(Anchor::Left, 16, 0, 36, 36).Colour(Palette.lilac);
-    decorate["Label"].Fill(56, 0, 12, 0).FontSize(22).Colour(Palette.paper);
+    decorate["Label"].Fill(56, 0, 12, 0).FontSize(22);
 
     const Element orders = QuietButton(root["OrdersButton"].MoveInto(panel).At(places[0]));
     Picture(orders.Add("Picture").Pin(Anchor::Left, 12, 0, 48, 48), "order");
-    orders["Label"].Fill(56, 0, 12, 0).Colour(Palette.paper);
+    orders["Label"].Fill(56, 0, 12, 0);
     if (draft.IsGlass()) {
         // The badge has the count, so the word stands alone.
         orders["Label"].Hide();

@@ -46,7 +46,7 @@ void AddOfflineReceipt(const ScreenDraft& draft) {
     const auto line = [&](std::string name, float y, float height) {
         return receipt.Add(std::move(name)).At(32, y, 608, height);
     };
-    Title(line("Offline title", 32, 48)).FontSize(40).Say("WELCOME BACK").Align(TextAlign::MiddleCenter);
+    Title(line("Offline title", 32, 48)).FontSize(40).Say("Welcome back").Align(TextAlign::MiddleCenter);
     experience.offlineDuration =
         Body(line("Offline duration", 80, 32)).Colour(Palette.muted).Align(TextAlign::MiddleCenter).As<Text>();
 

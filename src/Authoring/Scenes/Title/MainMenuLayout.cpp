@@ -68,7 +68,8 @@ void LayOutEntrance(Element menu) {
     play["Enter shop glint"].Hide();
 
     const Element welcome = GlassPanel(menu["Your shop is waiting"].At(64, 536, 520, 120));
-    Heading(welcome["Welcome message"].At(24, 14, 472, 36)).FontSize(26).Colour(Palette.menuRose);
+    // The player's own name, in whatever letters and digits, is not for the display font.
+    Figure(welcome["Welcome message"].At(24, 14, 472, 36)).FontSize(22).Colour(Palette.menuRose);
     Paragraph(welcome["Shop progress"].At(24, 54, 472, 52));
 }
 
