@@ -172,20 +172,6 @@ TEST(BottomDock, TheClassicButtonCollectsEveryFinishedOrder) {
     EXPECT_EQ(game.TextOf("CollectAllOrdersButton"), "Orders · 0 ready");
 }
 
-TEST(ShopHeader, TheToastStepsAsideForADrawerOnEitherSideAndComesBack) {
-    TestGame game;
-    game.App().Notify("Saved.", 60);
-    game.Run();
-    const Rect home = game.Find("Notice").ScreenBounds();
-    for (const char* tab : {"BottomManagersButton", "BottomOptionsButton"}) {
-        game.Click(tab);
-        EXPECT_FALSE(game.Find("Notice").ScreenBounds().Overlaps(game.Hud().ActivePopup()->ScreenBounds())) << tab;
-        game.Press(Key::Escape);
-        game.Settle();
-        EXPECT_EQ(game.Find("Notice").ScreenBounds(), home);
-    }
-}
-
 TEST(StationCard, TakesTheNextGoalsPlaceWithoutWaitingForAFrame) {
     TestGame game({.classic = true});
     ASSERT_TRUE(game.Shows("NextGoalButton"));

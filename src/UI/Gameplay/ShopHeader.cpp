@@ -108,34 +108,14 @@ void ShopHeader::RefreshLocation(const Economy& game) const {
     if (glass && glass->roomTitle) glass->roomTitle->SetText(RoomTabs[room]);
 }
 
-void ShopHeader::RefreshNotice(const Economy& game) {
+void ShopHeader::RefreshNotice(const Economy& game) const {
     const std::string_view toast = hud_.Toast();
     notice_->SetText(toast.empty() && !game.IsShopOpen() ? "Finish the opening tour to start your shop." : toast);
-    KeepNoticeClearOfPopup();
     if (!hud_.UsesVuruvovGlassLayout()) return;
 
     const bool shown = !toast.empty() && !IsGlassCleared(hud_);
     notice_->Object().SetActive(shown);
     if (shown) notice_->Object().MoveToFront();
-}
-
-void ShopHeader::KeepNoticeClearOfPopup() {
-    UiRect& line = notice_->Object();
-    if (!noticeHome_) noticeHome_ = line.AnchoredPosition();
-    line.SetAnchoredPosition(*noticeHome_);
-    const UiRect* popup = hud_.ActivePopup();
-    if (!popup) return;
-
-    constexpr float Gap = 16;
-    const UiRect& root = *line.ParentRect();
-    const Rect drawer = popup->BoundsIn(root).Inset(-Gap, 0);
-    const Rect home = line.BoundsIn(root);
-    if (!home.Overlaps(drawer)) return;
-    const Rect room = root.LocalRect();
-    const float shift = drawer.Center().x > home.Center().x
-                            ? std::max(drawer.x - home.XMax(), room.x - home.x)
-                            : std::min(drawer.XMax() - home.x, room.XMax() - home.XMax());
-    line.SetAnchoredPosition(*noticeHome_ + Vec2(shift, 0));
 }
 
 }  // namespace Quorvel::UI

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "UI/Gameplay/VuruvovTitles.h"
 #include "UI/Shared/ScreenBinder.h"
 
@@ -19,9 +17,7 @@ private:
     void BindWallet(ScreenBinder& ui, UiRect& root);
     void RefreshWallet(const Core::Economy& game) const;
     void RefreshLocation(const Core::Economy& game) const;
-    void RefreshNotice(const Core::Economy& game);
-    /// Moves the toast aside for as long as a drawer lies over its place.
-    void KeepNoticeClearOfPopup();
+    void RefreshNotice(const Core::Economy& game) const;
 
     HudHost& hud_;
     const VuruvovTitles& titles_;
@@ -32,7 +28,6 @@ private:
     Text* gemsLabel_ = nullptr;
     Text* saveStatus_ = nullptr;
     Text* notice_ = nullptr;
-    std::optional<Vec2> noticeHome_;  // Its authored position.
 };
 
 }  // namespace Quorvel::UI
