@@ -1,6 +1,7 @@
 #include "Engine/Ui/KeyboardNavigation.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <optional>
 #include <vector>
@@ -27,7 +28,10 @@ Control* NearestToward(const std::vector<Control*>& controls, const Control& fro
     Control* best = nullptr;
     float bestScore = 0;
     for (Control* control : controls) {
-        const Vec2 offset = control->Object().ScreenCenter() - edge;
+        // Sideways only the distance to its nearest part counts, or a wide button would lose to those behind it.
+        const Rect target = control->Object().ScreenBounds();
+        const Vec2 sideways = (1.0f - glm::abs(direction)) * target.Size() * 0.5f;
+        const Vec2 offset = glm::clamp(edge, target.Center() - sideways, target.Center() + sideways) - edge;
         const float ahead = glm::dot(offset, direction);
         if (control == &from || ahead <= 0) continue;
         if (const float score = ahead / glm::dot(offset, offset); score > bestScore) {

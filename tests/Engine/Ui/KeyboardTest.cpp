@@ -35,6 +35,13 @@ TEST_F(KeyboardTest, ArrowsMoveToTheNearestControlAndStopAtTheEdge) {
     EXPECT_EQ(After(Key::Up), "left");
 }
 
+TEST_F(KeyboardTest, AnArrowNeverJumpsOverAWideButton) {
+    AddButton(screen, "wide", {0, 440, 500, 50});
+    left.Select();
+    EXPECT_EQ(After(Key::Down), "wide");
+    EXPECT_EQ(After(Key::Down), "below");
+}
+
 TEST_F(KeyboardTest, TabGoesInReadingOrderWhateverTheOrderOfDrawing) {
     AddButton(screen, "between", {120, 510, 60, 50});
     AddButton(screen, "above", {400, 700, 100, 50}).Select();

@@ -23,7 +23,7 @@ void LayOutPreview(Element page) {
     // The side walls are kept whole, at the cost of a strip of ceiling and one of floor.
     frame["Room decoration preview"].Fill(4).As<TextureImage>().SetUvRect({0, 0.08f, 1, 0.87f});
     Plate(Overline(page["Room preview heading"].At(24, 16, 400, 24).ToFront())).Colour(Palette.gold);
-    Body(page["Room preview description"].At(0, 312, 360, 80)).FontSize(16);
+    Body(page["Room preview description"].At(0, 312, 360, 76)).FontSize(15);
     SecondaryButton(page["DecorateBundlesButton"].At(368, 312, 224, 48));
 }
 
