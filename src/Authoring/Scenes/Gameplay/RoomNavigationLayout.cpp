@@ -9,6 +9,8 @@ void LayOutRoomNavigation(const ScreenDraft& draft) {
     auto& arrows = draft.Holder<UI::ShopRoomNavigation>();
     arrows.dockToSafeAreaEdges = true;
     arrows.safeAreaEdgeInset = 16;
+    // Low enough for their tooltips to pass under the row of station tabs.
+    arrows.verticalPosition = 0.46f;
 
     const auto addArrow = [&](const char* name, Anchor side) {
         return GlassButton(ShopView(draft).Add(name).Pin(side, arrows.safeAreaEdgeInset, 0, 64, 88));
