@@ -17,8 +17,8 @@ namespace Quorvel::UI {
 
 void RegisterKitTypes() {
     RegisterTypes<UiHierarchyBindings, ShopGlassSurface, ShopIconHint, ShopTooltipPresenter, ShopPopupLayout,
-                  ShopPopupSurface, ShopTouchTarget, ShopRoomNavigation, DisabledCue, FocusCue, DrawerDodge, ShopEventNotifications,
-                  ShopFeedbackOverlay, ShopExperienceHud>();
+                  ShopPopupSurface, ShopTouchTarget, ShopRoomNavigation, DisabledCue, FocusCue, DrawerDodge,
+                  ShopEventNotifications, ShopFeedbackOverlay, ShopExperienceHud>();
 }
 
 }  // namespace Quorvel::UI
