@@ -114,6 +114,11 @@ Step Click(RuntimeSmoke& run, std::string name, SaveOutcome save) {
     if (run.App().CurrentScene() != before.scene) CheckSceneChange(run, name, before);
 }
 
+Step PressBack(RuntimeSmoke& run) {
+    run.Hud().HandleBack();
+    co_await Frame(run);
+}
+
 Step ClosePopup(RuntimeSmoke& run) {
     if (run.Hud().IsPopupOpen()) co_await Click(run, "ClosePopupButton");
     run.Require(!run.Hud().IsPopupOpen(), "Closing a popup restores the unobstructed shop floor.");

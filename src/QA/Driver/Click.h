@@ -13,6 +13,9 @@ enum class SaveOutcome { Succeeds, Fails };
 /// name, clicks it, and waits until drawers and scenes have settled.
 Step Click(RuntimeSmoke& run, std::string name, SaveOutcome save = SaveOutcome::Succeeds);
 
+/// Does what the back key does, and lets a frame pass.
+Step PressBack(RuntimeSmoke& run);
+
 /// Closes the open popup, if there is one, by its own button.
 Step ClosePopup(RuntimeSmoke& run);
 

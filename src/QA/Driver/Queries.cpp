@@ -26,6 +26,12 @@ bool IsInteractable(std::string_view name) {
     return FindButton(name).IsInteractable();
 }
 
+TextureImage& FindTextureImage(std::string_view name) {
+    TextureImage* image = Engine::Current().Find<TextureImage>(name);
+    if (!image) throw InvalidOperationException(fmt::format("Active image missing: {}", name));
+    return *image;
+}
+
 Button& GlassAuthoredButton(const RuntimeSmoke& run, std::string_view name) {
     Button* button = run.Hud().Root()->Find<Button>(name);
     if (!button) throw InvalidOperationException(fmt::format("Authored UI button missing: {}", name));

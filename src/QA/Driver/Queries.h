@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "QA/Harness/RuntimeSmoke.h"
 
@@ -17,6 +18,8 @@ Button& FindButton(std::string_view name);
 bool HasActiveButton(std::string_view name);
 /// Of the active button of that name. Throws when there is none, so a missing button never passes for a disabled one.
 bool IsInteractable(std::string_view name);
+/// The first active texture image of that name. Throws when there is none.
+TextureImage& FindTextureImage(std::string_view name);
 /// The HUD's button of that name, active or not. Throws when there is none.
 Button& GlassAuthoredButton(const RuntimeSmoke& run, std::string_view name);
 /// The authored claim button of an order slot; its parent is the order's card.

@@ -4,6 +4,7 @@
 
 namespace Quorvel::QA {
 
-Step VerifyMasterCustomization(RuntimeSmoke& run);
+/// Designs and saves a shop manager, starting and ending on the title menu of the closed shop or on the shop floor.
+Step VerifyMasterCustomization(RuntimeSmoke& run, ShopSceneKind origin);
 
 }  // namespace Quorvel::QA

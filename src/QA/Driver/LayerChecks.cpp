@@ -1,0 +1,104 @@
+#include "QA/Driver/LayerChecks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Ui/FocusSystem.h"
+#include "Engine/Ui/Raycast.h"
+#include "QA/Driver/Queries.h"
+#include "QA/Harness/ShopTables.h"
+#include "UI/Gameplay/ShopTutorial.h"
+
+namespace Quorvel::QA {
+namespace {
+
+constexpr std::string_view TourControls[] = {"StartTutorialButton", "NextTutorialButton", "SkipTutorialButton",
+                                             "FinishTutorialButton"};
+
+const UiRect& PlayButton() {
+    return FindButton("MainMenuPlayButton").Object();
+}
+
+bool IsNavigableOutside(const Control& control, const UiRect& scope) {
+    return control.GetNavigation() != Navigation::None && !control.Object().IsInside(scope);
+}
+
+/// The keyboard can reach no interactable control outside `scope`.
+bool ConfinesKeyboard(const UiRect& scope) {
+    return std::ranges::none_of(scope.GetEngine().FindAll<Control>(), [&](const Control* control) {
+        return control->IsInteractable() && IsNavigableOutside(*control, scope);
+    });
+}
+
+bool ShowsAlone(const RuntimeSmoke& run, const UiRect* layer) {
+    return layer && layer->IsActiveInHierarchy() && !run.Hud().IsPopupOpen();
+}
+
+bool FillsFrame(const RuntimeSmoke& run, const UiRect& layer) {
+    const Vec2 gap = layer.Size() - run.Hud().Root()->Size();
+    return std::abs(gap.x) <= 1 && std::abs(gap.y) <= 1;
+}
+
+}  // namespace
+
+bool HasActiveTourControl() {
+    return std::ranges::any_of(TourControls, HasActiveButton);
+}
+
+bool IsMenuVisible(const RuntimeSmoke& run) {
+    const UiRect* menu = run.Hud().MainMenuRoot();
+    return run.Hud().IsMainMenuOpen() && menu && menu->IsActiveInHierarchy();
+}
+
+void CheckMainMenuGates(RuntimeSmoke& run) {
+    const UI::ShopHud& hud = run.Hud();
+    const Button& play = FindButton("MainMenuPlayButton");
+    run.Require(play.IsInteractable() && play.GetNavigation() != Navigation::None,
+                "The main menu Play control is available to keyboard and pointer input.");
+    run.Require(!HasActiveTourControl(), "The main menu hides tutorial controls until the shop is entered.");
+    run.Require(hud.MainMenuRoot() && ConfinesKeyboard(*hud.MainMenuRoot()),
+                "Keyboard focus stays inside the main menu instead of reaching shop controls behind it.");
+    run.Require(!hud.MainFloor() && !HasActiveButton("Station7Button") && !hud.Object().Get<UI::ShopTutorial>(),
+                "The main-menu scene contains no gameplay floor, station input or tutorial component.");
+}
+
+void CheckMenuPopupScope(RuntimeSmoke& run) {
+    const UI::ShopHud& hud = run.Hud();
+    run.Require(IsMenuVisible(run) && hud.IsPopupOpen(),
+                "Menu destinations remain modal overlays above the visible main menu.");
+    const UiRect& popup = *hud.ActivePopup();
+    run.Require(std::ranges::none_of(run.GetEngine().FindAll<Button>(),
+                                     [&](const Button* button) { return IsNavigableOutside(*button, popup); }),
+                "Keyboard navigation excludes menu and world controls behind the current modal.");
+    const UiRect* selected = FocusSystem::Current()->Selected();
+    run.Require(selected && selected->IsInside(popup), "Keyboard selection belongs to the frontmost modal.");
+    run.Require(!HasActiveTourControl(), "Opening a menu modal does not expose tutorial controls behind it.");
+    const UiRect* hit = FrontmostHit(run.GetEngine(), PlayButton().ScreenCenter());
+    run.Require(hit && !hit->IsInside(*hud.MainMenuRoot()),
+                "The modal intercepts pointer input aimed at the underlying menu Play button.");
+}
+
+void CheckWorldMapScope(RuntimeSmoke& run) {
+    const UI::ShopHud& hud = run.Hud();
+    run.Require(hud.IsWorldMapOpen() && ShowsAlone(run, hud.WorldMapRoot()),
+                "Regional progression opens its dedicated map screen.");
+    const UiRect& map = *hud.WorldMapRoot();
+    run.Require(FillsFrame(run, map), "The world map fills the safe interface frame.");
+    run.Require(ConfinesKeyboard(map), "World-map keyboard navigation cannot reach the shop or main menu behind it.");
+    const UiRect* behind = hud.IsMainMenuOpen() ? &PlayButton() : hud.GetTapTarget(CounterStation);
+    run.Require(behind && IsFrontmostAt(map, behind->ScreenCenter()),
+                "The map blocks pointer input aimed at the underlying menu or shop control.");
+}
+
+void CheckCharacterCreatorScope(RuntimeSmoke& run) {
+    const UI::ShopHud& hud = run.Hud();
+    run.Require(hud.IsCharacterCreatorOpen() && ShowsAlone(run, hud.CharacterCreatorRoot()),
+                "Character design opens its dedicated full-screen scene rather than a gameplay popup.");
+    const UiRect& creator = *hud.CharacterCreatorRoot();
+    run.Require(FillsFrame(run, creator), "The creator occupies the complete safe interface frame.");
+    run.Require(ConfinesKeyboard(creator), "Creator keyboard navigation cannot reach hidden menu or world controls.");
+    run.Require(IsFrontmostAt(creator, PlayButton().ScreenCenter()),
+                "The creator intercepts pointer input directed at the main-menu Play control behind it.");
+}
+
+}  // namespace Quorvel::QA
