@@ -31,8 +31,7 @@ Step InspectStation(RuntimeSmoke& run, int station) {
         run.Require(!FindButton("UnlockButton").IsInteractable(),
                     "The direct locked-station drawer preserves its prerequisite gate.");
     }
-    run.Hud().HandleBack();
-    co_await Frame(run);
+    co_await PressBack(run);
     run.Require(IsFloorClear(run), "Back closes the direct station drawer without revealing stale station details.");
 }
 

@@ -132,8 +132,7 @@ Step VerifyDismissalOnTheFloor(RuntimeSmoke& run) {
     run.Require(IsFloorClear(run), "The card close button dismisses details without opening another page.");
 
     co_await Click(run, "Plot0Button");
-    run.Hud().HandleBack();
-    co_await Frame(run);
+    co_await PressBack(run);
     run.Require(IsFloorClear(run), "Escape dismisses a station card before opening the Settings drawer.");
 
     co_await Click(run, "Station0Button");

@@ -6,6 +6,7 @@
 
 #include "Base/Utf8.h"
 #include "QA/Driver/Click.h"
+#include "QA/Driver/LayerChecks.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/FixtureShop.h"
 #include "QA/Harness/ShopTables.h"
@@ -73,6 +74,7 @@ Step PickRoom(RuntimeSmoke& run, int room) {
 
 Step VisitOtherTabs(RuntimeSmoke& run) {
     co_await Click(run, "BottomLocationsButton");
+    CheckWorldMapScope(run);
     co_await Click(run, "MapBackButton");
 
     co_await Click(run, "BottomOptionsButton");

@@ -23,7 +23,7 @@ constexpr int DecorPerPage = 6;
 constexpr int BundleDecor = 7;
 
 bool CanApplyStyle() {
-    return FindButton("ApplyRoomStyleButton").IsInteractable();
+    return IsInteractable("ApplyRoomStyleButton");
 }
 
 Step SelectDecorDraft(RuntimeSmoke& run, int decor) {

@@ -4,7 +4,6 @@
 
 #include <numeric>
 
-#include "Core/SaveJson.h"
 #include "QA/Driver/Click.h"
 #include "QA/Driver/LayerChecks.h"
 #include "QA/Driver/Navigation.h"
@@ -12,6 +11,7 @@
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
+#include "QA/Persistence/FixtureFile.h"
 
 namespace Quorvel::QA {
 namespace {
@@ -30,7 +30,7 @@ bool IsBackOnMenu(const RuntimeSmoke& run) {
 }
 
 bool OffersTravel() {
-    return FindButton("MapTravelButton").IsInteractable();
+    return IsInteractable("MapTravelButton");
 }
 
 Step SelectDestination(RuntimeSmoke& run, int location) {
@@ -204,7 +204,7 @@ Step ReturnHome(RuntimeSmoke& run, const SaveState& homeAsLeft) {
     V017RequireLocalShop(
         run, homeAsLeft, state,
         "Returning to Vazizezav restores every local upgrade, recipe, workshop, order and in-flight lot.");
-    RequireSerializedState(run, state, Economy(Core::SaveStateFromJson(Core::ToCompactJson(state))).State(),
+    RequireSerializedState(run, state, Reloaded(state).State(),
                            "All five distinct shops survive JSON serialization with no duplicate active snapshot.");
 }
 

@@ -60,7 +60,7 @@ void CheckCloudIsUnavailable(RuntimeSmoke& run) {
     run.Require(!HasActiveButton("CloudSignInButton") && !HasActiveButton("CloudSignOutButton"),
                 "Unconfigured verification cannot sign in or access a remembered cloud account.");
     for (const char* name : CloudControls) {
-        run.Require(!FindButton(name).IsInteractable(),
+        run.Require(!IsInteractable(name),
                     fmt::format("{} is unavailable without a configured cloud provider and reviewed backups.", name));
     }
     const Text* status = run.GetEngine().Find<Text>("Cloud status");

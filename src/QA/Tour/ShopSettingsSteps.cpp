@@ -33,12 +33,10 @@ Step VerifyCancelledReset(RuntimeSmoke& run) {
 }
 
 Step VerifyBackKey(RuntimeSmoke& run) {
-    run.Hud().HandleBack();
-    co_await Frame(run);
+    co_await PressBack(run);
     run.Require(!run.Hud().IsMainMenuOpen() && run.Hud().IsPopupOpen() && HasActiveButton("SoundButton"),
                 "Escape from the shop floor opens dedicated Settings.");
-    run.Hud().HandleBack();
-    co_await Frame(run);
+    co_await PressBack(run);
     run.Require(IsOnBareFloor(run.Hud()), "Escape closes in-shop settings without switching to the menu.");
 }
 

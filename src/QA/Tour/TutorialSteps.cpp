@@ -112,8 +112,7 @@ Step ResumeSavedLesson(RuntimeSmoke& run) {
     run.Require(run.App().IsVerification(),
                 "Replacing the restored model is restricted to the isolated verification session.");
     SessionAccess::SetGame(run.App(), restored);
-    run.Hud().Refresh();
-    co_await Frame(run);
+    co_await RefreshAndWait(run);
     run.Require(run.State().tutorialStep == ReloadedLesson && HasActiveButton("NextTutorialButton"),
                 "The real HUD resumes the restored tour at its saved step.");
 
