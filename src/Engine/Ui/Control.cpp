@@ -45,14 +45,18 @@ Color Control::StateTint() const {
     return state * Color{colors_.multiplier, colors_.multiplier, colors_.multiplier, 1};
 }
 
-void Control::OnLateUpdate() {
+void Control::SkipFade() {
     if (!targetGraphic_) return;
     const Color tint = StateTint();
-    if (!fade_) {
-        fade_ = {tint, tint, colors_.fadeSeconds};
-    } else if (fade_->to != tint) {
-        fade_ = {targetGraphic_->Tint(), tint, 0};
-    }
+    fade_ = {tint, tint, colors_.fadeSeconds};
+    targetGraphic_->SetTint(tint);
+}
+
+void Control::OnLateUpdate() {
+    if (!targetGraphic_) return;
+    if (!fade_) return SkipFade();
+    const Color tint = StateTint();
+    if (fade_->to != tint) fade_ = {targetGraphic_->Tint(), tint, 0};
     fade_->elapsed += GetEngine().DeltaTime();
     const bool fading = fade_->elapsed < colors_.fadeSeconds;
     targetGraphic_->SetTint(fading ? Lerp(fade_->from, tint, fade_->elapsed / colors_.fadeSeconds) : tint);

@@ -40,6 +40,8 @@ public:
     void SetTargetGraphic(Graphic* graphic);
     const ControlColors& Colors() const { return colors_; }
     void SetColors(const ControlColors& colors) { colors_ = colors; }
+    /// Shows the tint of the present state at once, without a fade.
+    void SkipFade();
     Transition GetTransition() const { return transition_; }
     void SetTransition(Transition transition) { transition_ = transition; }
     Navigation GetNavigation() const { return navigation_; }

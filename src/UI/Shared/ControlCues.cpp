@@ -55,6 +55,8 @@ void DisabledCue::TintFace(Color tint) const {
     ControlColors colors = control_->Colors();
     colors.disabled = tint;
     control_->SetColors(colors);
+    // The words change colour at once, and could not be read on a face that was still fading.
+    control_->SkipFade();
 }
 
 void FocusCue::OnLateUpdate() {
