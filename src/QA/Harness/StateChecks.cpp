@@ -30,6 +30,10 @@ SaveState Snapshot(const SaveState& state) {
     return copy;
 }
 
+Core::Economy Reloaded(const Core::SaveState& state) {
+    return Core::Economy(Core::SaveStateFromJson(Core::ToCompactJson(state)));
+}
+
 void RequireSameState(RuntimeSmoke& run, const SaveState& expected, const SaveState& actual,
                       const std::string& sentence) {
     RequireStateComparison(run, expected, actual, sentence, Comparison::Exact);
@@ -45,8 +49,7 @@ void RequireUnchanged(RuntimeSmoke& run, const SaveState& before, const std::str
 }
 
 void RequireJsonRestore(RuntimeSmoke& run, const std::string& sentence) {
-    const Core::Economy restored(Core::SaveStateFromJson(Core::ToCompactJson(run.State())));
-    RequireSerializedState(run, run.State(), restored.State(), sentence);
+    RequireSerializedState(run, run.State(), Reloaded(run.State()).State(), sentence);
 }
 
 void V017RequireLocalShop(RuntimeSmoke& run, const SaveState& expected, const SaveState& actual,

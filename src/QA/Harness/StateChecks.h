@@ -11,6 +11,8 @@ namespace Quorvel::QA {
 
 /// A copy to compare with later, without the obsolete `processor` unless it is a schema 2 record.
 Core::SaveState Snapshot(const Core::SaveState& state);
+/// The economy that the state's JSON loads as.
+Core::Economy Reloaded(const Core::SaveState& state);
 
 void RequireSameState(RuntimeSmoke& run, const Core::SaveState& expected, const Core::SaveState& actual,
                       const std::string& sentence);

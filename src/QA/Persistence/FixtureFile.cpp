@@ -30,8 +30,4 @@ Core::SaveState Normalized(Core::SaveState state) {
     return Core::Economy(std::move(state)).State();
 }
 
-Core::Economy Reloaded(const Core::SaveState& state) {
-    return Core::Economy(Core::SaveStateFromJson(Core::ToCompactJson(state)));
-}
-
 }  // namespace Quorvel::QA

@@ -31,7 +31,5 @@ private:
 
 /// The state once an economy has migrated and repaired it.
 Core::SaveState Normalized(Core::SaveState state);
-/// The economy that the state's JSON loads as.
-Core::Economy Reloaded(const Core::SaveState& state);
 
 }  // namespace Quorvel::QA

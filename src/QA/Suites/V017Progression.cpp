@@ -11,7 +11,6 @@
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
-#include "QA/Persistence/FixtureFile.h"
 #include "QA/Rendering/Pixels.h"
 #include "QA/Suites/LayoutChecks.h"
 #include "QA/Suites/MilestoneLog.h"

@@ -21,8 +21,7 @@ std::string CosmeticButton(int bundle) {
 }
 
 bool IsLabelledAsPreview(const Text* text) {
-    const std::string& words = text->GetText();
-    return words.find("LOCAL PREVIEW") != std::string::npos && words.find("No real purchases") != std::string::npos;
+    return Includes(*text, "LOCAL PREVIEW") && Includes(*text, "No real purchases");
 }
 
 Step VerifyThinWallet(RuntimeSmoke& run) {

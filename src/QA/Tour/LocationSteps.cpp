@@ -11,7 +11,6 @@
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
-#include "QA/Persistence/FixtureFile.h"
 
 namespace Quorvel::QA {
 namespace {
@@ -113,8 +112,9 @@ Step ShowOffer(RuntimeSmoke& run, int location) {
     CheckWorldMapScope(run);
     run.Require(VisibleTextIncludes(run.Game().ProductName(0, location)),
                 fmt::format("Destination {} displays its distinct local merchandise.", location));
-    run.Require(GlassButtonTextIncludes("MapTravelButton", UI::Number(Economy::LocationDefinitions[location].unlockCost)),
-                "The destination action displays its exact unlock cost.");
+    run.Require(
+        GlassButtonTextIncludes("MapTravelButton", UI::Number(Economy::LocationDefinitions[location].unlockCost)),
+        "The destination action displays its exact unlock cost.");
     if (location == 1) co_await CaptureAndWait(run, "world-map-ready.png");
 }
 
@@ -217,7 +217,8 @@ Step VerifyFreshWorldMap(RuntimeSmoke& run) {
     run.Require(run.Hud().IsMainMenuOpen(), "Opening the map from the title retains its main-menu return origin.");
     for (int location = 0; location < Economy::LocationCount; ++location) {
         co_await SelectDestination(run, location);
-        run.Require(!OffersTravel(), fmt::format("The closed starting shop cannot travel to destination {}.", location));
+        run.Require(!OffersTravel(),
+                    fmt::format("The closed starting shop cannot travel to destination {}.", location));
         run.Require(VisibleTextIncludes(run.Game().ProductName(0, location)),
                     fmt::format("The map previews destination {} merchandise before it is unlocked.", location));
     }

@@ -244,8 +244,7 @@ Step VerifyPremiumManagers(RuntimeSmoke& run) {
         co_await CaptureAndWait(run, fmt::format("manager-room-{}-all-active.png", room));
     }
     CheckEverySpellExpires(run);
-    run.Hud().Refresh();
-    co_await Frame(run);
+    co_await RefreshAndWait(run);
     co_await CaptureAndWait(run, "manager-room-expired.png");
     co_await ClosePopup(run);
 }

@@ -135,8 +135,7 @@ Step VerifyCustomerOrders(RuntimeSmoke& run) {
         run.Require(SellUntilClaimable(run, slot, 200),
                     fmt::format("Actual shop sales complete customer order {}.", slot));
     }
-    run.Hud().Refresh();
-    co_await Frame(run);
+    co_await RefreshAndWait(run);
     co_await CaptureAndWait(run, "orders-complete.png");
 
     for (int slot = 0; slot < Economy::OrderSlotCount; ++slot) co_await VerifyOrderClaim(run, slot);
