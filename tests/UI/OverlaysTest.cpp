@@ -213,7 +213,7 @@ TEST(DisabledButton, LooksTheSameWhateverItsColourAndRecovers) {
         for (const char* name : {"ConfirmActionButton", "CancelActionButton"}) {
             game.Find(name).Get<Button>()->SetInteractable(interactable);
         }
-        game.Wait(0.2);
+        game.GetEngine().RunFrame();  // The face keeps pace with the words, which do not fade.
         EXPECT_EQ(faceOf("ConfirmActionButton"), interactable ? bright : faceOf("CancelActionButton"));
     }
 }
