@@ -141,6 +141,7 @@ Step VerifyCustomerOrders(RuntimeSmoke& run) {
     for (int slot = 0; slot < Economy::OrderSlotCount; ++slot) co_await VerifyOrderClaim(run, slot);
     CheckContinuedSales(run);
     RequireJsonRestore(run, "Customer requests, credits, rewards and counters survive the complete JSON roundtrip.");
+    co_await RefreshAndWait(run);
     co_await CaptureAndWait(run, "orders.png");
     co_await ClosePopup(run);
 }
