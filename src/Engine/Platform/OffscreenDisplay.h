@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Scene/Host.h"
 
 namespace Quorvel {
@@ -8,16 +10,19 @@ struct DrawList;
 
 namespace Quorvel::Platform {
 
-/// The picture of a draw list, made by the software renderer.
-Texture RenderOffscreen(const DrawList& list);
+class SoftwareScreen;
 
 /// A screen that nobody sees. Frames cost nothing; only captures are drawn.
 class OffscreenDisplay : public Display {
 public:
-    explicit OffscreenDisplay(const ScreenMetrics& metrics = {}) : metrics_(metrics) {}
+    explicit OffscreenDisplay(const ScreenMetrics& metrics = {});
+    ~OffscreenDisplay() override;
 
     /// The engine sees the change at its next frame.
     void SetMetrics(const ScreenMetrics& metrics) { metrics_ = metrics; }
+
+    /// The picture of a draw list, made by the software renderer.
+    Texture Render(const DrawList& list);
 
     ScreenMetrics Metrics() const override { return metrics_; }
     void Present(Engine& /*engine*/) override {}
@@ -28,6 +33,7 @@ public:
 
 private:
     ScreenMetrics metrics_;
+    std::unique_ptr<SoftwareScreen> screen_;  // Kept between captures, with its glyphs and prepared pictures.
 };
 
 }  // namespace Quorvel::Platform

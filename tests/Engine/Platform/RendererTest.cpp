@@ -31,7 +31,7 @@ std::array<Vec2, 4> Corners(Vec2 low, Vec2 high) {
 
 Texture Render(Vec2 screen, const std::array<Vec2, 4>& corners, const std::shared_ptr<Texture>& picture,
                Color tint = Color::White(), Color background = {}) {
-    return RenderOffscreen({screen, background, {DrawQuad{corners, picture, 0, {0, 0, 1, 1}, tint}}});
+    return OffscreenDisplay().Render({screen, background, {DrawQuad{corners, picture, 0, {0, 0, 1, 1}, tint}}});
 }
 
 TEST(Renderer, MirrorsAndTurnsAPicture) {
@@ -55,7 +55,8 @@ TEST(Renderer, MirrorsAndTurnsAPicture) {
 
 TEST(Renderer, TintsAndBlends) {
     for (const auto& picture : {Stripes(2, White, White, TextureFilter::Bilinear), std::shared_ptr<Texture>()}) {
-        const Color32 shown = Render({8, 8}, Corners({0, 0}, {8, 8}), picture, {1, 0.5f, 0, 0.5f}, {0, 0, 1}).Pixel(4, 4);
+        const Color32 shown =
+            Render({8, 8}, Corners({0, 0}, {8, 8}), picture, {1, 0.5f, 0, 0.5f}, {0, 0, 1}).Pixel(4, 4);
         EXPECT_NEAR(shown.r, 128, 3);
         EXPECT_NEAR(shown.g, 64, 3);
         EXPECT_NEAR(shown.b, 127, 3);
