@@ -163,9 +163,9 @@ void CheckLocalSales(RuntimeSmoke& run, int location) {
     const SaveState& state = run.State();
     const int sales = state.locationSales[location];
     const double earnings = state.locationEarnings[location];
-    for (int round = 0; round < 120 && state.locationSales[location] <= sales; ++round) run.Game().Tick(30);
+    const bool sold = TickUntil(run, 30, 120, [&] { return state.locationSales[location] > sales; });
     run.Require(
-        state.locationSales[location] > sales && state.locationEarnings[location] > earnings,
+        sold && state.locationEarnings[location] > earnings,
         fmt::format("New regional goods actually craft, ship and sell for recorded local income at destination {}.",
                     location));
     run.Require(std::accumulate(state.locationSales.begin(), state.locationSales.end(), 0) == state.totalSold,
@@ -204,8 +204,7 @@ Step ReturnHome(RuntimeSmoke& run, const SaveState& homeAsLeft) {
     V017RequireLocalShop(
         run, homeAsLeft, state,
         "Returning to Vazizezav restores every local upgrade, recipe, workshop, order and in-flight lot.");
-    RequireSerializedState(run, state, Reloaded(state).State(),
-                           "All five distinct shops survive JSON serialization with no duplicate active snapshot.");
+    RequireJsonRestore(run, "All five distinct shops survive JSON serialization with no duplicate active snapshot.");
 }
 
 }  // namespace
