@@ -8,7 +8,8 @@ namespace Quorvel::Authoring {
 namespace {
 
 TEST(PixelArt, PlacesTilesFromTheTopLeftWithTheColoursOfTheMoment) {
-    const Texture art = ParsePixelArt("size 4 4\ngrid 2\n# A note\ncolour k 102030\nk.\n\ncolour k FF000080\ntile 3\n..\n.k\n");
+    const Texture art =
+        ParsePixelArt("size 4 4\ngrid 2\n# A note\ncolour k 102030\nk.\n\ncolour k FF000080\ntile 3\n..\n.k\n");
     EXPECT_EQ(art.Pixel(0, 3), Color32::Hex(0x102030));
     EXPECT_EQ(art.Pixel(3, 0), Color32::Hex(0xFF0000, 0x80));
     EXPECT_EQ(std::ranges::count(art.Pixels(), Color32{}), 14);

@@ -33,11 +33,12 @@ struct NumbersOption {
             int number = 0;
             const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
             numbers.push_back(static_cast<float>(number));
-            wellFormed &= error == std::errc{} && *end == '\0' && numbers.back() >= lowest && numbers.back() <= LargestMeasure;
+            wellFormed &=
+                error == std::errc{} && *end == '\0' && numbers.back() >= lowest && numbers.back() <= LargestMeasure;
         }
         if (wellFormed && numbers.size() == count) return numbers;
-        throw ArgumentException(fmt::format("{} takes {} in whole numbers from {} to {}, not \"{}\".", name, form, lowest,
-                                            LargestMeasure, text));
+        throw ArgumentException(fmt::format("{} takes {} in whole numbers from {} to {}, not \"{}\".", name, form,
+                                            lowest, LargestMeasure, text));
     }
 
     template <class Apply>
@@ -55,7 +56,9 @@ void AddDeviceOptions(CLI::App& app, Options& options) {
         screen.height = static_cast<int>(n[1]);
     });
     NumbersOption{"--safe-area", "X,Y,W,H", "The safe area, in pixels from the bottom-left corner", ',', 4, 0}.AddTo(
-        app, [&](const auto& n) { screen.safeArea = {n[0], n[1], n[2], n[3]}; });
+        app, [&](const auto& n) {
+            screen.safeArea = {n[0], n[1], n[2], n[3]};
+        });
     NumbersOption{"--dpi", "N", "The density that the screen reports", ',', 1, 0}.AddTo(
         app, [&](const auto& n) { screen.dpi = n[0]; });
     app.add_flag("--mobile", screen.mobile, "Report a mobile platform");

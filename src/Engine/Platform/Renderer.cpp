@@ -52,7 +52,9 @@ Box ToBox(const DrawQuad& quad, float screenHeight) {
 }
 
 RectInt ToTexels(const Rect& uv, const Texture& picture) {
-    const auto edge = [](float fraction, int texels) { return RoundToInt(Clamp01(fraction) * static_cast<float>(texels)); };
+    const auto edge = [](float fraction, int texels) {
+        return RoundToInt(Clamp01(fraction) * static_cast<float>(texels));
+    };
     return RectInt::FromEdges(edge(uv.x, picture.Width()), edge(uv.y, picture.Height()),
                               edge(uv.XMax(), picture.Width()), edge(uv.YMax(), picture.Height()));
 }

@@ -7,8 +7,9 @@ Texture ToTexture(SDL_Surface& surface) {
     Texture picture(surface.w, surface.h);
     const std::span<Color32> pixels = picture.EditPixels();
     const int pitch = surface.w * static_cast<int>(sizeof(Color32));
-    const auto view = Own(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), surface.w, surface.h, 32, pitch, SDL_PIXELFORMAT_RGBA32), failure);
+    const auto view =
+        Own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), surface.w, surface.h, 32, pitch, SDL_PIXELFORMAT_RGBA32),
+            failure);
     SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(&surface, nullptr, view.get(), nullptr) != 0) ThrowSdlError(failure);
 

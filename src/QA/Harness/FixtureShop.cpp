@@ -16,7 +16,10 @@ Core::Economy NewOpenEconomy() {
 }
 
 FixtureShop::FixtureShop(RuntimeSmoke& run)
-    : run_(run), app_(run.Session()), original_(run.App().SharedGame()), selectedStation_(run.Hud().SelectedStation()) {}
+    : run_(run),
+      app_(run.Session()),
+      original_(run.App().SharedGame()),
+      selectedStation_(run.Hud().SelectedStation()) {}
 
 FixtureShop::~FixtureShop() {
     if (app_) RunLogged([this] { Restore(); });

@@ -51,8 +51,9 @@ void CheckTouchAreas(RuntimeSmoke& run) {
                     Approximately(ControlPixels - base.bottom - base.top, FingertipPixels),
                 "A 480-DPI compact phone control expands to a 48-unit touch area without resizing its artwork.");
     for (const auto& [dpi, text] : UnusableDpis) {
-        run.Require(IsSame(Padding(Mobile, dpi), base),
-                    fmt::format("Missing or implausible phone DPI falls back to bounded short-edge density: {}.", text));
+        run.Require(
+            IsSame(Padding(Mobile, dpi), base),
+            fmt::format("Missing or implausible phone DPI falls back to bounded short-edge density: {}.", text));
     }
     run.Require(ShopTouchTarget::ResolveDensity(Mobile, 640, 2160) == 4 &&
                     ShopTouchTarget::ResolveDensity(Mobile, 0, 10000) == 4 &&
@@ -75,7 +76,8 @@ void CheckPopupScales(RuntimeSmoke& run) {
     constexpr Rect Available{-690, -440, 1360, 850};
     constexpr float Tolerance = 0.01f;
     for (const Vec2 authored : {Vec2(640, 900), Vec2(560, 820), Vec2(760, 900), Vec2(760, 940)}) {
-        const Vec2 size = authored * ShopPopupLayout::CalculateResponsiveScale(authored, Available.Size(), Mobile, 1080);
+        const Vec2 size =
+            authored * ShopPopupLayout::CalculateResponsiveScale(authored, Available.Size(), Mobile, 1080);
         const Vec2 corner = ShopPopupLayout::ClampCenter({400, -300}, size, Available) - size / 2.0f;
         run.Require(size.x <= Available.width + Tolerance && size.y <= Available.height + Tolerance &&
                         LiesWithin({corner.x, corner.y, size.x, size.y}, Available, Tolerance),

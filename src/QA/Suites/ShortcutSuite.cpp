@@ -59,8 +59,9 @@ std::string VuruvovBoundButton(RuntimeSmoke& run, const Handle<Button>& button, 
 
 void CheckVuruvovMenuReturn(RuntimeSmoke& run, const Baseline& before, const std::string& action) {
     const ShopApp& app = run.App();
-    run.Require(IsOnTitle(run) && !run.Hud().IsPopupOpen() && app.Hud() == before.hud && app.SharedGame() == before.game,
-                action + " retains the same menu and economy without a scene reload.");
+    run.Require(
+        IsOnTitle(run) && !run.Hud().IsPopupOpen() && app.Hud() == before.hud && app.SharedGame() == before.game,
+        action + " retains the same menu and economy without a scene reload.");
     run.Require(app.SoundOn() == before.sound, action + " preserves the chosen sound preference.");
     RequireUnchanged(run, before.state, action + " preserves the complete saved state.");
 }
@@ -176,13 +177,14 @@ Step VerifyVuruvovGameplayShortcuts(RuntimeSmoke& run) {
     co_await VerifyVuruvovMenuShortcuts(run);
     co_await Click(run, "MainMenuPlayButton");
     const ShopApp* app = ShopApp::Instance();
-    run.Require(IsInShop(run) && app && app == before.app && app->SharedGame() == before.game &&
-                    &app->Cloud() == before.cloud,
-                "Established-shop menu shortcuts return to gameplay with the same session, economy and cloud client.");
+    run.Require(
+        IsInShop(run) && app && app == before.app && app->SharedGame() == before.game && &app->Cloud() == before.cloud,
+        "Established-shop menu shortcuts return to gameplay with the same session, economy and cloud client.");
     RequireUnchanged(
         run, before.state,
         "Established-shop Vuruvov navigation preserves every wallet, job, order, cosmetic and regional field.");
-    run.Require(before.IsPlaceKept(run.Hud()), "Vuruvov menu navigation restores the actual previous station and room.");
+    run.Require(before.IsPlaceKept(run.Hud()),
+                "Vuruvov menu navigation restores the actual previous station and room.");
 }
 
 }  // namespace Quorvel::QA

@@ -76,9 +76,9 @@ Step VerifyAudioSettings(RuntimeSmoke& run) {
     run.Require(run.App().MusicOn() != musicOn && run.App().SoundOn() == soundOn,
                 "The real Music setting changes music without changing sound effects.");
     co_await Click(run, "SoundButton");
-    run.Require(run.App().MusicOn() != musicOn && run.App().SoundOn() != soundOn && !music->IsAudible() &&
-                    !source->IsPlaying(),
-                "The independent Sound setting never starts audible music during verification.");
+    run.Require(
+        run.App().MusicOn() != musicOn && run.App().SoundOn() != soundOn && !music->IsAudible() && !source->IsPlaying(),
+        "The independent Sound setting never starts audible music during verification.");
     co_await Click(run, "MusicButton");
     co_await Click(run, "SoundButton");
     run.Require(run.App().MusicOn() == musicOn && run.App().SoundOn() == soundOn,

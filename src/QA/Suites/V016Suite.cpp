@@ -55,9 +55,8 @@ void V016CheckSelectedProducer(RuntimeSmoke& run, int recipe) {
                             "rather than the previous selection.",
                             recipe));
 
-    const std::string figure = producer.unlocked
-                                   ? UI::Decimals(run.Game().ProducerRate(recipe), 2) + " materials / sec"
-                                   : UI::Number(definition.unlockCost) + " gold";
+    const std::string figure = producer.unlocked ? UI::Decimals(run.Game().ProducerRate(recipe), 2) + " materials / sec"
+                                                 : UI::Number(definition.unlockCost) + " gold";
     run.Require(Includes(*card.details, figure),
                 fmt::format("Producer {} details show the real production rate or exact unlock price.", recipe));
     run.Require(FitsSafeArea(run, *card.panel),
@@ -87,8 +86,8 @@ Step WalkRooms(RuntimeSmoke& run) {
         run.Require(run.Game().CountUnlocked() == 1 && !IsCardOpen(run),
                     fmt::format("Visiting room {} clears selection and does not unlock its previewed products.", room));
     }
-    co_await RequireEndOfRooms(run, +1, tour.back(),
-                               "A request after the final available room stays in place without wrapping or animating.");
+    co_await RequireEndOfRooms(
+        run, +1, tour.back(), "A request after the final available room stays in place without wrapping or animating.");
     RequireUnchanged(run, unopened,
                      "The complete forward room tour and endpoint attempts leave every saved field unchanged.");
     co_await CaptureAndWait(run, "v016-last-room-navigation.png");
@@ -105,17 +104,19 @@ Step VerifyProducerCards(RuntimeSmoke& run) {
     const auto before = Snapshot(run.State());
     co_await Click(run, "Plot0Button");
     V016CheckSelectedProducer(run, 0);
-    run.Require(!HasActiveButton("UpgradeButton") && !HasActiveButton("TapButton") && !HasActiveButton("NextGoalButton"),
-                "Selecting world art shows compact details, with no upgrade drawer, haste action, or overlapping bottom "
-                "recommendation.");
+    run.Require(
+        !HasActiveButton("UpgradeButton") && !HasActiveButton("TapButton") && !HasActiveButton("NextGoalButton"),
+        "Selecting world art shows compact details, with no upgrade drawer, haste action, or overlapping bottom "
+        "recommendation.");
     RequireUnchanged(run, before, "Reading a producer card changes no currency, cooldown, work progress or inventory.");
     co_await CaptureAndWait(run, "v016-producer-selection.png");
 
     co_await Click(run, "Station1Button");
     V016CheckSelectedProducer(run, 1);
-    run.Require(!run.State().recipes[1].unlocked && OffersWorkshop(run),
-                "The locked producer keeps its real unlock gate and offers only its associated workshop as a contextual "
-                "destination.");
+    run.Require(
+        !run.State().recipes[1].unlocked && OffersWorkshop(run),
+        "The locked producer keeps its real unlock gate and offers only its associated workshop as a contextual "
+        "destination.");
     RequireUnchanged(run, before, "Selecting a locked producer cannot charge for or perform its unlock.");
 
     co_await Click(run, "SelectedStationUpgradeButton");

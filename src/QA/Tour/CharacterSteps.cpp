@@ -130,7 +130,8 @@ Step SaveAtSecondTry(RuntimeSmoke& run, const SaveState& before, const SaveState
     co_await Click(run, "MainMenuMasterButton");
     co_await SelectMasterDraft(run, expected.arcaneMaster, TabCaptures::None);
     CheckCharacterCreatorScope(run);
-    run.Require(run.App().IsVerification(), "Save failure injection is restricted to the isolated verification branch.");
+    run.Require(run.App().IsVerification(),
+                "Save failure injection is restricted to the isolated verification branch.");
 
     co_await Click(run, "SaveMasterButton", SaveOutcome::Fails);
     run.Require(!run.App().FailNextVerificationSave() && run.Hud().IsCharacterCreatorOpen() &&

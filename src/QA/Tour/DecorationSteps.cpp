@@ -74,7 +74,8 @@ Step StyleRoom(RuntimeSmoke& run, int room) {
     co_await Click(run, "ApplyRoomStyleButton");
     RequireUnchanged(
         run, expected,
-        fmt::format("Applying style to room {} changes only that room's two selections and never charges again.", room));
+        fmt::format("Applying style to room {} changes only that room's two selections and never charges again.",
+                    room));
     co_await ClosePopup(run);
     co_await CaptureAndWait(run, fmt::format("custom-room-{}.png", room));
 }

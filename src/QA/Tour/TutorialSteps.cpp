@@ -128,7 +128,8 @@ Step ResumeSavedLesson(RuntimeSmoke& run) {
 Step LeaveWelcome(RuntimeSmoke& run) {
     run.Require(run.State().tutorialStep == 0 && !run.Game().IsShopOpen(),
                 "A new shop is closed until its opening tour is finished.");
-    run.Require(!HasActiveButton("SkipTutorialButton"), "The fresh welcome offers no shortcut around opening the shop.");
+    run.Require(!HasActiveButton("SkipTutorialButton"),
+                "The fresh welcome offers no shortcut around opening the shop.");
     CheckClosedShop(run);
     co_await CaptureAndWait(run, "tutorial.png");
     co_await Click(run, "StartTutorialButton");
@@ -138,7 +139,8 @@ Step TakeLesson(RuntimeSmoke& run, int step) {
     run.Require(run.State().tutorialStep == step && !run.Game().IsShopOpen() &&
                     run.Hud().SelectedStation() == LessonStations[step - 1],
                 fmt::format("Tour step {} explains its station without opening the business.", step));
-    run.Require(!HasActiveButton("SkipTutorialButton"), fmt::format("A fresh tour cannot be skipped at step {}.", step));
+    run.Require(!HasActiveButton("SkipTutorialButton"),
+                fmt::format("A fresh tour cannot be skipped at step {}.", step));
     CheckFrontmostButton(run, "NextTutorialButton", "The tour's Next control remains reachable above the paused shop.");
     if (step == ReloadedLesson) {
         CheckClosedShop(run);

@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(Launch, ReadsTheDeviceAndWarnsOnlyOfWhatNobodyKnows) {
-    const Options options = Read(
-        {"--flag", "--screen", "844x390", "--out", "/a", "--safe-area=47,21,750,369", "--dpi", "460", "--mobile", "--odd"});
+    const Options options = Read({"--flag", "--screen", "844x390", "--out", "/a", "--safe-area=47,21,750,369", "--dpi",
+                                  "460", "--mobile", "--odd"});
     EXPECT_EQ(options.screen.Size(), Vec2(844, 390));
     EXPECT_EQ(options.screen.safeArea, (Rect{47, 21, 750, 369}));
     EXPECT_EQ(options.screen.dpi, 460);
@@ -60,8 +60,9 @@ TEST_F(Launch, ReadsTheDeviceAndWarnsOnlyOfWhatNobodyKnows) {
 
 TEST_F(Launch, KeepsDataWhereTheUserSays) {
     setenv("HOME", "/home/mira", 1);
-    for (const auto& [chosen, expected] : {std::pair("/data", "/data/game"), std::pair("", "/home/mira/.local/share/game"),
-                                           std::pair("relative", "/home/mira/.local/share/game")}) {
+    for (const auto& [chosen, expected] :
+         {std::pair("/data", "/data/game"), std::pair("", "/home/mira/.local/share/game"),
+          std::pair("relative", "/home/mira/.local/share/game")}) {
         setenv("XDG_DATA_HOME", chosen, 1);
         EXPECT_EQ(Read({}).launch.dataFolder, expected);
     }
@@ -76,7 +77,11 @@ TEST_F(Launch, GroupsDigitsWhenTheLocaleIsPlainOrMissing) {
 
 TEST_F(Launch, RunsUntilTheGameOrASignalEndsIt) {
     Device device(program, Read({"--batch"}), Pace::Stepped);
-    EXPECT_EQ(Run(device, [](Engine& engine) { if (engine.Time() > 600) engine.Quit(3); }), 3);
+    EXPECT_EQ(Run(device,
+                  [](Engine& engine) {
+                      if (engine.Time() > 600) engine.Quit(3);
+                  }),
+              3);
     for (const int signal : {SIGINT, SIGTERM}) {
         Device interrupted(program, Read({"--batch"}));
         EXPECT_EQ(Run(interrupted, [&](Engine&) { std::raise(signal); }), std::nullopt);
@@ -101,7 +106,9 @@ TEST_F(Launch, MixesVoicesThatEndOnTheirOwnOrWhenStopped) {
     const auto loop = sound.Play(clip, 0.5f, true);
     const auto once = sound.Play(clip, 1, false);
 
-    Run(device, [&](Engine& engine) { if (sound.HasEnded(once) || engine.Time() > 20) engine.Quit(); });
+    Run(device, [&](Engine& engine) {
+        if (sound.HasEnded(once) || engine.Time() > 20) engine.Quit();
+    });
     EXPECT_TRUE(sound.HasEnded(once));
     const auto next = sound.Play(clip, 1, true);
     sound.Stop(once);  // Its channel now belongs to the next voice.

@@ -30,9 +30,15 @@ std::string Lines(const TextLayout& layout) {
 }
 
 TEST(TextLayout, BreaksAtSpacesAndHyphensAndInsideWordsOnlyWhenItMust) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"ab cd ef", "abcd|ef"}, {"abcde   fg", "abcde|fg"}, {"a\nb c", "a|bc"}, {"a bcdefghi", "a|bcdef|ghi"},
-        {"ab-cde", "ab-|cde"},   {"abc -12", "abc|-12"},     {"é→◆✦× é", "é→◆✦×|é"}, {"<b>", "<b>"}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"ab cd ef", "abcd|ef"},
+                                                         {"abcde   fg", "abcde|fg"},
+                                                         {"a\nb c", "a|bc"},
+                                                         {"a bcdefghi", "a|bcdef|ghi"},
+                                                         {"ab-cde", "ab-|cde"},
+                                                         {"abc -12", "abc|-12"},
+                                                         {"é→◆✦× é", "é→◆✦×|é"},
+                                                         {"<b>", "<b>"},
+                                                         {"", ""}};
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(LayOut(text, {50, 100})), lines);
     EXPECT_EQ(Lines(LayOut("ab cd ef", {50, 100}, {.wrap = false})), "abcdef");
     EXPECT_EQ(Lines(LayOut("abc", {-5, 100})), "a|b|c");
