@@ -44,8 +44,8 @@ bool TickUntil(const RuntimeSmoke& run, double seconds, int mostTicks, const std
 
 /// Looks once a frame, for at most ten seconds, until the task has completed.
 template <class T>
-Step WaitForTask(Task<T> task, std::string complaint) {
-    const Deadline deadline(10, std::move(complaint));
+Step WaitForTask(Task<T> task, const char* complaint) {
+    const Deadline deadline(10, complaint);
     while (!task.IsCompleted()) {
         deadline.Check();
         co_await NextFrame();

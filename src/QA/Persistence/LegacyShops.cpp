@@ -2,8 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <span>
 
 #include "Base/Json.h"
 #include "QA/Harness/FixtureShop.h"
@@ -17,7 +18,11 @@ using Core::ProductLot;
 using Core::SaveState;
 using Core::StationState;
 
-constexpr auto Appended = std::views::drop(LegacyRecipeCount);
+/// The entries of the products that came after the legacy ones.
+template <class T>
+std::span<const T> Appended(const std::vector<T>& byRecipe) {
+    return std::span(byRecipe).subspan(std::min<std::size_t>(LegacyRecipeCount, byRecipe.size()));
+}
 
 void SetHistoricalLotPrice(const SaveState& state, ProductLot& lot) {
     lot.unitValue = Economy::Recipes[lot.recipe].basePrice * std::pow(1.5, state.recipes[lot.recipe].researchLevel) *
@@ -40,7 +45,7 @@ bool HasProgress(const Core::RecipeState& recipe) {
 }
 
 void TrimLegacyBatch(StationState& station) {
-    if (std::ranges::any_of(station.batch | Appended, [](int units) { return units != 0; })) {
+    if (std::ranges::any_of(Appended(station.batch), [](int units) { return units != 0; })) {
         throw InvalidOperationException("A legacy fixture cannot discard appended cargo.");
     }
     if (std::ranges::any_of(station.cargo, [](const ProductLot& lot) { return lot.recipe >= LegacyRecipeCount; })) {
@@ -86,7 +91,7 @@ SaveState CreateLegacyEightFixture() {
 }
 
 void TrimToLegacyEight(SaveState& state) {
-    if (std::ranges::any_of(state.recipes | Appended, HasProgress)) {
+    if (std::ranges::any_of(Appended(state.recipes), HasProgress)) {
         throw InvalidOperationException("A legacy fixture cannot discard appended product progress.");
     }
     state.recipes.resize(LegacyRecipeCount);
