@@ -28,7 +28,7 @@ Step InspectStation(RuntimeSmoke& run, int station) {
                 fmt::format("Station {} opens one focused drawer without a redundant selection card.", station));
     RequireUnchanged(run, before, fmt::format("Inspecting station {} does not buy or accelerate anything.", station));
     if (station == 1 || station == 4) {
-        run.Require(!FindButton("UnlockButton").IsInteractable(),
+        run.Require(!IsInteractable("UnlockButton"),
                     "The direct locked-station drawer preserves its prerequisite gate.");
     }
     co_await PressBack(run);

@@ -121,7 +121,7 @@ Step VerifyProducerCards(RuntimeSmoke& run) {
 
     co_await Click(run, "SelectedStationUpgradeButton");
     run.Require(!IsCardOpen(run) && run.Hud().IsStationPopupOpen() && run.Hud().SelectedStation() == 1 &&
-                    HasActiveButton("UnlockButton") && !FindButton("UnlockButton").IsInteractable(),
+                    HasActiveButton("UnlockButton") && !IsInteractable("UnlockButton"),
                 "Only the explicit card action opens the locked producer's real prerequisite drawer.");
     RequireUnchanged(run, before, "Opening unlock requirements remains free and leaves the product locked.");
     co_await ClosePopup(run);

@@ -26,10 +26,6 @@ using Presentation::PixelWorkshop;
 constexpr std::array CounterMilestones{100, 200, 300, 400, 500};
 constexpr Rect RuneRegion{249, 276, 216, 19};
 
-bool IsOffered(std::string_view button) {
-    return FindButton(button).IsInteractable();
-}
-
 /// Lets the session and the screen catch up with a shop that was moved behind their backs.
 Step ShowProgress(RuntimeSmoke& run) {
     run.App().PollMilestones();
@@ -39,9 +35,7 @@ Step ShowProgress(RuntimeSmoke& run) {
 // ---- Orders
 
 void CompleteEveryOrder(RuntimeSmoke& run, std::string sentence) {
-    Economy& game = run.Game();
-    for (int tick = 0; tick < 300 && game.ReadyOrderCount() < 5; ++tick) game.Tick(30);
-    run.Require(game.ReadyOrderCount() == 5, std::move(sentence));
+    run.Require(TickUntil(run, 30, 300, [&] { return run.Game().ReadyOrderCount() == 5; }), std::move(sentence));
 }
 
 void V017CheckCombinedRewards(RuntimeSmoke& run, const Core::SaveState& before) {
@@ -69,12 +63,12 @@ Step VerifyOrderPages(RuntimeSmoke& run) {
     co_await OpenPanel(run, "OrdersButton");
     co_await GoToOrderPage(run, 0);
     V017CheckSafeControl(run, FindButton("OrderCollectAllButton"));
-    run.Require(IsOffered("OrderNextPageButton") && !IsOffered("OrderPreviousPageButton"),
+    run.Require(IsInteractable("OrderNextPageButton") && !IsInteractable("OrderPreviousPageButton"),
                 "Page one clearly offers the second page without wrapping backwards.");
     co_await CaptureAndWait(run, "v017-orders-page-one.png");
 
     co_await GoToOrderPage(run, 1);
-    run.Require(!IsOffered("OrderNextPageButton") && IsOffered("OrderPreviousPageButton"),
+    run.Require(!IsInteractable("OrderNextPageButton") && IsInteractable("OrderPreviousPageButton"),
                 "Orders four and five have a visible return path and no phantom third page.");
     co_await CaptureAndWait(run, "v017-orders-page-two.png");
 }
@@ -86,7 +80,7 @@ Step CollectFromDrawer(RuntimeSmoke& run) {
 
     co_await Click(run, "OrderCollectAllButton");
     V017CheckCombinedRewards(run, before);
-    run.Require(!IsOffered("OrderCollectAllButton"),
+    run.Require(!IsInteractable("OrderCollectAllButton"),
                 "Collect All disables as soon as its replacement orders are unfinished.");
     const auto collected = Snapshot(run.State());
     run.Require(run.Game().ClaimAllOrders() == 0, "A repeated bulk claim returns zero and cannot pay twice.");
@@ -109,7 +103,7 @@ Step CollectFromFloor(RuntimeSmoke& run) {
         V017CheckCombinedRewards(run, before);
         run.Require(!run.Hud().IsPopupOpen(), "The resource-bar Collect All keeps the shop floor open.");
     }
-    run.Require(!HasActiveButton("CollectAllOrdersButton") || !IsOffered("CollectAllOrdersButton"),
+    run.Require(!HasActiveButton("CollectAllOrdersButton") || !IsInteractable("CollectAllOrdersButton"),
                 "The resource-bar claim action hides or disables after its rewards have been collected.");
 }
 
@@ -124,7 +118,7 @@ Step BuyOneLevel(RuntimeSmoke& run, int station) {
 }
 
 bool IsCapped(const Core::UpgradeQuote& quote) {
-    return quote.count == 0 && !IsOffered("UpgradeButton");
+    return quote.count == 0 && !IsInteractable("UpgradeButton");
 }
 
 Step VerifyProductionCaps(RuntimeSmoke& run) {
@@ -225,14 +219,14 @@ Step VerifyRecharge(RuntimeSmoke& run, const MilestoneLog& log) {
     run.Game().Tick(fern.duration + 1);
     co_await ShowProgress(run);
     run.Require(
-        VisibleTextIncludes("Ready in") && !IsOffered("Manager0Button") &&
+        VisibleTextIncludes("Ready in") && !IsInteractable("Manager0Button") &&
             log.Count(ShopMilestoneKind::ManagerReady) == 0,
         "After the boost ends, the manager shows an actual remaining cooldown without an early readiness alert.");
     co_await CaptureAndWait(run, "v017-manager-recharging.png");
 
     run.Game().Tick(fern.cooldown);
     co_await ShowProgress(run);
-    run.Require(IsOffered("Manager0Button") && VisibleTextIncludes("Ready to cast") &&
+    run.Require(IsInteractable("Manager0Button") && VisibleTextIncludes("Ready to cast") &&
                     log.Count(ShopMilestoneKind::ManagerReady) == 1,
                 "When cooldown expires, the manager visibly becomes ready and emits one ready-again notification.");
     PollRepeatedly(run.App(), 5);
@@ -279,7 +273,7 @@ Step V017VerifyManagerReadiness(RuntimeSmoke& run) {
     co_await Click(run, "BottomManagersButton");
     co_await GoToManagerPage(run, 0);
     co_await Click(run, "Manager0Button");
-    run.Require(!IsOffered("Manager0Button") && run.State().managers[0].activeRemaining > 0,
+    run.Require(!IsInteractable("Manager0Button") && run.State().managers[0].activeRemaining > 0,
                 "A manager's active boost disables immediate recasting.");
     co_await VerifyRecharge(run, log);
 
