@@ -35,8 +35,7 @@ Economy RichShop() {
 Step ShowCounter(RuntimeSmoke& run) {
     run.App().PollMilestones();
     run.Hud().SelectStation(CounterStation);
-    run.Hud().Refresh();
-    co_await Frame(run);
+    co_await RefreshAndWait(run);
 }
 
 /// Lets the shop trade for up to five hours, and tells whether that was enough.
@@ -113,8 +112,7 @@ void EarnAchievement(RuntimeSmoke& run, int market) {
 
 Step CaptureMarket(RuntimeSmoke& run, int market) {
     run.App().PollMilestones();
-    run.Hud().Refresh();
-    co_await Frame(run);
+    co_await RefreshAndWait(run);
     co_await CaptureAndWait(run, fmt::format("v017-market-{}-hud.png", market));
     for (const int room : Economy::FeaturedRooms(market)) {
         co_await SwitchRoom(run, CraftVisualRooms[room]);
