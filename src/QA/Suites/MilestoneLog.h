@@ -18,11 +18,11 @@ public:
     MilestoneLog(const MilestoneLog&) = delete;
     MilestoneLog& operator=(const MilestoneLog&) = delete;
 
-    int Count(ShopMilestoneKind kind) const {
+    int V015Count(ShopMilestoneKind kind) const {
         return static_cast<int>(std::ranges::count(raised_, kind, &ShopMilestone::Kind));
     }
 
-    std::optional<ShopMilestone> Last(ShopMilestoneKind kind) const {
+    std::optional<ShopMilestone> V015Last(ShopMilestoneKind kind) const {
         const auto found = std::ranges::find(raised_.rbegin(), raised_.rend(), kind, &ShopMilestone::Kind);
         if (found == raised_.rend()) return std::nullopt;
         return *found;

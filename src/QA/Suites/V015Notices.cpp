@@ -56,10 +56,10 @@ int CompleteAnOrder(RuntimeSmoke& run, const MilestoneLog& log) {
         run.App().PollMilestones();
         slot = FirstReadySlot(run.Game());
     }
-    const int announced = log.Count(ShopMilestoneKind::OrderReady);
+    const int announced = log.V015Count(ShopMilestoneKind::OrderReady);
     run.Require(slot && announced > 0, "Actual production, delivery and sales emit an order-ready milestone.");
     PollRepeatedly(run.App(), 6);
-    run.Require(log.Count(ShopMilestoneKind::OrderReady) == announced,
+    run.Require(log.V015Count(ShopMilestoneKind::OrderReady) == announced,
                 "Repeated readiness polling does not repeat an already announced order.");
     return slot.value();
 }
@@ -76,7 +76,7 @@ Step ClaimThroughNotice(RuntimeSmoke& run, const MilestoneLog& log, ShopMileston
 
     co_await Click(run, claimButton);
     const Core::CustomerOrderState next = run.State().orders[slot];
-    const auto claimed = log.Last(ShopMilestoneKind::OrderClaimed);
+    const auto claimed = log.V015Last(ShopMilestoneKind::OrderClaimed);
     const std::string request = fmt::format("{} × {}", next.quantity, run.Game().ProductName(next.recipe));
     run.Require(next.id != before.orders[slot].id && next.delivered == 0 && claimed &&
                     claimed->Detail.find(request) != std::string::npos,
@@ -136,11 +136,11 @@ Step VerifyWhatClearsTheCard(RuntimeSmoke& run, ShopMilestone ready) {
 Step VerifyAchievementNotice(RuntimeSmoke& run, const MilestoneLog& log) {
     ClearNotices(run);
     run.App().PollMilestones();
-    const auto achievement = log.Last(ShopMilestoneKind::Achievement);
+    const auto achievement = log.V015Last(ShopMilestoneKind::Achievement);
     run.Require(achievement && run.Game().IsGoalReady(0), "Real sales produce an achievement-ready milestone.");
-    const int announced = log.Count(ShopMilestoneKind::Achievement);
+    const int announced = log.V015Count(ShopMilestoneKind::Achievement);
     PollRepeatedly(run.App(), 2);
-    run.Require(log.Count(ShopMilestoneKind::Achievement) == announced,
+    run.Require(log.V015Count(ShopMilestoneKind::Achievement) == announced,
                 "An unclaimed achievement is announced only once.");
 
     co_await V015Raise(run, achievement.value());
@@ -186,7 +186,7 @@ Step V015VerifyNotices(RuntimeSmoke& run) {
     run.App().PollMilestones();
 
     const int slot = CompleteAnOrder(run, log);
-    const ShopMilestone ready = log.Last(ShopMilestoneKind::OrderReady).value();
+    const ShopMilestone ready = log.V015Last(ShopMilestoneKind::OrderReady).value();
     co_await ClaimThroughNotice(run, log, ready, slot);
     co_await VerifyBanner(run);
     co_await VerifyWhatClearsTheCard(run, ready);

@@ -220,17 +220,17 @@ Step VerifyRecharge(RuntimeSmoke& run, const MilestoneLog& log) {
     co_await ShowProgress(run);
     run.Require(
         VisibleTextIncludes("Ready in") && !IsInteractable("Manager0Button") &&
-            log.Count(ShopMilestoneKind::ManagerReady) == 0,
+            log.V015Count(ShopMilestoneKind::ManagerReady) == 0,
         "After the boost ends, the manager shows an actual remaining cooldown without an early readiness alert.");
     co_await CaptureAndWait(run, "v017-manager-recharging.png");
 
     run.Game().Tick(fern.cooldown);
     co_await ShowProgress(run);
     run.Require(IsInteractable("Manager0Button") && VisibleTextIncludes("Ready to cast") &&
-                    log.Count(ShopMilestoneKind::ManagerReady) == 1,
+                    log.V015Count(ShopMilestoneKind::ManagerReady) == 1,
                 "When cooldown expires, the manager visibly becomes ready and emits one ready-again notification.");
     PollRepeatedly(run.App(), 5);
-    run.Require(log.Count(ShopMilestoneKind::ManagerReady) == 1,
+    run.Require(log.V015Count(ShopMilestoneKind::ManagerReady) == 1,
                 "Repeated readiness polling does not duplicate the manager's completed cooldown notification.");
     co_await CaptureAndWait(run, "v017-manager-ready.png");
 }
@@ -267,7 +267,7 @@ Step V017VerifyManagerReadiness(RuntimeSmoke& run) {
     const MilestoneLog log(run.App());
     run.Require(run.Game().HireManager(0), "Fern remains a free manager in the readiness fixture.");
     run.App().PollMilestones();
-    run.Require(log.Count(ShopMilestoneKind::ManagerReady) == 0,
+    run.Require(log.V015Count(ShopMilestoneKind::ManagerReady) == 0,
                 "Hiring an initially ready manager does not emit a false recharge notification.");
 
     co_await Click(run, "BottomManagersButton");
