@@ -147,7 +147,7 @@ private:
     void OnDestroy() override;
 
     void BindLayout(bool authoring);
-    void BindTitleScreen(ScreenBinder& ui);
+    void BuildMainMenu(ScreenBinder& ui);
     void InitializeParts();
     void FitToSafeArea() const;
     void RefreshMainMenu() const;

@@ -98,9 +98,12 @@ void ShopHud::BindLayout(bool authoring) {
     parts_ = std::make_unique<HudParts>(*this);
     const bool gameplay = sceneKind_ == ShopScreenKind::Gameplay;
     if (gameplay) parts_->gameplay.emplace(*this, titles).Bind(ui, *root_);
-    parts_->popup.Bind(ui, *root_);
-    parts_->dialog.Bind(ui, *root_, Palette());
-    if (!gameplay) BindTitleScreen(ui);
+    parts_->popup.BuildPopups(ui, *root_);
+    parts_->dialog.BuildConfirmation(ui, *root_, Palette());
+    if (!gameplay) {
+        BuildMainMenu(ui);
+        parts_->creator.emplace(*this).BuildCharacterCreator(ui, *root_);
+    }
     parts_->map.BuildWorldMap(ui, *root_);
     if (gameplay) {
         parts_->tutorial = UiHierarchyBindings::Component<ShopTutorial>(screen);
@@ -113,7 +116,7 @@ void ShopHud::BindLayout(bool authoring) {
     layoutBindings_->Finish();
 }
 
-void ShopHud::BindTitleScreen(ScreenBinder& ui) {
+void ShopHud::BuildMainMenu(ScreenBinder& ui) {
     // The menu holds its own references, and so stays out of the binding table.
     if (ui.IsAuthoring()) {
         SetMenuViewForAuthoring(&UiRect::Create(*root_, "MainMenu").Add<MainMenuView>());
@@ -121,7 +124,6 @@ void ShopHud::BindTitleScreen(ScreenBinder& ui) {
     } else {
         mainMenuView_->Initialize(this);
     }
-    parts_->creator.emplace(*this).BuildCharacterCreator(ui, *root_);
 }
 
 void ShopHud::InitializeParts() {

@@ -4,7 +4,7 @@
 
 namespace Quorvel::UI {
 
-void ConfirmationDialog::Bind(ScreenBinder& ui, UiRect& root, const ShopUiPalette& palette) {
+void ConfirmationDialog::BuildConfirmation(ScreenBinder& ui, UiRect& root, const ShopUiPalette& palette) {
     overlay_ = &ui.Shield(root, "Confirmation overlay", WholeLayout, {0.025f, 0.035f, 0.06f, 0.96f});
     UiRect& panel = ui.ModalPanel(*overlay_, "Confirmation", {440, 310, 720, 368});
     panel_ = &panel;

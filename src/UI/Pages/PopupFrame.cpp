@@ -48,7 +48,7 @@ std::string PageRootName(Page page) {
     return fmt::format("Popup page {}", StyleOf(page).name);
 }
 
-void PopupFrame::Bind(ScreenBinder& ui, UiRect& root) {
+void PopupFrame::BuildPopups(ScreenBinder& ui, UiRect& root) {
     const ShopUiPalette& palette = hud_.Palette();
     BindBackdrop(ui, root);
     UiRect& panel = ui.ModalPanel(backdrop_->Object(), "PopupPanel", {480, 160, 640, 694});

@@ -14,7 +14,7 @@ public:
     explicit PopupFrame(HudHost& hud) : hud_(hud), pages_(hud) {}
 
     /// Binds the frame and the pages of the HUD's kind of screen, and leaves it hidden.
-    void Bind(ScreenBinder& ui, UiRect& root);
+    void BuildPopups(ScreenBinder& ui, UiRect& root);
     void Initialize();
     /// Rewrites the open page and fits the panel to the display.
     void Refresh(const Core::Economy& game);
