@@ -31,8 +31,10 @@ void PaintTab(const Button& tab, Color fill, Color icon) {
     SetCompactIconColor(&tab, icon);
 }
 
-/// A tab lies on the dock's glass, and so shows no frame of its own.
-void RemoveGlassFrame(const Button& tab) {
+/// Only the marked tab has a fill. Every tab lies on the dock's glass, and so shows no frame of its own.
+void StyleGlassTab(const Button& tab, bool selected, const ShopUiPalette& palette) {
+    PaintTab(tab, selected ? GlassTabMark : Color::Clear(),
+             selected ? palette.paper : Lerp(palette.muted, palette.paper, 0.55f));
     auto* glass = tab.Object().Get<ShopGlassSurface>();
     if (!glass) return;
     glass->SetEnabled(false);
@@ -109,9 +111,7 @@ void BottomDock::RefreshTabs() const {
         const Button& tab = *tabs[index];
         const bool selected = index == marked;
         if (glass) {
-            PaintTab(tab, selected ? GlassTabMark : Color::Clear(),
-                     selected ? palette.paper : Lerp(palette.muted, palette.paper, 0.55f));
-            RemoveGlassFrame(tab);
+            StyleGlassTab(tab, selected, palette);
         } else {
             PaintTab(tab, selected ? palette.lilac : palette.raised, selected ? palette.ink : palette.lilac);
         }

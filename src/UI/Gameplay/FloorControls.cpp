@@ -50,7 +50,7 @@ void FloorControls::Bind(ScreenBinder& ui, UiRect& root) {
         root, "OrderBoardButton", "", OnFloor(OrderBoardRegion), Color::Clear(),
         [this] { hud_.OpenPage(Page::Orders); }, 18);
     orderBoard_.label->SetColor(hud_.Palette().ink);
-    BindManagers(ui, root);
+    BuildRoomManagers(ui, root);
 }
 
 void FloorControls::BindStations(ScreenBinder& ui, UiRect& root) {
@@ -68,7 +68,7 @@ void FloorControls::BindStations(ScreenBinder& ui, UiRect& root) {
     }
 }
 
-void FloorControls::BindManagers(ScreenBinder& ui, UiRect& root) {
+void FloorControls::BuildRoomManagers(ScreenBinder& ui, UiRect& root) {
     for (int manager = 0; manager < Economy::ManagerCount; ++manager) {
         const auto cast = [this, manager] {
             if (hud_.App().Act("boost", manager)) hud_.RequestFloorRedraw();

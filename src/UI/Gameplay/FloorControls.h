@@ -41,7 +41,7 @@ private:
     };
 
     void BindStations(ScreenBinder& ui, UiRect& root);
-    void BindManagers(ScreenBinder& ui, UiRect& root);
+    void BuildRoomManagers(ScreenBinder& ui, UiRect& root);
     bool Shows(int room) const;
     void RefreshStation(const Core::Economy& game, int station) const;
     void RefreshManager(const Core::Economy& game, int manager) const;

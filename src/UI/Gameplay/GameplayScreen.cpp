@@ -13,7 +13,7 @@ GameplayScreen::GameplayScreen(HudHost& hud, const VuruvovTitles& titles)
       glass(hud) {}
 
 void GameplayScreen::Bind(ScreenBinder& ui, UiRect& root) {
-    header.Bind(ui, root);
+    header.BuildHeader(ui, root);
     floor.Bind(ui, root);
     controls.Bind(ui, root);
     floor.BindTransition(ui, root);

@@ -30,8 +30,11 @@ void RoomNavigator::Refresh(const Core::Economy& game) {
         return;
     }
     for (const LabelledButton& tab : tabs_) tab.SetActive(false);
-    RefreshArrow(arrows_->previousButton, -1, "Previous room");
-    RefreshArrow(arrows_->nextButton, 1, "Next room");
+    const bool blocked = !CanNavigateRooms(hud_) || hud_.IsRoomTransitioning();
+    const int previous = AdjacentRoomIndex(-1);
+    const int next = AdjacentRoomIndex(1);
+    SetRoomArrow(arrows_->previousButton, !blocked && previous >= 0, previous, "Previous room");
+    SetRoomArrow(arrows_->nextButton, !blocked && next < ViewRoomCount, next, "Next room");
 }
 
 void RoomNavigator::RefreshTab(const Core::Economy& game, int room) const {
@@ -51,27 +54,27 @@ void RoomNavigator::RefreshTab(const Core::Economy& game, int room) const {
     }
 }
 
-void RoomNavigator::RefreshArrow(Button* arrow, int direction, std::string_view title) const {
+void RoomNavigator::SetRoomArrow(Button* arrow, bool visible, int destination, std::string_view title) const {
     if (!arrow) return;
-    const int destination = AdjacentRoom(direction);
-    const bool visible = destination >= 0 && CanNavigateRooms(hud_) && !hud_.IsRoomTransitioning();
     arrow->Object().SetActive(visible);
-    arrow->SetInteractable(visible);
+    arrow->SetInteractable(visible && !hud_.IsRoomTransitioning());
+    const int room = GetRoomAtNavigationIndex(destination);
     auto* hint = arrow->Object().Get<ShopIconHint>();
-    if (hint && destination >= 0) hint->title = fmt::format("{}: {}", title, RoomNames[destination]);
+    if (hint && room >= 0) hint->title = fmt::format("{}: {}", title, RoomNames[room]);
 }
 
-int RoomNavigator::AdjacentRoom(int direction) const {
+int RoomNavigator::AdjacentRoomIndex(int direction) const {
     const int step = direction < 0 ? -1 : 1;
-    for (int place = RoomNavigationIndex(hud_.ActiveRoom()) + step;; place += step) {
-        const int room = GetRoomAtNavigationIndex(place);
-        if (room < 0 || IsVisualRoomAvailable(hud_.Game(), room)) return room;
+    int place = RoomNavigationIndex(hud_.ActiveRoom()) + step;
+    while (place >= 0 && place < ViewRoomCount && !IsVisualRoomAvailable(hud_.Game(), RoomNavigationOrder[place])) {
+        place += step;
     }
+    return place;
 }
 
 void RoomNavigator::Navigate(int direction) {
     if (direction == 0 || !CanNavigateRooms(hud_) || hud_.IsRoomTransitioning()) return;
-    if (const int room = AdjacentRoom(direction); room >= 0) hud_.SelectRoom(room);
+    if (const int room = GetRoomAtNavigationIndex(AdjacentRoomIndex(direction)); room >= 0) hud_.SelectRoom(room);
 }
 
 UiRect* RoomNavigator::Tab(int room) const {

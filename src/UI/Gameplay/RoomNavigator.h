@@ -27,9 +27,11 @@ public:
 
 private:
     void RefreshTab(const Core::Economy& game, int room) const;
-    void RefreshArrow(Button* arrow, int direction, std::string_view title) const;
-    /// The nearest available room in that direction; -1 for none.
-    int AdjacentRoom(int direction) const;
+    /// `destination` is a place in `RoomNavigationOrder`, which names the room in the arrow's hint.
+    void SetRoomArrow(Button* arrow, bool visible, int destination, std::string_view title) const;
+    /// The place of the nearest available room in that direction: -1 when none lies before, `ViewRoomCount` when
+    /// none lies after.
+    int AdjacentRoomIndex(int direction) const;
 
     HudHost& hud_;
     const VuruvovTitles& titles_;

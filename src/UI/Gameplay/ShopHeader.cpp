@@ -47,7 +47,7 @@ std::string IncomeLine(const Economy& game, bool glass) {
 
 }  // namespace
 
-void ShopHeader::Bind(ScreenBinder& ui, UiRect& root) {
+void ShopHeader::BuildHeader(ScreenBinder& ui, UiRect& root) {
     const ShopUiPalette& palette = hud_.Palette();
     BindLogo(ui, root, palette);
     town_ = &ui.Label(root, "Location", "VAZIZEZAV / SHOP 01", {152, 54, 380, 18}, 11, palette.muted);

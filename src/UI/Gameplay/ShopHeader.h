@@ -10,7 +10,7 @@ class ShopHeader {
 public:
     ShopHeader(HudHost& hud, const VuruvovTitles& titles) : hud_(hud), titles_(titles) {}
 
-    void Bind(ScreenBinder& ui, UiRect& root);
+    void BuildHeader(ScreenBinder& ui, UiRect& root);
     void Refresh(const Core::Economy& game);
 
 private:

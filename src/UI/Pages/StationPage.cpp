@@ -30,14 +30,11 @@ void Write(Text* text, std::string_view words) {
     if (text) text->SetText(words);
 }
 
-/// The glass layout's own texts speak only of a working station.
-void ShowGlassTexts(const ShopVuruvovGlassLayout& glass, bool shown) {
-    for (const auto& text : {glass.stationLevel, glass.stationCost, glass.stationGain, glass.stationRateLabel,
-                             glass.stationMilestoneTitle}) {
-        if (!text) continue;
-        text->Object().SetActive(shown);
-        if (!shown) text->SetText("");
-    }
+/// The glass layout's own texts speak only of a working station, and keep no old figure while hidden.
+void SetGlassStationTextVisible(Text* text, bool visible) {
+    if (!text) return;
+    text->Object().SetActive(visible);
+    if (!visible) text->SetText("");
 }
 
 }  // namespace
@@ -108,7 +105,12 @@ void StationPage::Refresh(const Economy& game) {
     operating_->SetActive(open);
     locked_->SetActive(!open);
     ShowGoods(open ? *goods_ : *lockedGoods_);
-    if (glass) ShowGlassTexts(*glass, open);
+    if (glass) {
+        for (const auto& text : {glass->stationLevel, glass->stationCost, glass->stationGain, glass->stationRateLabel,
+                                 glass->stationMilestoneTitle}) {
+            SetGlassStationTextVisible(text, open);
+        }
+    }
     if (!open) return RefreshLocked(game);
 
     const StationReport report(game, Station(), bulkAmount_);

@@ -46,14 +46,14 @@ void PlacePicture(Element picture) {
 }
 
 /// The station's name on the left, and the level, which a refresh writes and colours, on the right.
-void StyleGlassTab(Element tab, int station) {
+void StyleGlassStationTab(Element tab, int station) {
     FilledButton(tab.At(Over(PixelWorkshop::StationTabRegion(station), 288, 48)), Palette.normalStationBackground);
     Figure(tab.Add("Station name").Pin(Anchor::Left, 16, -2, 180, 24)).FontSize(16).Say(UI::StationTabName(station));
     Figure(tab["Label"].Fill(192, 0, 16, 4)).FontSize(18).Align(TextAlign::MiddleRight);
 }
 
 /// Two lines: the name, then the level and price.
-void StyleClassicTab(Element tab, int station) {
+void StyleClassicStationTab(Element tab, int station) {
     FilledButton(tab.At(Over(PixelWorkshop::StationTabRegion(station), 240, 56)), Palette.normalStationBackground);
     Priced(tab).FontSize(16);
 }
@@ -71,7 +71,7 @@ void LayOutStations(const ScreenDraft& draft, Element floor) {
     }
     for (int station = 0; station < ShopStations::StationCount; ++station) {
         const Element tab = Hint(take(station, fmt::format("Station{}Button", station)), UI::StationTabName(station));
-        draft.IsGlass() ? StyleGlassTab(tab, station) : StyleClassicTab(tab, station);
+        draft.IsGlass() ? StyleGlassStationTab(tab, station) : StyleClassicStationTab(tab, station);
         if (const int extra = station - UI::FirstExtraStation; extra >= 0) {
             controls.extraStationButtons[extra] = tab.As<Button>();
             controls.extraStationLabels[extra] = tab["Label"].As<Text>();
