@@ -97,19 +97,27 @@ bool ShopFloor::ShouldTry(int place) {
     return true;
 }
 
+template <typename Available>
+bool ShopFloor::BeginRoomJob(int place, StationState& team, const Room& room, double speed, RoundRobin& batch,
+                             Available available) {
+    room.recipes.ForEachFrom(
+        team.cursor, [&](int recipe) { batch.Offer(recipe, available(state_.recipes[recipe], products_[recipe])); });
+    if (batch.Empty()) return false;
+
+    BeginJob(place, team, batch, room.batchSize);
+    team.batchCapacity = room.batchSize;
+    team.cycleSpeed = speed;
+    return true;
+}
+
 void ShopFloor::StartProcessing(int index) {
     const Room& room = rooms_[index];
     StationState& team = state_.roomProcessors[index];
+    const auto craftable = [](const RecipeState& stock, const Product& product) {
+        return std::min(stock.raw, product.readyCapacity - stock.ready);
+    };
     RoundRobin batch;
-    room.recipes.ForEachFrom(team.cursor, [&](int recipe) {
-        const RecipeState& stock = state_.recipes[recipe];
-        batch.Offer(recipe, std::min(stock.raw, products_[recipe].readyCapacity - stock.ready));
-    });
-    if (batch.Empty()) return;
-
-    BeginJob(Workplace::Crafting(index), team, batch, room.batchSize);
-    team.batchCapacity = room.batchSize;
-    team.cycleSpeed = room.craftSpeed;
+    if (!BeginRoomJob(Workplace::Crafting(index), team, room, room.craftSpeed, batch, craftable)) return;
     for (const auto [recipe, units] : batch.Shares()) {
         int& raw = state_.recipes[recipe].raw;
         raw -= units;
@@ -121,16 +129,11 @@ void ShopFloor::StartProcessing(int index) {
 void ShopFloor::StartDelivery(int index) {
     const Room& room = rooms_[index];
     StationState& team = state_.deliveries[index];
+    const auto deliverable = [](const RecipeState& stock, const Product& product) {
+        return std::min(stock.ready, product.shelfCapacity - stock.finished);
+    };
     RoundRobin batch;
-    room.recipes.ForEachFrom(team.cursor, [&](int recipe) {
-        const RecipeState& stock = state_.recipes[recipe];
-        batch.Offer(recipe, std::min(stock.ready, products_[recipe].shelfCapacity - stock.finished));
-    });
-    if (batch.Empty()) return;
-
-    BeginJob(Workplace::Delivery(index), team, batch, room.batchSize);
-    team.batchCapacity = room.batchSize;
-    team.cycleSpeed = room.dispatchSpeed;
+    if (!BeginRoomJob(Workplace::Delivery(index), team, room, room.dispatchSpeed, batch, deliverable)) return;
     for (const auto [recipe, units] : batch.Shares()) state_.recipes[recipe].ready -= units;
     if (!LoadWholeShares(team, readyStock_, batch)) LoadUnitByUnit(team, readyStock_, batch);
     worthTrying_.Add(Workplace::Crafting(index));

@@ -78,6 +78,11 @@ private:
     void ReadOrders();
 
     bool ShouldTry(int place);
+    /// Offers a room's team its unlocked recipes in turn, `available(stock, product)` units of each, and starts the
+    /// job on the batch dealt from them. False, and the team stays idle, when none has any to offer.
+    template <typename Available>
+    bool BeginRoomJob(int place, StationState& team, const Room& room, double speed, RoundRobin& batch,
+                      Available available);
     void StartProcessing(int room);
     void StartDelivery(int room);
     void StartSelling();
