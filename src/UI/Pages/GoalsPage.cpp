@@ -5,6 +5,7 @@
 #include "Application/ShopApp.h"
 #include "Core/Economy.h"
 #include "UI/Shared/HudText.h"
+#include "UI/Shared/RegionBadge.h"
 #include "UI/Shared/ShopV017Controls.h"
 
 namespace Quorvel::UI {
@@ -20,12 +21,6 @@ int GoalToShow(const Economy& game) {
         if (unclaimed < 0 && !game.State().claimedGoals[goal]) unclaimed = goal;
     }
     return unclaimed;
-}
-
-std::string BadgeAction(const Economy& game, int location) {
-    if (game.LocationAchievementClaimed(location)) return "Earned";
-    if (!game.CanClaimLocationAchievement(location)) return "In progress";
-    return fmt::format("Claim {} gems", Economy::LocationAchievementReward(location));
 }
 
 }  // namespace
@@ -107,7 +102,7 @@ void GoalsPage::RefreshBadge(const Economy& game) const {
     const int location = game.State().activeLocation;
     controls_->locationAchievementTitle->SetText(Economy::LocationAchievementName(location));
     controls_->locationAchievementProgress->SetText(game.LocationAchievementProgress(location));
-    controls_->locationAchievementAction->SetText(BadgeAction(game, location));
+    controls_->locationAchievementAction->SetText(BadgeButtonText(game, location, "Earned", "In progress"));
     controls_->locationAchievementButton->SetInteractable(game.CanClaimLocationAchievement(location));
 }
 

@@ -10,6 +10,7 @@
 #include "Base/Errors.h"
 #include "Base/Utf8.h"
 #include "UI/Shared/HudText.h"
+#include "UI/Shared/RegionBadge.h"
 #include "UI/WorldMap/MapIslands.h"
 #include "UI/WorldMap/ShopWorldMapExpansion.h"
 
@@ -56,12 +57,6 @@ std::string TravelTitle(const Economy& game, int location) {
     if (location == game.State().activeLocation) return "YOU ARE HERE";
     if (game.IsLocationUnlocked(location)) return "MOVE HERE  ·  FREE";
     return fmt::format("UNLOCK & MOVE  ·  {} g", Number(Economy::LocationDefinitions[location].unlockCost));
-}
-
-std::string BadgeTitle(const Economy& game, int location) {
-    if (game.LocationAchievementClaimed(location)) return "Badge earned";
-    if (!game.CanClaimLocationAchievement(location)) return "Region badge";
-    return fmt::format("Claim {} gems", Economy::LocationAchievementReward(location));
 }
 
 }  // namespace
@@ -226,7 +221,7 @@ void WorldMapScreen::RefreshDestination(const Economy& game) const {
 
 void WorldMapScreen::RefreshExpandedMap(const Economy& game) const {
     badge_.SetInteractable(game.CanClaimLocationAchievement(selectedLocation_));
-    badge_.SetText(BadgeTitle(game, selectedLocation_));
+    badge_.SetText(BadgeButtonText(game, selectedLocation_, "Badge earned", "Region badge"));
     status_->SetText(moveFailed_ ? "Couldn't save the move. Your shop and gold are unchanged. Please try again."
                                  : fmt::format("{} · {}", Economy::LocationAchievementName(selectedLocation_),
                                                game.LocationAchievementProgress(selectedLocation_)));
