@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "Engine/Ui/FocusSystem.h"
 #include "Engine/Ui/Raycast.h"
@@ -37,6 +39,21 @@ bool ShowsAlone(const RuntimeSmoke& run, const UiRect* layer) {
 bool FillsFrame(const RuntimeSmoke& run, const UiRect& layer) {
     const Vec2 gap = layer.Size() - run.Hud().Root()->Size();
     return std::abs(gap.x) <= 1 && std::abs(gap.y) <= 1;
+}
+
+/// What the checks of a full-screen layer say of it, in the order they are made.
+struct FullScreenSentences {
+    std::string_view opensAlone;
+    std::string_view fillsFrame;
+    std::string_view confinesKeyboard;
+};
+
+/// The layer is open with no popup over it, fills the interface frame and keeps the keyboard inside. Returns it.
+const UiRect& RequireFullScreen(RuntimeSmoke& run, bool open, const UiRect* layer, const FullScreenSentences& says) {
+    run.Require(open && ShowsAlone(run, layer), std::string(says.opensAlone));
+    run.Require(FillsFrame(run, *layer), std::string(says.fillsFrame));
+    run.Require(ConfinesKeyboard(*layer), std::string(says.confinesKeyboard));
+    return *layer;
 }
 
 }  // namespace
@@ -80,11 +97,11 @@ void CheckMenuPopupScope(RuntimeSmoke& run) {
 
 void CheckWorldMapScope(RuntimeSmoke& run) {
     const UI::ShopHud& hud = run.Hud();
-    run.Require(hud.IsWorldMapOpen() && ShowsAlone(run, hud.WorldMapRoot()),
-                "Regional progression opens its dedicated map screen.");
-    const UiRect& map = *hud.WorldMapRoot();
-    run.Require(FillsFrame(run, map), "The world map fills the safe interface frame.");
-    run.Require(ConfinesKeyboard(map), "World-map keyboard navigation cannot reach the shop or main menu behind it.");
+    const UiRect& map = RequireFullScreen(
+        run, hud.IsWorldMapOpen(), hud.WorldMapRoot(),
+        {.opensAlone = "Regional progression opens its dedicated map screen.",
+         .fillsFrame = "The world map fills the safe interface frame.",
+         .confinesKeyboard = "World-map keyboard navigation cannot reach the shop or main menu behind it."});
     const UiRect* behind = hud.IsMainMenuOpen() ? &PlayButton() : hud.GetTapTarget(CounterStation);
     run.Require(behind && IsFrontmostAt(map, behind->ScreenCenter()),
                 "The map blocks pointer input aimed at the underlying menu or shop control.");
@@ -92,11 +109,11 @@ void CheckWorldMapScope(RuntimeSmoke& run) {
 
 void CheckCharacterCreatorScope(RuntimeSmoke& run) {
     const UI::ShopHud& hud = run.Hud();
-    run.Require(hud.IsCharacterCreatorOpen() && ShowsAlone(run, hud.CharacterCreatorRoot()),
-                "Character design opens its dedicated full-screen scene rather than a gameplay popup.");
-    const UiRect& creator = *hud.CharacterCreatorRoot();
-    run.Require(FillsFrame(run, creator), "The creator occupies the complete safe interface frame.");
-    run.Require(ConfinesKeyboard(creator), "Creator keyboard navigation cannot reach hidden menu or world controls.");
+    const UiRect& creator = RequireFullScreen(
+        run, hud.IsCharacterCreatorOpen(), hud.CharacterCreatorRoot(),
+        {.opensAlone = "Character design opens its dedicated full-screen scene rather than a gameplay popup.",
+         .fillsFrame = "The creator occupies the complete safe interface frame.",
+         .confinesKeyboard = "Creator keyboard navigation cannot reach hidden menu or world controls."});
     run.Require(IsFrontmostAt(creator, PlayButton().ScreenCenter()),
                 "The creator intercepts pointer input directed at the main-menu Play control behind it.");
 }
