@@ -8,7 +8,7 @@ namespace {
 /// A first launch, from nothing loaded to the title screen drawn once by the software renderer.
 void LaunchToTitle(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
-        Testing::TestGame game({.save = std::nullopt, .scene = ShopSceneKind::MainMenu, .showSplash = true});
+        Testing::TestGame game({.save = std::nullopt, .scene = Runtime::ShopSceneKind::MainMenu, .showSplash = true});
         benchmark::DoNotOptimize(game.Capture());
     }
 }

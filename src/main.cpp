@@ -52,7 +52,7 @@ int Play(const std::vector<std::string>& arguments) {
     Engine engine(device.MakeHost());
     ShopApp::BeginPlaySession();
     UI::HalvernSplashView::ResetLaunch();
-    engine.OpenScene(ShopSceneFlow::BootstrapScenePath);
+    engine.OpenScene(Runtime::ShopSceneFlow::BootstrapScenePath);
     QA::AttachWhenRequested(engine);
 
     // A verification run that was cut short has not passed.

@@ -9,6 +9,10 @@
 
 namespace Quorvel {
 
+using Runtime::ShopBootstrap;
+using Runtime::ShopSceneEntry;
+using Runtime::ShopSceneFlow;
+
 void RegisterApplicationTypes() {
     RegisterTypes<ShopApp, ShopBootstrap, ShopSceneEntry, ShopSceneFlow, Audio::ShopMusic>();
 }

@@ -8,6 +8,7 @@
 namespace Quorvel {
 
 using Core::Economy;
+using Runtime::ShopMilestoneKind;
 
 namespace {
 

@@ -16,7 +16,7 @@ std::string DescribeNextOrder(const Core::Economy& game);
 /// Finds the orders, managers and goals that have become ready since it last looked.
 class MilestoneWatcher {
 public:
-    using Announce = std::function<void(const ShopMilestone&)>;
+    using Announce = std::function<void(const Runtime::ShopMilestone&)>;
 
     /// The first look at an economy announces nothing: what is ready by then is no news.
     void Poll(std::shared_ptr<const Core::Economy> game, const Announce& announce);

@@ -10,7 +10,7 @@
 #include "Core/Economy.h"
 #include "Core/TutorialProgress.h"
 
-namespace Quorvel::NextGoalAdvisor {
+namespace Quorvel::Runtime::NextGoalAdvisor {
 namespace {
 
 using Core::Economy;
@@ -154,4 +154,4 @@ NextGoalRecommendation Evaluate(const Economy* game) {
     return game->State().renovations >= Economy::MaxRenovations ? ThrivingGoal() : RenovationGoal(*game);
 }
 
-}  // namespace Quorvel::NextGoalAdvisor
+}  // namespace Quorvel::Runtime::NextGoalAdvisor

@@ -2,11 +2,11 @@
 
 #include <string>
 
-namespace Quorvel {
-
-namespace Core {
+namespace Quorvel::Core {
 class Economy;
 }
+
+namespace Quorvel::Runtime {
 
 enum class NextGoalKind { None, Tutorial, Orders, Recipe, Specialization, Location, Renovation };
 
@@ -30,4 +30,4 @@ NextGoalRecommendation Evaluate(const Core::Economy* game);
 
 }  // namespace NextGoalAdvisor
 
-}  // namespace Quorvel
+}  // namespace Quorvel::Runtime

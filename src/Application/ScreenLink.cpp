@@ -5,6 +5,9 @@
 
 namespace Quorvel {
 
+using Runtime::ShopSceneKind;
+namespace ShopStations = Runtime::ShopStations;
+
 void ScreenLink::Attach(ShopApp& app, ShopScreen& view, Camera& camera, ShopSceneKind kind) {
     if (hud_ != &view) Detach(hud_);
     hud_ = view;

@@ -16,11 +16,11 @@ public:
     ShopScreen* Hud() const { return hud_; }
     Camera* WorldCamera() const { return worldCamera_; }
     /// The kind of the last screen that was attached, even after it has gone.
-    ShopSceneKind CurrentScene() const { return currentScene_; }
+    Runtime::ShopSceneKind CurrentScene() const { return currentScene_; }
 
     /// Binds `view` in place of any other screen and shows it the remembered station. If binding throws, no screen
     /// is attached.
-    void Attach(ShopApp& app, ShopScreen& view, Camera& camera, ShopSceneKind kind);
+    void Attach(ShopApp& app, ShopScreen& view, Camera& camera, Runtime::ShopSceneKind kind);
     /// Nothing unless `view` is the attached screen.
     void Detach(const ShopScreen* view);
 
@@ -39,12 +39,12 @@ private:
         float seconds = 0;
     };
 
-    bool ShowsGameplay() const { return hud_ && currentScene_ == ShopSceneKind::Gameplay; }
+    bool ShowsGameplay() const { return hud_ && currentScene_ == Runtime::ShopSceneKind::Gameplay; }
 
     Handle<ShopScreen> hud_;
     Handle<Camera> worldCamera_;
-    ShopSceneKind currentScene_ = ShopSceneKind::Bootstrap;
-    int gameplayStation_ = ShopStations::Counter;
+    Runtime::ShopSceneKind currentScene_ = Runtime::ShopSceneKind::Bootstrap;
+    int gameplayStation_ = Runtime::ShopStations::Counter;
     std::optional<Notice> pendingNotice_;
 };
 

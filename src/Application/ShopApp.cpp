@@ -10,6 +10,11 @@
 namespace Quorvel {
 namespace {
 
+using Runtime::ShopMilestone;
+using Runtime::ShopMilestoneKind;
+using Runtime::ShopSceneFlow;
+using Runtime::ShopSceneKind;
+
 constexpr float AutosaveSeconds = 10;
 
 /// What lasts from one `BeginPlaySession` to the next.

@@ -25,7 +25,9 @@ class ICloudSaveTransport;
 namespace QA {
 struct SessionAccess;
 }
+namespace Runtime {
 class ShopSceneFlow;
+}
 
 /// The session: one object that outlives every scene, and the screens' only way to change the shop.
 /// Each group below is defined in the source file it names.
@@ -45,7 +47,7 @@ public:
     Event<int, double, double> StationUpgraded;
     /// The gold, essence and gems gained; none is negative.
     Event<double, int, int> RewardCollected;
-    Event<const ShopMilestone&> MilestoneReached;
+    Event<const Runtime::ShopMilestone&> MilestoneReached;
 
     // ---- ShopApp.cpp: set-up, the frame and the screens.
 
@@ -62,7 +64,7 @@ public:
     /// For whoever must keep an economy or tell one from another; null before set-up.
     std::shared_ptr<Core::Economy> SharedGame() const { return shop_.Game(); }
     std::optional<Core::OfflineSummary> PendingOfflineSummary() const;
-    NextGoalRecommendation NextGoal() const { return NextGoalAdvisor::Evaluate(shop_.Game().get()); }
+    Runtime::NextGoalRecommendation NextGoal() const { return Runtime::NextGoalAdvisor::Evaluate(shop_.Game().get()); }
     std::string NextOrderDescription() const;
     /// Announces the orders, managers and goals that have become ready.
     void PollMilestones();
@@ -70,9 +72,9 @@ public:
     /// Null between scenes.
     ShopScreen* Hud() const { return screens_.Hud(); }
     Camera* WorldCamera() const { return screens_.WorldCamera(); }
-    ShopSceneKind CurrentScene() const { return screens_.CurrentScene(); }
+    Runtime::ShopSceneKind CurrentScene() const { return screens_.CurrentScene(); }
     /// Throws for a missing argument, and passes on the error of a screen that cannot bind.
-    void AttachView(ShopScreen* view, Camera* camera, ShopSceneKind kind);
+    void AttachView(ShopScreen* view, Camera* camera, Runtime::ShopSceneKind kind);
     void DetachView(const ShopScreen* view) { screens_.Detach(view); }
     /// A toast on the screen, or on the next one.
     void Notify(std::string message, float seconds = 5) { screens_.Notify(std::move(message), seconds); }
@@ -160,7 +162,7 @@ private:
 
     /// Swaps the economy without a save or an event.
     void SetGame(std::shared_ptr<Core::Economy> game) { shop_.SetGame(std::move(game)); }
-    void RaiseMilestone(const ShopMilestone& milestone) const { MilestoneReached.Raise(milestone); }
+    void RaiseMilestone(const Runtime::ShopMilestone& milestone) const { MilestoneReached.Raise(milestone); }
     void RaiseGameReplaced();
 
     struct Wallet;
@@ -173,7 +175,7 @@ private:
     MilestoneWatcher milestones_;
     Audio::SoundEffects effects_;
     Handle<Audio::ShopMusic> music_;
-    Handle<ShopSceneFlow> sceneFlow_;
+    Handle<Runtime::ShopSceneFlow> sceneFlow_;
     std::unique_ptr<Quorvel::Cloud::CloudSaveClient> cloud_;
 
     std::optional<int> initializedSessionVersion_;

@@ -12,6 +12,8 @@ namespace Quorvel {
 using Audio::Tone;
 using Core::Economy;
 using Core::MasterPart;
+using Runtime::ShopMilestoneKind;
+namespace ShopStations = Runtime::ShopStations;
 
 namespace {
 

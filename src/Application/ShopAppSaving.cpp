@@ -14,7 +14,7 @@ void ShopApp::ResetShop() {
         return Notify(fmt::format("Could not back up this shop: {}", error.what()));
     }
     welcomeMessage_.clear();
-    screens_.SelectStation(ShopStations::Counter);
+    screens_.SelectStation(Runtime::ShopStations::Counter);
     RaiseGameReplaced();
     Notify("A new shop opens. Your previous save has a backup.");
 }
@@ -33,7 +33,7 @@ bool ShopApp::TryRestoreCloud(std::optional<std::string_view> json) {
         Notify("Could not restore this cloud save. Your local shop is unchanged.");
         return false;
     }
-    screens_.SelectStation(ShopStations::Counter);
+    screens_.SelectStation(Runtime::ShopStations::Counter);
     RaiseGameReplaced();
     Notify("Cloud shop restored. Your previous local shop has a backup.");
     return true;

@@ -5,6 +5,8 @@
 
 namespace Quorvel {
 
+namespace ShopStations = Runtime::ShopStations;
+
 namespace Tour = Core::TutorialProgress;
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "Application/ShopApp.h"
 
-namespace Quorvel {
+namespace Quorvel::Runtime {
 
 void ShopBootstrap::OnStart() {
     if (ShopApp* session = ShopApp::EnsureInitialized(sessionTemplate)) session->ShowMainMenu();
 }
 
-}  // namespace Quorvel
+}  // namespace Quorvel::Runtime

@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 
-namespace Quorvel {
+namespace Quorvel::Runtime {
 
 /// The first scene's one job: start the session and ask for the title menu.
 class ShopBootstrap final : public Component {
@@ -16,4 +16,4 @@ private:
     QUORVEL_AUTHORED(ShopBootstrap, Component, sessionTemplate)
 };
 
-}  // namespace Quorvel
+}  // namespace Quorvel::Runtime

@@ -4,7 +4,7 @@
 
 #include "Application/ShopStations.h"
 
-namespace Quorvel {
+namespace Quorvel::Runtime {
 
 enum class ShopMilestoneKind { Unlock, Achievement, OrderReady, OrderClaimed, ManagerReady };
 
@@ -16,4 +16,4 @@ struct ShopMilestone {
     int Station = ShopStations::Counter;  ///< The station it points at.
 };
 
-}  // namespace Quorvel
+}  // namespace Quorvel::Runtime

@@ -3,7 +3,7 @@
 #include "Application/ShopApp.h"
 #include "Base/Log.h"
 
-namespace Quorvel {
+namespace Quorvel::Runtime {
 
 void ShopSceneEntry::Configure(ShopSceneKind kind, ShopScreen* view, Camera* camera, SceneObject* sessionTemplate) {
     sceneKind_ = kind;
@@ -24,4 +24,4 @@ void ShopSceneEntry::OnDisable() {
     if (session_) session_->DetachView(hud_);
 }
 
-}  // namespace Quorvel
+}  // namespace Quorvel::Runtime

@@ -5,7 +5,7 @@
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 
-namespace Quorvel {
+namespace Quorvel::Runtime {
 
 /// Attaches its scene's screen to the session for as long as it is enabled. A scene that is opened directly gets its
 /// session from here.
@@ -28,4 +28,4 @@ private:
     QUORVEL_AUTHORED(ShopSceneEntry, Component, sessionTemplate_, hud_, worldCamera_, sceneKind_)
 };
 
-}  // namespace Quorvel
+}  // namespace Quorvel::Runtime

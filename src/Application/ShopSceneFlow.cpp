@@ -10,7 +10,7 @@
 #include "Engine/Scene/Engine.h"
 #include "Engine/Scene/Step.h"
 
-namespace Quorvel {
+namespace Quorvel::Runtime {
 namespace {
 
 constexpr float ErrorNoticeSeconds = 10;
@@ -63,4 +63,4 @@ void ShopSceneFlow::Fail(std::string notice, std::string_view logLine) {
     screens_->Notify(lastError_, ErrorNoticeSeconds);
 }
 
-}  // namespace Quorvel
+}  // namespace Quorvel::Runtime

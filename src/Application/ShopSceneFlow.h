@@ -7,8 +7,10 @@
 #include "Engine/Scene/Component.h"
 
 namespace Quorvel {
-
 class ScreenLink;
+}
+
+namespace Quorvel::Runtime {
 
 /// Moves between the title menu and the shop, one load at a time. It lives on the session's object.
 class ShopSceneFlow final : public Component {
@@ -37,4 +39,4 @@ private:
     std::string lastError_;
 };
 
-}  // namespace Quorvel
+}  // namespace Quorvel::Runtime

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace Quorvel {
+namespace Quorvel::Runtime {
 
 enum class ShopSceneKind { Bootstrap, MainMenu, Gameplay };
 
@@ -15,4 +15,4 @@ constexpr std::string_view ToString(ShopSceneKind kind) {
     }
 }
 
-}  // namespace Quorvel
+}  // namespace Quorvel::Runtime

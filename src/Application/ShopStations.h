@@ -4,7 +4,7 @@
 
 /// The station slots of the shop view: each is a recipe's producer, a room's crafting team or the sales counter.
 /// Every look-up gives -1 for no match.
-namespace Quorvel::ShopStations {
+namespace Quorvel::Runtime::ShopStations {
 
 inline constexpr int StationCount = 26;
 inline constexpr int Counter = 7;
@@ -50,4 +50,4 @@ constexpr int CraftStation(int room) {
     return Detail::At(Detail::TeamOfRoom, room);
 }
 
-}  // namespace Quorvel::ShopStations
+}  // namespace Quorvel::Runtime::ShopStations

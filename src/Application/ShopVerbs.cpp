@@ -13,6 +13,7 @@ namespace {
 
 using Audio::Tone;
 using Core::Economy;
+namespace ShopStations = Runtime::ShopStations;
 using ShopStations::Counter;
 using ShopStations::CraftRoom;
 using ShopStations::ProducerRecipe;

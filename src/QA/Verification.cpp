@@ -33,7 +33,7 @@ namespace Quorvel::QA {
 namespace {
 
 Step VerifyTitleScreen(RuntimeSmoke& run) {
-    CheckSceneComposition(run, ShopSceneKind::MainMenu);
+    CheckSceneComposition(run, Runtime::ShopSceneKind::MainMenu);
     CheckAuthoredBindingPreservation(run);
     co_await VerifyRepeatedSceneNavigation(run);
     co_await VerifyMainMenu(run);

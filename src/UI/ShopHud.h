@@ -124,7 +124,7 @@ public:
     void OpenCosmeticBundles() override;
     void OpenWorldMap() override;
     void OpenMaster() override;
-    void OpenRecommendedGoal(const NextGoalRecommendation& goal) override;
+    void OpenRecommendedGoal(const Runtime::NextGoalRecommendation& goal) override;
     void Confirm(std::string_view title, std::string_view body, std::function<void()> action) override;
     void OpenNewShopConfirmation() override;
     /// Closes the dialog if it shows, else the page.
@@ -172,7 +172,7 @@ private:
     UiRect* root_ = nullptr;
     std::unique_ptr<HudParts> parts_;
     Handle<HalvernSplashView> splash_;
-    int selectedStation_ = ShopStations::Counter;
+    int selectedStation_ = Runtime::ShopStations::Counter;
     int activeRoom_ = ShopRoom;
     std::string toast_;
     double toastUntil_ = 0;

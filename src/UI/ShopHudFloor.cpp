@@ -11,7 +11,7 @@ namespace {
 using Presentation::PixelWorkshop;
 
 int NearestStation(int station) {
-    return std::clamp(station, 0, ShopStations::StationCount - 1);
+    return std::clamp(station, 0, Runtime::ShopStations::StationCount - 1);
 }
 
 }  // namespace

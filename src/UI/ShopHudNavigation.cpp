@@ -4,6 +4,10 @@
 
 namespace Quorvel::UI {
 
+using Runtime::NextGoalKind;
+using Runtime::NextGoalRecommendation;
+namespace ShopStations = Runtime::ShopStations;
+
 void ShopHud::OpenPage(Page page) {
     if (!AcceptsInput() || IsScreenCovered() || !parts_->popup.Offers(page)) return;
     DismissLightLayers(false);

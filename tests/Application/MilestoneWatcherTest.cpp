@@ -15,7 +15,8 @@ class Milestones : public testing::Test {
 protected:
     std::vector<std::string> Poll() {
         std::vector<std::string> heard;
-        watcher.Poll(game, [&](const ShopMilestone& news) { heard.push_back(news.Title + ": " + news.Detail); });
+        watcher.Poll(game,
+                     [&](const Runtime::ShopMilestone& news) { heard.push_back(news.Title + ": " + news.Detail); });
         return heard;
     }
 

@@ -9,7 +9,8 @@ namespace Quorvel::Testing {
 namespace {
 
 using Core::Economy;
-using NextGoalAdvisor::Evaluate;
+using Runtime::NextGoalKind;
+using Runtime::NextGoalAdvisor::Evaluate;
 using testing::StartsWith;
 
 Economy WithEveryRecipe() {
@@ -78,7 +79,7 @@ TEST(NextGoalAdvisor, ALocationNamesItsFirstUnmetConditionAndRenovationComesLast
 }
 
 TEST(ShopStations, EveryStationHasExactlyOneRole) {
-    using namespace ShopStations;
+    using namespace Runtime::ShopStations;
     for (int station = -1; station <= StationCount; ++station) {
         const int roles = (ProducerRecipe(station) >= 0) + (CraftRoom(station) >= 0) + (station == Counter);
         EXPECT_EQ(roles, IsStation(station) ? 1 : 0) << station;

@@ -12,6 +12,11 @@
 
 namespace Quorvel::Testing {
 
+using Runtime::ShopBootstrap;
+using Runtime::ShopMilestone;
+using Runtime::ShopSceneEntry;
+using Runtime::ShopSceneKind;
+
 void FakeScreen::Initialize(ShopApp& owner, bool /*menuScene*/) {
     if (failsToBind) throw InvalidOperationException("The screen is broken.");
     welcome = owner.WelcomeMessage();

@@ -51,9 +51,9 @@ protected:
     SessionFixture();
 
     /// Replaces the scene of that kind; `edit` may change its objects before they are stored.
-    void Author(ShopSceneKind kind, const std::function<void(SceneObject&)>& edit = {});
+    void Author(Runtime::ShopSceneKind kind, const std::function<void(SceneObject&)>& edit = {});
     /// Quits the game if it runs, and starts it in that scene.
-    void Launch(std::string_view scene = ShopSceneFlow::GameplayScenePath);
+    void Launch(std::string_view scene = Runtime::ShopSceneFlow::GameplayScenePath);
     /// Starts the gameplay scene on that shop, with the effects on and nothing heard yet.
     void Play(const Core::SaveState& state);
     /// Lets a scene load run to its end.

@@ -8,6 +8,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 using Session = SessionFixture;
+using Runtime::ShopBootstrap;
+using Runtime::ShopSceneFlow;
+using Runtime::ShopSceneKind;
 
 TEST_F(Session, OneSessionCarriesTheShopTheStationAndTheLastNoticeAcrossScenes) {
     disk.Write(host.folder / "shop-save-v7.json", "torn");

@@ -19,6 +19,9 @@
 namespace Quorvel::Testing {
 namespace {
 
+using Runtime::ShopSceneFlow;
+using Runtime::ShopSceneKind;
+
 constexpr int MostFramesToSettle = 600;
 
 /// A point at which the pointer reaches `target`: its centre or, where something stands on that, one around it.

@@ -20,7 +20,7 @@ struct GameOptions {
     std::optional<Core::SaveState> save = OpenShop();
     /// How long before the launch it was saved.
     double secondsAway = 0;
-    ShopSceneKind scene = ShopSceneKind::Gameplay;
+    Runtime::ShopSceneKind scene = Runtime::ShopSceneKind::Gameplay;
     /// Plays from the assets with the classic gameplay layout.
     bool classic = false;
     ScreenMetrics screen{};

@@ -15,6 +15,7 @@ namespace Quorvel::UI {
 namespace {
 
 using Testing::TestGame;
+namespace ShopStations = Runtime::ShopStations;
 
 Text& LabelOf(const TestGame& game, std::string_view button) {
     return *game.Find(button).Find<Text>("Label");

@@ -8,6 +8,7 @@
 namespace Quorvel::UI {
 namespace {
 
+using Runtime::ShopSceneKind;
 using testing::ElementsAre;
 using Testing::TestGame;
 using testing::ThrowsMessage;

@@ -6,6 +6,7 @@
 namespace Quorvel::UI {
 namespace {
 
+using Runtime::ShopSceneKind;
 using Testing::TestGame;
 
 constexpr ShopSceneKind Title = ShopSceneKind::MainMenu;

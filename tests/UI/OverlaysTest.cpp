@@ -10,6 +10,7 @@
 namespace Quorvel::UI {
 namespace {
 
+using Runtime::ShopMilestoneKind;
 using Testing::TestGame;
 
 void Announce(TestGame& game, ShopMilestoneKind kind, std::string detail) {

@@ -62,7 +62,7 @@ TEST(WorkshopPageTest, CommandsGoToTheRoomThatIsShown) {
 }
 
 TEST(BoutiquePageTest, ABundleCostsGemsOnlyOnceConfirmed) {
-    TestGame game({.scene = ShopSceneKind::MainMenu});
+    TestGame game({.scene = Runtime::ShopSceneKind::MainMenu});
     game.Game().State().gems = 100;
     Open(game, UI::Page::Boutique);
     game.Click("BoutiqueTab1Button");

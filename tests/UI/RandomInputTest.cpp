@@ -88,7 +88,7 @@ void PlayAtRandom(GameOptions options, unsigned seed) {
 }
 
 TEST(RandomInput, FromTheFirstLaunch) {
-    PlayAtRandom({.save = std::nullopt, .scene = ShopSceneKind::MainMenu, .showSplash = true}, 1);
+    PlayAtRandom({.save = std::nullopt, .scene = Runtime::ShopSceneKind::MainMenu, .showSplash = true}, 1);
 }
 
 TEST(RandomInput, InAYoungShopWithMoneyToSpend) {

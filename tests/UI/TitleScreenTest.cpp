@@ -10,7 +10,7 @@ namespace {
 
 using Testing::TestGame;
 
-constexpr ShopSceneKind Title = ShopSceneKind::MainMenu;
+constexpr Runtime::ShopSceneKind Title = Runtime::ShopSceneKind::MainMenu;
 
 HalvernSplashView& SplashOf(const TestGame& game) {
     return *game.Hud().Object().Find<HalvernSplashView>();

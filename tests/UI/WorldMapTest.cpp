@@ -47,7 +47,7 @@ TEST(WorldMap, UnlocksAfterAConfirmationAndReturnsForFree) {
 
 TEST(WorldMap, TheStatusLineFollowsTheSelectionButKeepsAFailedMove) {
     TestGame game({.save = ReadyToMove()});
-    game.Hud().OpenRecommendedGoal({.Kind = NextGoalKind::Location, .TargetId = 1});
+    game.Hud().OpenRecommendedGoal({.Kind = Runtime::NextGoalKind::Location, .TargetId = 1});
     EXPECT_TRUE(game.TextOf("Map status").starts_with("Harbor Quartermaster · "));
     game.Click("Location0Button");
     const std::string earlier = game.TextOf("Map status");
@@ -83,7 +83,7 @@ TEST(WorldMap, PaysTheBadgeOfTheSelectedLocationOnce) {
 
 TEST(WorldMap, NoDestinationsTextIsCutOff) {
     for (const Core::SaveState& save : {Testing::OpenShop(), Testing::CappedShop()}) {
-        TestGame game({.save = save, .scene = ShopSceneKind::MainMenu});
+        TestGame game({.save = save, .scene = Runtime::ShopSceneKind::MainMenu});
         game.Click("MainMenuWorldMapButton");
         for (int location = 0; location < Core::Economy::LocationCount; ++location) {
             game.Click("Location" + std::to_string(location) + "Button");

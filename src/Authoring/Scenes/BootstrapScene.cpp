@@ -12,9 +12,9 @@ namespace Quorvel::Authoring {
 
 void WriteBootstrapScene(AssetBuild& build) {
     RegisterApplicationTypes();
-    AuthorScene(build.output, ShopSceneFlow::BootstrapScenePath, [](Engine& engine) {
+    AuthorScene(build.output, Runtime::ShopSceneFlow::BootstrapScenePath, [](Engine& engine) {
         engine.CreateObject("Camera").Add<Camera>().background = UI::ShopUiPalette().ink;
-        engine.CreateObject("Bootstrap").Add<ShopBootstrap>();
+        engine.CreateObject("Bootstrap").Add<Runtime::ShopBootstrap>();
     });
 }
 

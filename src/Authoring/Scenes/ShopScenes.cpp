@@ -17,6 +17,10 @@
 namespace Quorvel::Authoring {
 namespace {
 
+using Runtime::ShopSceneEntry;
+using Runtime::ShopSceneFlow;
+using Runtime::ShopSceneKind;
+
 /// Has the binders create the screen's first layout.
 ScreenDraft DraftScreen(Engine& engine, ScreenStyle style) {
     const bool title = style == ScreenStyle::Title;

@@ -82,7 +82,7 @@ struct SessionIdentity {
     std::shared_ptr<Core::Economy> game;
     const Cloud::CloudSaveClient* cloud;
     Handle<ShopScreen> hud;
-    ShopSceneKind scene;
+    Runtime::ShopSceneKind scene;
 };
 
 void CheckSceneChange(RuntimeSmoke& run, const std::string& name, const SessionIdentity& before) {

@@ -36,7 +36,7 @@ std::string ExpectedLabel(const RuntimeSmoke& run) {
 
 }  // namespace
 
-void CheckSceneComposition(RuntimeSmoke& run, ShopSceneKind kind) {
+void CheckSceneComposition(RuntimeSmoke& run, Runtime::ShopSceneKind kind) {
     const Engine& engine = run.GetEngine();
     const std::string_view name = ToString(kind);
     run.Require(run.App().CurrentScene() == kind && engine.SceneName() == name,
@@ -51,7 +51,7 @@ void CheckSceneComposition(RuntimeSmoke& run, ShopSceneKind kind) {
                 fmt::format("{} binds a saved hierarchy instead of creating a runtime-only layout.", name));
     hud.ValidateAuthoringReferences();
     const bool hasTutorial = hud.Object().Get<UI::ShopTutorial>() != nullptr;
-    if (kind == ShopSceneKind::MainMenu) {
+    if (kind == Runtime::ShopSceneKind::MainMenu) {
         run.Require(!hud.MainFloor() && hud.MenuView() && !hasTutorial,
                     "MainMenu owns its independent menu view and excludes gameplay floor/tutorial objects.");
     } else {

@@ -13,23 +13,23 @@ namespace Quorvel::QA {
 class MilestoneLog {
 public:
     explicit MilestoneLog(ShopApp& app)
-        : subscription_(
-              app.MilestoneReached.Subscribe([this](const ShopMilestone& raised) { raised_.push_back(raised); })) {}
+        : subscription_(app.MilestoneReached.Subscribe(
+              [this](const Runtime::ShopMilestone& raised) { raised_.push_back(raised); })) {}
     MilestoneLog(const MilestoneLog&) = delete;
     MilestoneLog& operator=(const MilestoneLog&) = delete;
 
-    int V015Count(ShopMilestoneKind kind) const {
-        return static_cast<int>(std::ranges::count(raised_, kind, &ShopMilestone::Kind));
+    int V015Count(Runtime::ShopMilestoneKind kind) const {
+        return static_cast<int>(std::ranges::count(raised_, kind, &Runtime::ShopMilestone::Kind));
     }
 
-    std::optional<ShopMilestone> V015Last(ShopMilestoneKind kind) const {
-        const auto found = std::ranges::find(raised_.rbegin(), raised_.rend(), kind, &ShopMilestone::Kind);
+    std::optional<Runtime::ShopMilestone> V015Last(Runtime::ShopMilestoneKind kind) const {
+        const auto found = std::ranges::find(raised_.rbegin(), raised_.rend(), kind, &Runtime::ShopMilestone::Kind);
         if (found == raised_.rend()) return std::nullopt;
         return *found;
     }
 
 private:
-    std::vector<ShopMilestone> raised_;
+    std::vector<Runtime::ShopMilestone> raised_;
     Subscription subscription_;
 };
 

@@ -39,11 +39,11 @@ struct Baseline {
 };
 
 bool IsOnTitle(const RuntimeSmoke& run) {
-    return run.App().CurrentScene() == ShopSceneKind::MainMenu && run.Hud().IsMainMenuOpen();
+    return run.App().CurrentScene() == Runtime::ShopSceneKind::MainMenu && run.Hud().IsMainMenuOpen();
 }
 
 bool IsInShop(const RuntimeSmoke& run) {
-    return run.App().CurrentScene() == ShopSceneKind::Gameplay && !run.Hud().IsMainMenuOpen();
+    return run.App().CurrentScene() == Runtime::ShopSceneKind::Gameplay && !run.Hud().IsMainMenuOpen();
 }
 
 bool ShowsBoutique(const RuntimeSmoke& run) {

@@ -19,6 +19,10 @@
 namespace Quorvel::QA {
 namespace {
 
+using Runtime::ShopMilestone;
+using Runtime::ShopMilestoneKind;
+namespace ShopStations = Runtime::ShopStations;
+
 Handle<UI::ShopEventNotifications> Notices(const RuntimeSmoke& run) {
     return run.HasScreen() ? run.Hud().Object().Get<UI::ShopEventNotifications>() : nullptr;
 }

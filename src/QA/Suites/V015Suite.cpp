@@ -187,7 +187,7 @@ Step VisitFamily(RuntimeSmoke& run, ProductFamily family) {
                 fmt::format("The {} family contains four independently producing products.", family.name));
     co_await SwitchRoom(run, family.viewRoom);
     for (const int recipe : recipes) {
-        const int station = ShopStations::ProducerStation(recipe);
+        const int station = Runtime::ShopStations::ProducerStation(recipe);
         run.Require(run.Game().ProducerRate(recipe) > 0 && HasActiveButton(fmt::format("Station{}Button", station)) &&
                         PixelWorkshop::RoomForStation(station) == family.viewRoom,
                     Economy::Recipes[recipe].name + " has an active room station and a real positive production rate.");

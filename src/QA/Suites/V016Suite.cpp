@@ -41,7 +41,7 @@ bool IncludesInAnyCase(const Text& text, std::string_view value) {
 }
 
 void V016CheckSelectedProducer(RuntimeSmoke& run, int recipe) {
-    run.Require(ShowsCardOf(run, ShopStations::ProducerStation(recipe)),
+    run.Require(ShowsCardOf(run, Runtime::ShopStations::ProducerStation(recipe)),
                 fmt::format("Producer {} opens its own read-only compact selection.", recipe));
 
     const UI::ShopStationSelection& card = *Card(run);
@@ -174,8 +174,9 @@ Step ReachWorkshopGate(RuntimeSmoke& run) {
     run.Require(run.Game().UpgradeRoomProcessor(0, 9) && run.Game().CanSpecialize(0),
                 "The specialization fixture reaches the actual potion crafting level gate.");
     co_await RefreshAndWait(run);
-    run.Require(run.App().NextGoal().Kind != NextGoalKind::Specialization && !HasActiveButton("WorkshopButton") &&
-                    !HasActiveButton("SelectedWorkshopOptionsButton") && !HasActiveButton("Specialization1Button"),
+    run.Require(run.App().NextGoal().Kind != Runtime::NextGoalKind::Specialization &&
+                    !HasActiveButton("WorkshopButton") && !HasActiveButton("SelectedWorkshopOptionsButton") &&
+                    !HasActiveButton("Specialization1Button"),
                 "An eligible workshop does not create a persistent global specialization prompt or floor action.");
 }
 

@@ -22,6 +22,7 @@ namespace {
 
 using Core::Economy;
 using Presentation::PixelWorkshop;
+using Runtime::ShopMilestoneKind;
 
 constexpr std::array CounterMilestones{100, 200, 300, 400, 500};
 constexpr Rect RuneRegion{249, 276, 216, 19};

@@ -169,8 +169,8 @@ Step ResumeShop(RuntimeSmoke& run, const SaveState& expected) {
 
 }  // namespace
 
-Step VerifyMasterCustomization(RuntimeSmoke& run, ShopSceneKind origin) {
-    const bool fromMenu = origin == ShopSceneKind::MainMenu;
+Step VerifyMasterCustomization(RuntimeSmoke& run, Runtime::ShopSceneKind origin) {
+    const bool fromMenu = origin == Runtime::ShopSceneKind::MainMenu;
     if (!fromMenu) co_await LeaveShopForCreator(run);
     const auto before = Snapshot(run.State());
     auto expected = before;

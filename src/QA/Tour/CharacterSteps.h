@@ -5,6 +5,6 @@
 namespace Quorvel::QA {
 
 /// Designs and saves a shop manager, starting and ending on the title menu of the closed shop or on the shop floor.
-Step VerifyMasterCustomization(RuntimeSmoke& run, ShopSceneKind origin);
+Step VerifyMasterCustomization(RuntimeSmoke& run, Runtime::ShopSceneKind origin);
 
 }  // namespace Quorvel::QA

@@ -126,7 +126,7 @@ Step VerifyRoomCustomization(RuntimeSmoke& run) {
     for (int room = 0; room < VisualRoomCount; ++room) {
         if (V017ExpectedRoomAvailable(run, room)) co_await StyleRoom(run, room);
     }
-    co_await VerifyMasterCustomization(run, ShopSceneKind::Gameplay);
+    co_await VerifyMasterCustomization(run, Runtime::ShopSceneKind::Gameplay);
     CheckLooksSurviveCloudCopy(run);
     co_await Frame(run);
 }

@@ -70,7 +70,7 @@ Step VerifyMainMenu(RuntimeSmoke& run) {
     co_await VerifyVuruvovMenuShortcuts(run);
     co_await VerifyMenuSettings(run);
     co_await VerifyFreshWorldMap(run);
-    co_await VerifyMasterCustomization(run, ShopSceneKind::MainMenu);
+    co_await VerifyMasterCustomization(run, Runtime::ShopSceneKind::MainMenu);
 
     const auto before = Snapshot(run.State());
     co_await Click(run, "MainMenuPlayButton");

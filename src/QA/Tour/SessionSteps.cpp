@@ -17,6 +17,9 @@
 namespace Quorvel::QA {
 namespace {
 
+using Runtime::ShopSceneFlow;
+using Runtime::ShopSceneKind;
+
 bool IsAtCounter(const UI::ShopHud& hud) {
     return hud.ActiveRoom() == ShopRoom && hud.SelectedStation() == CounterStation;
 }

@@ -16,6 +16,7 @@ namespace {
 
 using Core::Economy;
 using Presentation::PixelWorkshop;
+namespace ShopStations = Runtime::ShopStations;
 
 constexpr Color StationTabColour{0.15f, 0.12f, 0.22f, 0.96f};
 constexpr Color NameplateColour{0.11f, 0.08f, 0.18f, 0.9f};

@@ -48,7 +48,7 @@ private:
 
     HudHost& hud_;
     const VuruvovTitles& titles_;
-    std::array<Station, ShopStations::StationCount> stations_;
+    std::array<Station, Runtime::ShopStations::StationCount> stations_;
     std::array<RoomManager, Core::Catalogue::ManagerCount> managers_;
     LabelledButton orderBoard_;
 };

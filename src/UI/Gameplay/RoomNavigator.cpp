@@ -40,7 +40,7 @@ void RoomNavigator::Refresh(const Core::Economy& game) {
 void RoomNavigator::RefreshTab(const Core::Economy& game, int room) const {
     const ShopUiPalette& palette = hud_.Palette();
     // The shopfront has no recipe, and the first room's is never locked.
-    const int recipe = ShopStations::ProducerRecipe(RoomFirstStation[room]);
+    const int recipe = Runtime::ShopStations::ProducerRecipe(RoomFirstStation[room]);
     const bool locked = recipe > 0 && !game.State().recipes[recipe].unlocked;
     const bool ready = locked && game.CanUnlockRecipe(recipe);
 

@@ -20,6 +20,7 @@ namespace Quorvel::UI {
 namespace {
 
 using TourLessons::LastStep;
+namespace ShopStations = Runtime::ShopStations;
 
 constexpr Color Paper = Color::From({246, 238, 215, 255});
 constexpr Color Muted = Color::From({181, 200, 204, 255});

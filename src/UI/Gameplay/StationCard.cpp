@@ -11,6 +11,7 @@ namespace Quorvel::UI {
 namespace {
 
 using Core::Economy;
+namespace ShopStations = Runtime::ShopStations;
 using ShopStations::CraftRoom;
 using ShopStations::ProducerRecipe;
 

@@ -12,6 +12,7 @@ namespace Quorvel::UI {
 namespace {
 
 using Core::Economy;
+namespace ShopStations = Runtime::ShopStations;
 
 /// The next thing that a station sells: a level, or while it is locked, its recipe.
 struct Offer {

@@ -11,7 +11,7 @@ namespace Quorvel::UI {
 struct VuruvovTitles {
     bool vuruvovLayout = false;
     Handle<Text> vuruvovLocationTitle;
-    std::array<Handle<Text>, ShopStations::StationCount> vuruvovStationTitles;
+    std::array<Handle<Text>, Runtime::ShopStations::StationCount> vuruvovStationTitles;
 };
 BOOST_DESCRIBE_STRUCT(VuruvovTitles, (), (vuruvovLayout, vuruvovLocationTitle, vuruvovStationTitles))
 

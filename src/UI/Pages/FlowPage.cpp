@@ -26,7 +26,7 @@ void FlowPage::Bind(ScreenBinder& ui, UiRect& root) {
 FlowPage::Row FlowPage::BindRow(ScreenBinder& ui, UiRect& root, int index) const {
     const ShopUiPalette& palette = Palette();
     const bool sales = index == Economy::RoomCount;
-    const int station = sales ? ShopStations::Counter : ShopStations::CraftStation(index);
+    const int station = sales ? Runtime::ShopStations::Counter : Runtime::ShopStations::CraftStation(index);
     Color accent = palette.gold;
     if (index < 2) accent = index == 0 ? palette.mint : palette.lilac;
 

@@ -14,6 +14,7 @@ namespace Quorvel::UI {
 namespace {
 
 using Core::Economy;
+namespace ShopStations = Runtime::ShopStations;
 using ShopStations::CraftRoom;
 using ShopStations::ProducerRecipe;
 

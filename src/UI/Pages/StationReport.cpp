@@ -22,14 +22,14 @@ constexpr int LevelsPerCounterPerk = 100;
 StationReport::StationReport(const Economy& game, int station, int amount)
     : game_(game),
       station_(station),
-      recipe_(ShopStations::ProducerRecipe(station)),
+      recipe_(Runtime::ShopStations::ProducerRecipe(station)),
       room_(StationCraftRoom(station)),
       level_(StationLevel(game, station)),
       cap_(StationMaxLevel(station)),
       quote_(StationQuote(game, station, amount)) {}
 
 bool StationReport::IsCounter() const {
-    return station_ == ShopStations::Counter;
+    return station_ == Runtime::ShopStations::Counter;
 }
 
 const char* StationReport::ByKind(const char* producer, const char* team, const char* counter) const {

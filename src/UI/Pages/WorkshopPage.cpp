@@ -26,7 +26,7 @@ void WorkshopPage::Bind(ScreenBinder& ui, UiRect& root) {
     ui.Box(root, "Rare recipe divider", {0, 232, 584, 2}, Palette().edge);
     BindRareRecipe(ui, root);
     ui.Button(root, "BackToStationButton", "STATION UPGRADES", {0, 496, 584, 48}, Palette().panel,
-              [this] { Hud().OpenStation(ShopStations::CraftStation(room_)); });
+              [this] { Hud().OpenStation(Runtime::ShopStations::CraftStation(room_)); });
 }
 
 void WorkshopPage::BindSpecializations(ScreenBinder& ui, UiRect& root) {

@@ -11,9 +11,11 @@ namespace Quorvel {
 class Control;
 class ShopApp;
 class UiRect;
-struct NextGoalRecommendation;
 namespace Core {
 class Economy;
+}
+namespace Runtime {
+struct NextGoalRecommendation;
 }
 }  // namespace Quorvel
 
@@ -109,7 +111,7 @@ public:
     virtual void OpenWorldMap() = 0;
     /// Opens the character creator.
     virtual void OpenMaster() = 0;
-    virtual void OpenRecommendedGoal(const NextGoalRecommendation& goal) = 0;
+    virtual void OpenRecommendedGoal(const Runtime::NextGoalRecommendation& goal) = 0;
     /// Asks over whatever is open; `action` runs on CONFIRM, after the dialog has gone.
     virtual void Confirm(std::string_view title, std::string_view body, std::function<void()> action) = 0;
     virtual void OpenNewShopConfirmation() = 0;

@@ -11,6 +11,11 @@ namespace Quorvel::UI {
 
 namespace {
 
+using Runtime::NextGoalKind;
+using Runtime::ShopMilestone;
+using Runtime::ShopMilestoneKind;
+namespace ShopStations = Runtime::ShopStations;
+
 constexpr int QueueLimit = 3;
 /// Seconds that a claim made on the Orders page waits for the page to close.
 constexpr double ClaimPatience = 15;

@@ -42,7 +42,7 @@ public:
     /// Hides the card and empties the queue. A claim held back behind a popup goes too, unless it is preserved.
     void Clear(bool preservePendingOrder = false);
 
-    void Enqueue(const ShopMilestone& milestone);
+    void Enqueue(const Runtime::ShopMilestone& milestone);
     /// Opens the page that the card is about.
     void Open();
     /// Hides the card; the next in the queue follows.
@@ -60,17 +60,17 @@ private:
     void OnGameReplaced() { Clear(); }
     bool OnShopFloor() const;
     bool CanShow() const;
-    void Append(const ShopMilestone& milestone);
+    void Append(const Runtime::ShopMilestone& milestone);
     void ShowNext();
     void Animate();
-    const std::shared_ptr<Sprite>& IconOf(ShopMilestoneKind kind) const;
+    const std::shared_ptr<Sprite>& IconOf(Runtime::ShopMilestoneKind kind) const;
 
     Handle<ShopApp> app_;
     Handle<HudHost> hud_;
     std::vector<Subscription> subscriptions_;
-    std::deque<ShopMilestone> pending_;
-    std::optional<ShopMilestone> current_;
-    std::optional<ShopMilestone> deferredClaim_;
+    std::deque<Runtime::ShopMilestone> pending_;
+    std::optional<Runtime::ShopMilestone> current_;
+    std::optional<Runtime::ShopMilestone> deferredClaim_;
     double deferredUntil_ = 0;
     std::optional<Vec2> home_;  // The card's authored position.
     float elapsed_ = 0;

@@ -87,11 +87,12 @@ std::string ShopExperienceHud::Duration(double seconds) {
 }
 
 void ShopExperienceHud::RefreshNextGoal(const Core::Economy& game) {
-    const NextGoalRecommendation goal = app_->NextGoal();
+    const Runtime::NextGoalRecommendation goal = app_->NextGoal();
     const bool covered = hud_->IsStationSelectionOpen() || hud_->IsRoomPickerOpen() || hud_->IsMainMenuOpen() ||
                          hud_->IsCharacterCreatorOpen() || hud_->IsWorldMapOpen() || hud_->IsPopupOpen() ||
                          hud_->IsRoomTransitioning() || app_->IsSplashShowing();
-    nextGoalButton->Object().SetActive(goal.Kind != NextGoalKind::Specialization && !covered && game.IsShopOpen());
+    nextGoalButton->Object().SetActive(goal.Kind != Runtime::NextGoalKind::Specialization && !covered &&
+                                       game.IsShopOpen());
     Write(nextGoalTitle, goal.Title);
     Write(nextGoalDetail, goal.Requirement);
     if (const UiRect* track = nextGoalFill ? nextGoalFill->Object().ParentRect() : nullptr) {

@@ -10,7 +10,9 @@
 
 namespace Quorvel {
 class ShopApp;
+namespace Runtime {
 struct ShopMilestone;
+}
 }  // namespace Quorvel
 
 namespace Quorvel::UI {
@@ -38,7 +40,7 @@ public:
 
     void PlayReward(double gold);
     void PlayUpgrade(int station, double beforeRate, double afterRate);
-    void PlayMilestone(const ShopMilestone& milestone);
+    void PlayMilestone(const Runtime::ShopMilestone& milestone);
 
     bool IsPlaying() const { return ActiveParticleCount() > 0 || IsCaptionShowing(); }
     int ActiveParticleCount() const { return coinPool_.ActiveCount() + sparklePool_.ActiveCount(); }

@@ -7,6 +7,7 @@
 namespace Quorvel::UI {
 
 using Core::Economy;
+namespace ShopStations = Runtime::ShopStations;
 using ShopStations::CraftRoom;
 using ShopStations::ProducerRecipe;
 

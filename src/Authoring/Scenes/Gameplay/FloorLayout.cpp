@@ -63,13 +63,13 @@ void LayOutStations(const ScreenDraft& draft, Element floor) {
         return station < UI::FirstExtraStation ? Element(draft.root)[name].MoveInto(floor) : floor.Add(name);
     };
     auto& controls = draft.Holder<UI::ShopV017Controls>();
-    for (int station = 0; station < ShopStations::StationCount; ++station) {
+    for (int station = 0; station < Runtime::ShopStations::StationCount; ++station) {
         const Element target = take(station, UI::TapTargetName(station));
         HitArea(target.At(Over(PixelWorkshop::StationRegion(station))));
         if (const int extra = station - UI::FirstExtraStation; extra >= 0)
             controls.extraTapTargets[extra] = target.As<Button>();
     }
-    for (int station = 0; station < ShopStations::StationCount; ++station) {
+    for (int station = 0; station < Runtime::ShopStations::StationCount; ++station) {
         const Element tab = Hint(take(station, fmt::format("Station{}Button", station)), UI::StationTabName(station));
         draft.IsGlass() ? StyleGlassStationTab(tab, station) : StyleClassicStationTab(tab, station);
         if (const int extra = station - UI::FirstExtraStation; extra >= 0) {
