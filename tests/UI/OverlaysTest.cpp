@@ -201,6 +201,29 @@ TEST(PassingMessages, KeepClearOfEveryDrawerAndComeBack) {
     }
 }
 
+TEST(PassingMessages, KeepALongNoticeOnOneLineBelowTheStationNameAndWrapItBesideADrawer) {
+    TestGame game;
+    game.Hud().Notify(
+        "5 orders collected · Next: Torchcap Draught · 0/5 sold · New recipe: Teleport Scroll · "
+        "New decoration",
+        60);
+    game.Run();
+    const UiRect& notice = game.Find("Notice");
+    const TextLayout& words = notice.Get<Text>()->Layout();
+    EXPECT_EQ(words.lineCount, 1);
+    // The words sit at the bottom of their box, which is one layout unit to the pixel here.
+    EXPECT_LE(notice.ScreenBounds().y + words.extent.y, game.Find("Station7Button").ScreenBounds().y);
+
+    game.Hud().OpenPage(Page::Managers);
+    game.Settle();
+    game.Run();
+    EXPECT_GT(notice.Get<Text>()->Layout().lineCount, 1);
+    EXPECT_FALSE(notice.Get<Text>()->Layout().truncated);
+    game.Press(Key::Escape);
+    game.Run();
+    EXPECT_EQ(notice.Get<Text>()->Layout().lineCount, 1);
+}
+
 TEST(DisabledButton, LooksTheSameWhateverItsColourAndRecovers) {
     TestGame game;
     const auto faceOf = [&game](const char* name) {

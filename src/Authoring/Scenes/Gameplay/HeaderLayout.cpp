@@ -123,7 +123,8 @@ void LayOutHeader(const ScreenDraft& draft) {
     LayOutWallet(draft);
     LayOutCornerButtons(draft);
     LayOutFloorShortcuts(draft);
-    const Element notice = Body(Element(draft.root)["Notice"].Pin(Anchor::Bottom, 0, 118, 720, 72));
+    // Wide enough that a long notice keeps to one line and so stays clear of the station name above it.
+    const Element notice = Body(Element(draft.root)["Notice"].Pin(Anchor::Bottom, 0, 118, 1040, 72));
     Plate(notice.Colour(Palette.gold).Align(TextAlign::LowerCenter));
 }
 
