@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Application/ShopSceneKind.h"
-#include "Engine/Scene/Component.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Quorvel {
 class ScreenLink;

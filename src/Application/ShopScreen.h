@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "Engine/Scene/Component.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Quorvel {
 

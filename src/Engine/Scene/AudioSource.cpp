@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "Engine/Scene/Engine.h"
-
 namespace Quorvel {
 
 AudioSource::~AudioSource() {
@@ -34,7 +32,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip) {
 }
 
 void AudioSource::StartVoice(std::shared_ptr<const AudioClip> clip, bool loop) {
-    output_ = GetEngine().Sound();
+    output_ = Owner().Sound();
     if (!output_ || !clip) return;
     std::erase_if(voices_, [this](SoundOutput::Voice voice) { return output_->HasEnded(voice); });
     voices_.push_back(output_->Play(std::move(clip), HeardVolume(), loop));

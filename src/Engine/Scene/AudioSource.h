@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "Engine/Scene/Component.h"
 #include "Engine/Scene/Host.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Quorvel {
 

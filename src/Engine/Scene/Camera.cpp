@@ -1,11 +1,11 @@
 #include "Engine/Scene/Camera.h"
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/Host.h"
 
 namespace Quorvel {
 
 Texture Camera::Capture() const {
-    return GetEngine().GetDisplay().Capture(GetEngine());
+    return Owner().GetDisplay().Capture(GetEngine());
 }
 
 }  // namespace Quorvel

@@ -2,7 +2,7 @@
 
 #include "Base/Color.h"
 #include "Base/Texture.h"
-#include "Engine/Scene/Component.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Quorvel {
 

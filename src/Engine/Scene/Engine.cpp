@@ -7,9 +7,12 @@
 
 #include "Base/Errors.h"
 #include "Base/Log.h"
+#include "Engine/Scene/AudioSource.h"
+#include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Lifecycle.h"
 #include "Engine/Scene/Routines.h"
 #include "Engine/Scene/SceneFile.h"
+#include "Engine/Scene/TypeRegistry.h"
 
 namespace Quorvel {
 namespace {
@@ -24,7 +27,8 @@ bool IsKeyPress(const InputEvent& event) {
 }  // namespace
 
 Engine::Engine(Host host, Mode mode)
-    : host_(std::move(host)),
+    : SceneOwner(*this),
+      host_(std::move(host)),
       mode_(mode),
       screen_(host_.display.Metrics()),
       resources_(host_.assets),
@@ -33,7 +37,7 @@ Engine::Engine(Host host, Mode mode)
       lifecycle_(std::make_unique<Lifecycle>(*routines_, mode == Mode::Playing)),
       time_(RealTime()) {
     if (current) throw InvalidOperationException("Only one engine can exist at a time.");
-    RegisterSceneTypes();
+    RegisterTypes<SceneObject, Camera, AudioSource, AudioListener>();
     current = this;
 }
 
@@ -63,6 +67,30 @@ SceneObject& Engine::CreateObject(std::string name) {
 SceneObject& Engine::CreateObject(std::unique_ptr<SceneObject> object, std::string name) {
     object->SetName(std::move(name));
     return SceneObject::Attach(*this, nullptr, std::move(object));
+}
+
+void Engine::Propagate(SceneObject& tree) {
+    lifecycle_->Propagate(tree);
+}
+
+void Engine::Settle(Component& component) {
+    lifecycle_->Settle(component);
+}
+
+void Engine::DestroySoon(SceneObject& tree) {
+    lifecycle_->DestroySoon(tree);
+}
+
+std::unique_ptr<SceneObject> Engine::Copy(const SceneObject& tree) {
+    return CopyTree(*this, tree);
+}
+
+void Engine::StartRoutine(Component& component, Step step, std::function<void(std::exception_ptr)> onEnd) {
+    routines_->Start(component, std::move(step), std::move(onEnd));
+}
+
+void Engine::StopRoutines(const Component& component) {
+    routines_->StopWhere([&](const Component& owner) { return &owner == &component; });
 }
 
 bool Engine::CanLoadScene(std::string_view path) {
@@ -151,6 +179,12 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::Quit(int exitCode) {
     if (!exitCode_) exitCode_ = exitCode;
+}
+
+Step WaitSeconds(double seconds) {
+    const Engine& engine = Engine::Current();
+    const double until = engine.RealTime() + seconds;
+    while (engine.RealTime() < until) co_await NextFrame();
 }
 
 }  // namespace Quorvel

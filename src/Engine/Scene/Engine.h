@@ -12,6 +12,7 @@
 #include "Engine/Scene/Preferences.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Step.h"
 
 namespace Quorvel {
 
@@ -33,7 +34,7 @@ private:
 ///
 /// A frame is: a pending scene swap, input, updates, routines, late updates,
 /// drawing, end-of-frame routines, destruction. Time is never scaled, and frames go on without focus.
-class Engine {
+class Engine final : public SceneOwner {
 public:
     /// While editing, objects are built and saved, and no callback ever runs.
     enum class Mode { Playing, Editing };
@@ -54,7 +55,6 @@ public:
     SceneObject& CreateObject(std::string name);
     /// Adopts a freshly constructed object of any kind as a root.
     SceneObject& CreateObject(std::unique_ptr<SceneObject> object, std::string name);
-    std::span<const std::unique_ptr<SceneObject>> Roots() const { return roots_; }
 
     /// The first `T` on an active object, or null; with a name, on an object of that name.
     template <class T>
@@ -113,20 +113,24 @@ public:
 
     const LaunchInfo& Launch() const { return host_.launch; }
     const ScreenMetrics& Screen() const { return screen_; }
-    Display& GetDisplay() const { return host_.display; }
-    SoundOutput* Sound() const { return host_.sound; }
-    Resources& Assets() { return resources_; }
+    Display& GetDisplay() const override { return host_.display; }
+    SoundOutput* Sound() const override { return host_.sound; }
+    Resources& Assets() override { return resources_; }
     Preferences& Prefs() { return preferences_; }
 
 private:
-    friend class Component;
-    friend class SceneObject;
-
     struct PendingScene {
         std::string path;
         SceneObject::List roots;
         SceneLoad load;
     };
+
+    void Propagate(SceneObject& tree) override;
+    void Settle(Component& component) override;
+    void DestroySoon(SceneObject& tree) override;
+    std::unique_ptr<SceneObject> Copy(const SceneObject& tree) override;
+    void StartRoutine(Component& component, Step step, std::function<void(std::exception_ptr)> onEnd) override;
+    void StopRoutines(const Component& component) override;
 
     void BeginFrame();
     void DestroyScene();
@@ -140,7 +144,6 @@ private:
     std::unique_ptr<Routines> routines_;
     std::unique_ptr<Lifecycle> lifecycle_;
 
-    SceneObject::List roots_;
     std::string scenePath_;
     std::vector<PendingScene> pendingScenes_;
 
@@ -152,5 +155,8 @@ private:
     bool paused_ = false;
     std::optional<int> exitCode_;
 };
+
+/// Lets frames pass until that much of `Engine::RealTime` has.
+Step WaitSeconds(double seconds);
 
 }  // namespace Quorvel

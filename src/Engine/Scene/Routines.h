@@ -6,10 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Scene/Component.h"
 #include "Engine/Scene/Step.h"
 
 namespace Quorvel {
+
+class Component;
 
 /// The engine's own: keeps the routines that components have started, and resumes them.
 class Routines {

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "Base/Log.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/Resources.h"
 #include "Engine/Scene/TypeRegistry.h"
 
 namespace Quorvel {
@@ -92,7 +92,7 @@ private:
 class SceneReader final : public LinkReader {
 public:
     /// `shared` is null when reading a file.
-    SceneReader(Engine& engine, const SharedParts* shared) : engine_(engine), shared_(shared) {}
+    SceneReader(SceneOwner& engine, const SharedParts* shared) : engine_(engine), shared_(shared) {}
 
     SceneObject::List ReadTrees(const Json& list) {
         if (!list.is_array()) throw InvalidDataException("It is not a list of objects.");
@@ -113,7 +113,7 @@ private:
 
     std::unique_ptr<SceneObject> BuildObject(const Json& json, SceneObject* parent) {
         std::unique_ptr<SceneObject> object = Build<SceneObject>(json);
-        object->engine_ = &engine_;
+        object->owner_ = &engine_;
         object->parent_ = parent;
         object->name_ = json.at("name").get<std::string>();
         object->active_ = json.value("active", true);
@@ -162,27 +162,27 @@ private:
         return nullptr;
     }
 
-    Engine& engine_;
+    SceneOwner& engine_;
     const SharedParts* shared_;
     std::vector<Entity*> numbered_;
     std::vector<Unfilled> unfilled_;
     std::set<std::string> missing_;
 };
 
-std::string WriteScene(Engine& engine) {
+std::string WriteScene(SceneOwner& engine) {
     std::vector<const SceneObject*> roots;
     for (const auto& root : engine.Roots()) roots.push_back(root.get());
     return PrintJson(SceneWriter(engine.Assets(), nullptr).WriteTrees(roots));
 }
 
-std::vector<std::unique_ptr<SceneObject>> ReadScene(Engine& engine, std::string_view text) {
+std::vector<std::unique_ptr<SceneObject>> ReadScene(SceneOwner& engine, std::string_view text) {
     return SceneReader(engine, nullptr).ReadTrees(ParseJson(text));
 }
 
-std::unique_ptr<SceneObject> CopyTree(const SceneObject& tree) {
+std::unique_ptr<SceneObject> CopyTree(SceneOwner& engine, const SceneObject& tree) {
     SharedParts shared;
-    const Json written = SceneWriter(tree.GetEngine().Assets(), &shared).WriteTrees({&tree});
-    return std::move(SceneReader(tree.GetEngine(), &shared).ReadTrees(written).front());
+    const Json written = SceneWriter(engine.Assets(), &shared).WriteTrees({&tree});
+    return std::move(SceneReader(engine, &shared).ReadTrees(written).front());
 }
 
 }  // namespace Quorvel

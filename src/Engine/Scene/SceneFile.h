@@ -15,16 +15,13 @@ namespace Quorvel {
 
 /// The text of a scene file holding every object of the engine, to be stored as the scene's path plus ".json".
 /// An asset made by code is left out. Throws for an object or component whose type is not registered.
-std::string WriteScene(Engine& engine);
+std::string WriteScene(SceneOwner& engine);
 
 /// The roots of a scene, not yet part of the engine and so not yet active. Throws when the text is damaged;
 /// a missing asset is only a warning.
-std::vector<std::unique_ptr<SceneObject>> ReadScene(Engine& engine, std::string_view text);
+std::vector<std::unique_ptr<SceneObject>> ReadScene(SceneOwner& engine, std::string_view text);
 
 /// What `SceneObject::Clone` attaches: the tree, written and read back.
-std::unique_ptr<SceneObject> CopyTree(const SceneObject& tree);
-
-/// Registers the types of this folder. The engine does so itself.
-void RegisterSceneTypes();
+std::unique_ptr<SceneObject> CopyTree(SceneOwner& engine, const SceneObject& tree);
 
 }  // namespace Quorvel

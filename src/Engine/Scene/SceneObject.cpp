@@ -5,17 +5,45 @@
 #include <algorithm>
 
 #include "Base/Errors.h"
-#include "Engine/Scene/Engine.h"
-#include "Engine/Scene/Lifecycle.h"
-#include "Engine/Scene/SceneFile.h"
+#include "Engine/Scene/Step.h"
 #include "Engine/Scene/TypeName.h"
 
 namespace Quorvel {
 
+Engine& Component::GetEngine() const {
+    return object_->GetEngine();
+}
+
+SceneOwner& Component::Owner() const {
+    return *object_->owner_;
+}
+
+const std::string& Component::Name() const {
+    return object_->Name();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    Owner().Settle(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && object_->IsActiveInHierarchy();
+}
+
+void Component::StartRoutine(Step step, std::function<void(std::exception_ptr)> onEnd) {
+    Owner().StartRoutine(*this, std::move(step), std::move(onEnd));
+}
+
+void Component::StopRoutines() {
+    Owner().StopRoutines(*this);
+}
+
 void SceneObject::SetActive(bool active) {
     if (active == active_) return;
     active_ = active;
-    engine_->lifecycle_->Propagate(*this);
+    owner_->Propagate(*this);
 }
 
 SceneObject* SceneObject::Child(std::string_view name) const {
@@ -40,15 +68,15 @@ SceneObject& SceneObject::AddChild(std::string name) {
 
 SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child, std::string name) {
     child->name_ = std::move(name);
-    return Attach(*engine_, this, std::move(child));
+    return Attach(*owner_, this, std::move(child));
 }
 
-SceneObject& SceneObject::Attach(Engine& engine, SceneObject* parent, std::unique_ptr<SceneObject> owned) {
+SceneObject& SceneObject::Attach(SceneOwner& owner, SceneObject* parent, std::unique_ptr<SceneObject> owned) {
     SceneObject& object = *owned;
-    object.engine_ = &engine;
+    object.owner_ = &owner;
     object.parent_ = parent;
     object.Siblings().push_back(std::move(owned));
-    engine.lifecycle_->Propagate(object);
+    owner.Propagate(object);
     return object;
 }
 
@@ -64,11 +92,11 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 void SceneObject::SetParent(SceneObject* parent) {
     if (parent == parent_) return;
     if (parent && parent->IsInside(*this)) throw ArgumentException(fmt::format("{} cannot lie under itself.", name_));
-    Attach(*engine_, parent, Detach());
+    Attach(*owner_, parent, Detach());
 }
 
 SceneObject::List& SceneObject::Siblings() const {
-    return parent_ ? parent_->children_ : engine_->roots_;
+    return parent_ ? parent_->children_ : owner_->roots_;
 }
 
 int SceneObject::SiblingIndex() const {
@@ -100,11 +128,11 @@ void SceneObject::KeepAcrossScenes() {
 }
 
 void SceneObject::Destroy() {
-    engine_->lifecycle_->DestroySoon(*this);
+    owner_->DestroySoon(*this);
 }
 
 SceneObject& SceneObject::Clone(SceneObject* parent) const {
-    return Attach(*engine_, parent, CopyTree(*this));
+    return Attach(*owner_, parent, owner_->Copy(*this));
 }
 
 Component& SceneObject::Add(std::unique_ptr<Component> owned) {
@@ -114,7 +142,7 @@ Component& SceneObject::Add(std::unique_ptr<Component> owned) {
     component.object_ = this;
     components_.push_back(std::move(owned));
     OnComponentAdded(component);
-    engine_->lifecycle_->Settle(component);
+    owner_->Settle(component);
     return component;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
+#include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -7,9 +11,92 @@
 #include <type_traits>
 #include <vector>
 
-#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Entity.h"
+#include "Engine/Scene/Handle.h"
+
+/// Lists the members that scene files store and clones copy; put it last in the class. They may be
+/// private: numbers, flags, enums, texts, vectors, colours, rectangles, `Handle`s, `shared_ptr`s to
+/// assets, described records, and vectors, arrays and optionals of those. Everything not listed is
+/// run-time state, which a loaded or cloned object starts afresh.
+#define QUORVEL_AUTHORED(Class, Base, ...) BOOST_DESCRIBE_CLASS(Class, (Base), (__VA_ARGS__), (), ())
+
+// The scene tree: its objects, the components they own, and the face of the engine that both of them see.
 
 namespace Quorvel {
+
+class Display;
+class Engine;
+class Resources;
+class SceneObject;
+class SceneOwner;
+class SoundOutput;
+class Step;
+
+/// A piece of behaviour owned by a scene object. Made by `SceneObject::Add`; its constructor must
+/// not touch the object or the engine. No callback runs under an inactive object or while editing,
+/// and an exception that leaves a callback is logged as an error and goes no further.
+class Component : public Entity {
+public:
+    SceneObject& Object() const { return *object_; }
+    Engine& GetEngine() const;
+    /// The name of the component's object.
+    const std::string& Name() const;
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    /// Runs `step` up to its first wait now and the rest in later frames, until this component is
+    /// destroyed. An exception ends the whole routine: only the step that threw unwinds, and the
+    /// steps waiting on it are dropped after `onEnd` has run. `onEnd` gets that exception, or null
+    /// after a normal end; without it the exception is logged.
+    void StartRoutine(Step step, std::function<void(std::exception_ptr)> onEnd = {});
+    /// Drops this component's routines where they wait; their `onEnd` does not run.
+    void StopRoutines();
+
+protected:
+    Component() = default;
+
+    /// The engine by the face its objects see, for a component that needs the machine but not the whole engine.
+    SceneOwner& Owner() const;
+
+    /// Whether it can live on that object; adding it to one that it cannot throws.
+    virtual bool Fits(const SceneObject& /*object*/) const { return true; }
+
+    /// Once, when the object first becomes active; authored fields are in place. When a whole tree
+    /// becomes active, all of it is created before any of it is enabled.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    /// Once, before the component's first per-frame callback.
+    virtual void OnStart() {}
+    /// The three per-frame callbacks. Each runs on all components, in the order they were enabled,
+    /// before the next begins.
+    virtual void OnInput() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisable() {}
+    /// Only after `OnCreate`; the whole dying tree is disabled but still intact. What must be freed
+    /// even by a component that never ran belongs in its destructor.
+    virtual void OnDestroy() {}
+
+    virtual void OnFocusChanged(bool /*focused*/) {}
+    virtual void OnPauseChanged(bool /*paused*/) {}
+    /// Once, on every enabled component, before the engine destroys anything.
+    virtual void OnQuit() {}
+
+private:
+    friend class Lifecycle;
+    friend class SceneObject;
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    int runningSlot_ = -1;  // Its place among the enabled components, between OnEnable and OnDisable.
+    std::int64_t lastPass_ = 0;
+
+    BOOST_DESCRIBE_CLASS(Component, (), (), (), ())
+};
 
 /// Whether a search looks at objects that are not active in the hierarchy.
 enum class Search { All, ActiveOnly };
@@ -18,7 +105,7 @@ enum class Search { All, ActiveOnly };
 /// Made by `Engine::CreateObject`, `AddChild` or `Clone`.
 class SceneObject : public Entity {
 public:
-    Engine& GetEngine() const { return *engine_; }
+    Engine& GetEngine() const;
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
@@ -122,6 +209,7 @@ protected:
     virtual void OnComponentAdded(Component& /*component*/) {}
 
 private:
+    friend class Component;
     friend class Engine;
     friend class Lifecycle;
     friend class SceneReader;
@@ -129,10 +217,10 @@ private:
     using List = std::vector<std::unique_ptr<SceneObject>>;
     /// The list that owns this object: its parent's children or the engine's roots.
     List& Siblings() const;
-    static SceneObject& Attach(Engine& engine, SceneObject* parent, std::unique_ptr<SceneObject> object);
+    static SceneObject& Attach(SceneOwner& owner, SceneObject* parent, std::unique_ptr<SceneObject> object);
     std::unique_ptr<SceneObject> Detach();
 
-    Engine* engine_ = nullptr;
+    SceneOwner* owner_ = nullptr;
     SceneObject* parent_ = nullptr;
     std::string name_;
     bool active_ = true;
@@ -144,5 +232,47 @@ private:
 
     BOOST_DESCRIBE_CLASS(SceneObject, (), (), (), ())
 };
+
+/// The engine as its objects and components see it: it holds the roots, and hears of every change that may owe a
+/// component a callback. `Engine` is the only one; the tree knows it by this face alone, so that the engine can own
+/// the tree without the two needing each other.
+class SceneOwner {
+public:
+    SceneOwner(const SceneOwner&) = delete;
+    SceneOwner& operator=(const SceneOwner&) = delete;
+
+    std::span<const std::unique_ptr<SceneObject>> Roots() const { return roots_; }
+    virtual Resources& Assets() = 0;
+    virtual Display& GetDisplay() const = 0;
+    /// Null without a sound device.
+    virtual SoundOutput* Sound() const = 0;
+
+protected:
+    explicit SceneOwner(Engine& engine) : engine_(engine) {}
+    ~SceneOwner() = default;
+
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+
+private:
+    friend class Component;
+    friend class SceneObject;
+
+    /// Carries a change of activity or parent down this tree, then settles the components it reached.
+    virtual void Propagate(SceneObject& tree) = 0;
+    /// Creates, enables or disables a component, if its state calls for it.
+    virtual void Settle(Component& component) = 0;
+    /// Disables and frees the tree at the end of the frame, or at once while editing.
+    virtual void DestroySoon(SceneObject& tree) = 0;
+    /// A copy of the tree with its authored fields, not yet attached anywhere.
+    virtual std::unique_ptr<SceneObject> Copy(const SceneObject& tree) = 0;
+    virtual void StartRoutine(Component& component, Step step, std::function<void(std::exception_ptr)> onEnd) = 0;
+    virtual void StopRoutines(const Component& component) = 0;
+
+    Engine& engine_;  // This same object as the engine, which is what objects hand out.
+};
+
+inline Engine& SceneObject::GetEngine() const {
+    return owner_->engine_;
+}
 
 }  // namespace Quorvel

@@ -70,7 +70,4 @@ inline FrameWait EndOfFrame() {
     return {ResumePoint::EndOfFrame};
 }
 
-/// Lets frames pass until that much of `Engine::RealTime` has.
-Step WaitSeconds(double seconds);
-
 }  // namespace Quorvel

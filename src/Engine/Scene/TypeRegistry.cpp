@@ -5,9 +5,7 @@
 #include <map>
 #include <typeindex>
 
-#include "Engine/Scene/AudioSource.h"
-#include "Engine/Scene/Camera.h"
-#include "Engine/Scene/SceneFile.h"
+#include "Base/Errors.h"
 
 namespace Quorvel {
 namespace {
@@ -47,10 +45,6 @@ const AuthoredType& RegisteredType(const std::type_info& type) {
     const auto entry = TheRegistry().byType.find(type);
     if (entry == TheRegistry().byType.end()) ThrowUnregistered(TypeName(type));
     return entry->second;
-}
-
-void RegisterSceneTypes() {
-    RegisterTypes<SceneObject, Camera, AudioSource, AudioListener>();
 }
 
 }  // namespace Quorvel

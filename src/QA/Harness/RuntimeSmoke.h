@@ -10,7 +10,6 @@
 #include "Base/FileSystem.h"
 #include "Base/Log.h"
 #include "Core/Economy.h"
-#include "Engine/Scene/Component.h"
 #include "Engine/Scene/Engine.h"
 #include "Engine/Scene/Step.h"
 #include "QA/Harness/SmokeReport.h"
