@@ -1,6 +1,7 @@
 #include "Engine/Ui/DrawList.h"
 
 #include "Engine/Scene/Camera.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/SceneWalk.h"
 
 namespace Quorvel {

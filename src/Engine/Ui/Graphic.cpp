@@ -1,6 +1,6 @@
 #include "Engine/Ui/Graphic.h"
 
-#include "Engine/Ui/SceneWalk.h"
+#include "Engine/Scene/Engine.h"
 
 namespace Quorvel {
 

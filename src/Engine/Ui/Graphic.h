@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Color.h"
+#include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
 
 namespace Quorvel {
@@ -35,6 +36,7 @@ public:
 
 private:
     bool Fits(const SceneObject& object) const override;
+    void Link(UiRect& rect) final { rect.graphic_ = this; }
 
     Color color_{1, 1, 1, 1};
     bool raycastTarget_ = true;
@@ -43,5 +45,34 @@ private:
 
     QUORVEL_AUTHORED(Graphic, UiComponent, color_, raycastTarget_, raycastPadding_)
 };
+
+/// Where a graphic is, and what the groups above it make of it.
+struct GraphicContext {
+    Placement placement;
+    float alpha = 1;
+    bool blocksRaycasts = true;
+};
+
+// Drawing and hit tests walk the graphics in this order every frame, and so touch active objects only.
+
+/// Calls `visit(Graphic&, const GraphicContext&)` on the enabled graphics of an active tree, from back to front.
+template <class Visitor>
+void ForEachGraphic(const UiRect& rect, GraphicContext context, Visitor&& visit) {
+    if (const UiGroup* group = rect.GetGroup(); group && group->IsEnabled()) {
+        context.alpha *= group->alpha;
+        context.blocksRaycasts &= group->blocksRaycasts;
+    }
+    if (Graphic* graphic = rect.GetGraphic(); graphic && graphic->IsEnabled()) visit(*graphic, context);
+    for (const auto& object : rect.Children()) {
+        if (!object->IsActive()) continue;
+        if (const UiRect* child = UiRect::From(object.get()))
+            ForEachGraphic(*child, {child->PlaceIn(context.placement), context.alpha, context.blocksRaycasts}, visit);
+    }
+}
+
+template <class Visitor>
+void ForEachGraphic(const UiCanvas& canvas, Visitor&& visit) {
+    ForEachGraphic(canvas.Object(), {canvas.Object().Place()}, visit);
+}
 
 }  // namespace Quorvel

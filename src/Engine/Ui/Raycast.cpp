@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Ui/Dispatch.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/SceneWalk.h"
 
 namespace Quorvel {

@@ -3,14 +3,12 @@
 #include <vector>
 
 #include "Engine/Scene/Engine.h"
-#include "Engine/Ui/Graphic.h"
-#include "Engine/Ui/UiCanvas.h"
-
-// The walks that drawing and hit tests share. They run every frame, and so touch active objects only.
+#include "Engine/Ui/UiRect.h"
 
 namespace Quorvel {
 
-/// The active, enabled `T`s of the scene, without looking below the root of any screen.
+/// The active, enabled `T`s of the scene, without looking below the root of any screen. Drawing and hit tests
+/// run it every frame, and so it touches active objects only.
 template <class T>
 std::vector<T*> FindAboveScreens(const Engine& engine) {
     std::vector<T*> found;
@@ -22,33 +20,6 @@ std::vector<T*> FindAboveScreens(const Engine& engine) {
     };
     for (const auto& root : engine.Roots()) search(search, *root);
     return found;
-}
-
-/// Where a graphic is, and what the groups above it make of it.
-struct GraphicContext {
-    Placement placement;
-    float alpha = 1;
-    bool blocksRaycasts = true;
-};
-
-/// Calls `visit(Graphic&, const GraphicContext&)` on the enabled graphics of an active tree, from back to front.
-template <class Visitor>
-void ForEachGraphic(const UiRect& rect, GraphicContext context, Visitor&& visit) {
-    if (const UiGroup* group = rect.GetGroup(); group && group->IsEnabled()) {
-        context.alpha *= group->alpha;
-        context.blocksRaycasts &= group->blocksRaycasts;
-    }
-    if (Graphic* graphic = rect.GetGraphic(); graphic && graphic->IsEnabled()) visit(*graphic, context);
-    for (const auto& object : rect.Children()) {
-        if (!object->IsActive()) continue;
-        if (const UiRect* child = UiRect::From(object.get()))
-            ForEachGraphic(*child, {child->PlaceIn(context.placement), context.alpha, context.blocksRaycasts}, visit);
-    }
-}
-
-template <class Visitor>
-void ForEachGraphic(const UiCanvas& canvas, Visitor&& visit) {
-    ForEachGraphic(canvas.Object(), {canvas.Object().Place()}, visit);
 }
 
 }  // namespace Quorvel

@@ -6,11 +6,6 @@
 
 namespace Quorvel {
 
-float UiCanvas::ScaleFactor() const {
-    const UiScaler* scaler = Object().Get<UiScaler>();
-    return scaler && scaler->scaleFactor > 0 ? scaler->scaleFactor : 1;
-}
-
 std::vector<UiCanvas*> ActiveCanvases(const Engine& engine) {
     std::vector<UiCanvas*> canvases = FindAboveScreens<UiCanvas>(engine);
     std::ranges::stable_sort(canvases, {}, &UiCanvas::sortingOrder);

@@ -13,17 +13,12 @@ public:
     int sortingOrder = 0;
 
     /// Pixels to a unit: the scaler's factor, or 1 without one.
-    float ScaleFactor() const;
+    float ScaleFactor() const { return Object().ScaleFactor(); }
+
+private:
+    void Link(UiRect& rect) override { rect.canvas_ = this; }
 
     QUORVEL_AUTHORED(UiCanvas, UiComponent, sortingOrder)
-};
-
-/// Beside a canvas, sets how many pixels its unit takes.
-class UiScaler final : public UiComponent {
-public:
-    float scaleFactor = 1;
-
-    QUORVEL_AUTHORED(UiScaler, UiComponent, scaleFactor)
 };
 
 /// Beside a canvas, lets the pointer hit what is on it.
@@ -37,6 +32,9 @@ public:
     bool interactable = true;
     /// When false, the pointer passes through everything inside.
     bool blocksRaycasts = true;
+
+private:
+    void Link(UiRect& rect) override { rect.group_ = this; }
 
     QUORVEL_AUTHORED(UiGroup, UiComponent, alpha, interactable, blocksRaycasts)
 };

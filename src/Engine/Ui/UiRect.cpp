@@ -5,8 +5,6 @@
 #include <glm/trigonometric.hpp>
 
 #include "Engine/Scene/Engine.h"
-#include "Engine/Ui/Graphic.h"
-#include "Engine/Ui/UiCanvas.h"
 
 namespace Quorvel {
 namespace {
@@ -107,7 +105,7 @@ void UiRect::Reanchor(Vec2 anchor, Vec2 pivot) {
 }
 
 Vec2 UiRect::Size() const {
-    if (CoversScreen()) return GetEngine().Screen().Size() / canvas_->ScaleFactor();
+    if (CoversScreen()) return GetEngine().Screen().Size() / ScaleFactor();
     if (geometry_.anchorMin == geometry_.anchorMax) return geometry_.sizeDelta;
     return AnchorSpan(geometry_, ParentBounds()) + geometry_.sizeDelta;
 }
@@ -138,7 +136,7 @@ Placement UiRect::Place() const {
     if (const UiRect* parent = ParentRect()) return PlaceIn(parent->Place());
     if (!canvas_) return PlaceIn({});
     const Vec2 screen = GetEngine().Screen().Size();
-    const float scale = canvas_->ScaleFactor();
+    const float scale = ScaleFactor();
     return {RectFrom(-Middle * screen / scale, screen / scale), Transform(Middle * screen, Vec2(scale), 0)};
 }
 
@@ -171,10 +169,13 @@ Rect UiRect::BoundsIn(const UiRect& other) const {
     return BoundsOf(corners);
 }
 
+float UiRect::ScaleFactor() const {
+    const UiScaler* scaler = Get<UiScaler>();
+    return scaler && scaler->scaleFactor > 0 ? scaler->scaleFactor : 1;
+}
+
 void UiRect::OnComponentAdded(Component& component) {
-    if (auto* graphic = dynamic_cast<Graphic*>(&component)) graphic_ = graphic;
-    if (auto* group = dynamic_cast<UiGroup*>(&component)) group_ = group;
-    if (auto* canvas = dynamic_cast<UiCanvas*>(&component)) canvas_ = canvas;
+    if (auto* part = dynamic_cast<UiComponent*>(&component)) part->Link(*this);
 }
 
 }  // namespace Quorvel

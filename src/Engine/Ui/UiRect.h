@@ -142,8 +142,14 @@ public:
     UiGroup* GetGroup() const { return group_; }
 
 private:
+    friend class Graphic;
+    friend class UiCanvas;
+    friend class UiGroup;
+
     void OnComponentAdded(Component& component) override;
     bool CoversScreen() const { return canvas_ && !ParentRect(); }
+    /// Pixels to a unit while it covers the screen: the scaler's factor, or 1 without one.
+    float ScaleFactor() const;
     Rect ParentBounds() const;
     void Pin(Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size);
 
@@ -163,7 +169,20 @@ public:
 protected:
     bool Fits(const SceneObject& object) const override { return object.Get<UiRect>() != nullptr; }
 
+private:
+    friend class UiRect;
+    /// Called as it is added, for a kind that its rectangle keeps a shortcut to.
+    virtual void Link(UiRect& /*rect*/) {}
+
     QUORVEL_AUTHORED(UiComponent, Component)
+};
+
+/// Beside a canvas, sets how many pixels its unit takes.
+class UiScaler final : public UiComponent {
+public:
+    float scaleFactor = 1;
+
+    QUORVEL_AUTHORED(UiScaler, UiComponent, scaleFactor)
 };
 
 }  // namespace Quorvel
