@@ -24,17 +24,18 @@ BOOST_DESCRIBE_STRUCT(ControlColors, (), (normal, highlighted, pressed, selected
 /// How a control shows its state.
 enum class Transition { None, Tint };
 
-/// Whether the keyboard can reach a control and move on from it.
-enum class Navigation { None, Automatic };
-
 /// Something the player can select and operate.
-class Control : public UiComponent, public HoverHandler, public PressHandler, public SelectionHandler {
+class Control : public UiComponent,
+                public HoverHandler,
+                public PressHandler,
+                public SelectionHandler,
+                public Navigable {
 public:
     /// The control's own switch.
     bool IsInteractable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     /// Active, enabled and interactable, and no group above it says otherwise.
-    bool IsUsable() const;
+    bool IsUsable() const final;
 
     Graphic* TargetGraphic() const { return targetGraphic_; }
     void SetTargetGraphic(Graphic* graphic);
@@ -44,7 +45,7 @@ public:
     void SkipFade();
     Transition GetTransition() const { return transition_; }
     void SetTransition(Transition transition) { transition_ = transition; }
-    Navigation GetNavigation() const { return navigation_; }
+    Navigation GetNavigation() const final { return navigation_; }
     void SetNavigation(Navigation navigation) { navigation_ = navigation; }
 
     /// Makes it the focus system's selection, when there is a focus system.

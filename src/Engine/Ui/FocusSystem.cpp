@@ -96,8 +96,8 @@ void FocusSystem::Take(const KeyInput& input) {
     keyboardInUse_ = true;
     if (input.key == Key::Enter || input.key == Key::Space) {
         if (!input.repeat) Send<KeyHandler>(selected_, [](KeyHandler& handler) { handler.OnSubmit(); });
-    } else if (Control* target = NavigationTarget(GetEngine(), selected_, input)) {
-        Select(&target->Object(), SelectCause::Navigation);
+    } else if (UiRect* target = NavigationTarget(GetEngine(), selected_, input)) {
+        Select(target, SelectCause::Navigation);
     }
 }
 

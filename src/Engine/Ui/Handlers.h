@@ -64,6 +64,20 @@ protected:
     ~KeyHandler() = default;
 };
 
+/// Whether the keyboard can reach a control and move on from it.
+enum class Navigation { None, Automatic };
+
+/// Lets the arrow keys and Tab select its object. Only an object's first one counts.
+class Navigable {
+public:
+    virtual Navigation GetNavigation() const = 0;
+    /// Whether the keyboard may move to it now.
+    virtual bool IsUsable() const = 0;
+
+protected:
+    ~Navigable() = default;
+};
+
 /// May refuse a point that lies in the hit area of its own object's graphic.
 class HitFilter {
 public:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Scene/Engine.h"
+#include "Engine/Ui/Handlers.h"
 
 namespace Quorvel {
 namespace {
@@ -21,15 +22,26 @@ std::optional<Vec2> DirectionOf(Key key) {
     }
 }
 
+/// Every active object with a `Navigable`, in hierarchy order.
+std::vector<UiRect*> NavigableObjects(const Engine& engine) {
+    std::vector<UiRect*> found;
+    for (const auto& root : engine.Roots()) {
+        root->ForEachObject(Search::ActiveOnly, [&](SceneObject& object) {
+            if (UiRect* rect = UiRect::From(&object); rect && rect->Get<Navigable>()) found.push_back(rect);
+        });
+    }
+    return found;
+}
+
 /// Of the controls beyond that edge of `from`, the one that is best for being both near and straight ahead.
-Control* NearestToward(const std::vector<Control*>& controls, const Control& from, Vec2 direction) {
-    const Rect bounds = from.Object().ScreenBounds();
+UiRect* NearestToward(const std::vector<UiRect*>& controls, const UiRect& from, Vec2 direction) {
+    const Rect bounds = from.ScreenBounds();
     const Vec2 edge = bounds.Center() + direction * bounds.Size() * 0.5f;
-    Control* best = nullptr;
+    UiRect* best = nullptr;
     float bestScore = 0;
-    for (Control* control : controls) {
+    for (UiRect* control : controls) {
         // Sideways only the distance to its nearest part counts, or a wide button would lose to those behind it.
-        const Rect target = control->Object().ScreenBounds();
+        const Rect target = control->ScreenBounds();
         const Vec2 sideways = (1.0f - glm::abs(direction)) * target.Size() * 0.5f;
         const Vec2 offset = glm::clamp(edge, target.Center() - sideways, target.Center() + sideways) - edge;
         const float ahead = glm::dot(offset, direction);
@@ -43,21 +55,21 @@ Control* NearestToward(const std::vector<Control*>& controls, const Control& fro
 }
 
 /// Row by row from the top, and each row from the left. Controls share a row when each reaches the other's middle.
-void SortAsRead(std::vector<Control*>& controls) {
-    const auto boundsOf = [](const Control* control) { return control->Object().ScreenBounds(); };
-    std::ranges::stable_sort(controls, {}, [&](const Control* control) { return -boundsOf(control).Center().y; });
+void SortAsRead(std::vector<UiRect*>& controls) {
+    const auto boundsOf = [](const UiRect* control) { return control->ScreenBounds(); };
+    std::ranges::stable_sort(controls, {}, [&](const UiRect* control) { return -boundsOf(control).Center().y; });
     for (auto row = controls.begin(); row != controls.end();) {
         const Rect first = boundsOf(*row);
-        const auto end = std::find_if(row + 1, controls.end(), [&](const Control* control) {
+        const auto end = std::find_if(row + 1, controls.end(), [&](const UiRect* control) {
             const Rect bounds = boundsOf(control);
             return first.Center().y - bounds.Center().y > std::min(first.height, bounds.height) / 2;
         });
-        std::ranges::stable_sort(row, end, {}, [&](const Control* control) { return boundsOf(control).x; });
+        std::ranges::stable_sort(row, end, {}, [&](const UiRect* control) { return boundsOf(control).x; });
         row = end;
     }
 }
 
-Control* NextInOrder(std::vector<Control*> controls, const Control& from, bool backwards) {
+UiRect* NextInOrder(std::vector<UiRect*> controls, const UiRect& from, bool backwards) {
     SortAsRead(controls);
     if (backwards) std::ranges::reverse(controls);
     const auto next = std::ranges::find(controls, &from) + 1;
@@ -66,17 +78,19 @@ Control* NextInOrder(std::vector<Control*> controls, const Control& from, bool b
 
 }  // namespace
 
-Control* NavigationTarget(const Engine& engine, const UiRect* selected, const KeyInput& input) {
+UiRect* NavigationTarget(const Engine& engine, const UiRect* selected, const KeyInput& input) {
     const std::optional<Vec2> direction = DirectionOf(input.key);
     if (!direction && input.key != Key::Tab) return nullptr;
 
-    const Control* from = selected && selected->IsActiveInHierarchy() ? selected->Get<Control>() : nullptr;
-    if (from && from->GetNavigation() == Navigation::None) return nullptr;
+    const Navigable* start = selected && selected->IsActiveInHierarchy() ? selected->Get<Navigable>() : nullptr;
+    if (start && start->GetNavigation() == Navigation::None) return nullptr;
+    const UiRect* from = start ? selected : nullptr;
 
     // The selected control keeps its place in the list even when it can no longer be used.
-    std::vector<Control*> controls = engine.FindAll<Control>();
-    std::erase_if(controls, [&](const Control* control) {
-        return control != from && (control->GetNavigation() == Navigation::None || !control->IsUsable());
+    std::vector<UiRect*> controls = NavigableObjects(engine);
+    std::erase_if(controls, [&](const UiRect* control) {
+        const Navigable* navigable = control->Get<Navigable>();
+        return control != from && (navigable->GetNavigation() == Navigation::None || !navigable->IsUsable());
     });
     if (!from) return controls.empty() ? nullptr : controls.front();
     return direction ? NearestToward(controls, *from, *direction) : NextInOrder(controls, *from, input.shift);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Engine/Ui/Control.h"
+#include "Engine/Scene/Input.h"
+#include "Engine/Ui/UiRect.h"
 
 namespace Quorvel {
 
-/// The control that an arrow key or Tab leads to from `selected`, or null when the selection stays.
-/// Without a selection to start from, any of these keys leads to the first control.
-Control* NavigationTarget(const Engine& engine, const UiRect* selected, const KeyInput& input);
+/// The object that an arrow key or Tab leads to from `selected`, or null when the selection stays. Only objects
+/// with a `Navigable` take part. Without a selection to start from, any of these keys leads to the first of them.
+UiRect* NavigationTarget(const Engine& engine, const UiRect* selected, const KeyInput& input);
 
 }  // namespace Quorvel
