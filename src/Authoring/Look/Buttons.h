@@ -30,10 +30,6 @@ inline Element SpecialButton(Element button, std::string_view icon = {}) {
 inline Element SecondaryButton(Element button, std::string_view icon = {}) {
     return FilledButton(button, Palette.raised, icon);
 }
-/// Gives something up.
-inline Element DangerButton(Element button, std::string_view icon = {}) {
-    return FilledButton(button, Palette.red, icon);
-}
 
 /// Flat and faint, for what should not draw the eye.
 Element QuietButton(Element button, std::string_view icon = {});
