@@ -17,7 +17,6 @@ public:
     constexpr void Remove(int index) { bits_ &= ~(1u << index); }
 
     constexpr IndexSet operator|(IndexSet other) const { return IndexSet(bits_ | other.bits_); }
-    constexpr IndexSet operator&(IndexSet other) const { return IndexSet(bits_ & other.bits_); }
     constexpr IndexSet operator-(IndexSet other) const { return IndexSet(bits_ & ~other.bits_); }
 
     /// Visits the members from `first` upwards and then the ones below it. The set may change meanwhile.
