@@ -14,7 +14,6 @@ public:
     Subscription& operator=(Subscription&&) noexcept = default;
 
     void Reset() { handler_.reset(); }
-    explicit operator bool() const { return handler_ != nullptr; }
 
 private:
     std::shared_ptr<void> handler_;
