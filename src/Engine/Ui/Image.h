@@ -16,7 +16,6 @@ public:
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
     /// Fits an unsliced sprite into the middle of the rectangle instead of stretching it.
-    bool PreservesAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
     void Draw(DrawList& list, const Placement& placement, Color color) const override;
@@ -34,7 +33,6 @@ public:
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
     /// The part shown, in fractions of the texture from its bottom-left corner.
-    const Rect& UvRect() const { return uvRect_; }
     void SetUvRect(const Rect& uvRect) { uvRect_ = uvRect; }
 
     void Draw(DrawList& list, const Placement& placement, Color color) const override;
