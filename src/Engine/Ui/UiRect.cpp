@@ -97,13 +97,6 @@ void UiRect::Stretch(float inset) {
     SetAnchors({0, 0}, {1, 1});
 }
 
-void UiRect::Reanchor(Vec2 anchor, Vec2 pivot) {
-    const Vec2 size = Size();
-    const Vec2 newPivotPoint = LocalPosition() + (pivot - geometry_.pivot) * size;
-    Pin(anchor, pivot, {0, 0}, size);
-    SetLocalPosition(newPivotPoint);
-}
-
 Vec2 UiRect::Size() const {
     if (CoversScreen()) return GetEngine().Screen().Size() / ScaleFactor();
     if (geometry_.anchorMin == geometry_.anchorMax) return geometry_.sizeDelta;
@@ -122,10 +115,6 @@ Rect UiRect::LocalRect() const {
 Rect UiRect::ParentBounds() const {
     const UiRect* parent = ParentRect();
     return parent ? parent->LocalRect() : Rect{};
-}
-
-Vec2 UiRect::LocalPosition() const {
-    return AnchorPoint(geometry_, ParentBounds()) + geometry_.position;
 }
 
 void UiRect::SetLocalPosition(Vec2 position) {

@@ -95,18 +95,13 @@ public:
     void PlaceCentered(Vec2 size, Vec2 offset = {0, 0});
     /// Follows the parent's edges, `inset` units inside them (outside when negative).
     void Stretch(float inset = 0);
-    /// Changes the anchor and the pivot while the unscaled rectangle stays where it is.
-    void Reanchor(Vec2 anchor, Vec2 pivot);
 
     /// The actual size in local units, stretching included.
     Vec2 Size() const;
     void SetSize(Vec2 size);
     void SetWidth(float width) { SetSize({width, Size().y}); }
-    void SetHeight(float height) { SetSize({Size().x, height}); }
     /// The bounds in local space.
     Rect LocalRect() const;
-    /// The pivot in the parent's local space.
-    Vec2 LocalPosition() const;
     void SetLocalPosition(Vec2 position);
 
     Placement Place() const;

@@ -69,7 +69,7 @@ TEST_F(DrawListTest, SlicedBordersKeepTheirSizeUntilThereIsNoRoom) {
     EXPECT_THAT(BoundsOf(Quad(4).corners), IsRect(10, 20, 280, 170));
     EXPECT_THAT(Quad(4).uv, IsRect(0.2, 0.4, 0.6, 0.4));
 
-    panel.Object().SetHeight(15);
+    panel.Object().SetSize({300, 15});
     EXPECT_EQ(Drawn().items.size(), 6u);
     EXPECT_THAT(BoundsOf(Quad(0).corners), IsRect(0, 0, 5, 10));
 }

@@ -24,8 +24,8 @@ TEST_F(UiRectTest, ALayoutFollowsTheScreenAndItsScale) {
 }
 
 TEST_F(UiRectTest, ScaleAndRotationWorkAboutThePivot) {
-    UiRect& rect = screen.AddRect("rect", 100, 100, 40, 20);
-    rect.Reanchor({1, 0}, {0.5f, 0.5f});
+    UiRect& rect = UiRect::Create(screen, "rect");
+    rect.PlaceCentered({40, 20}, {-680, 390});
     EXPECT_THAT(rect.ScreenBounds(), IsRect(100, 880, 40, 20));
 
     rect.SetScale({-2, 1});
@@ -48,7 +48,7 @@ TEST_F(UiRectTest, SettersAllowForAScaledParentAndStretching) {
     child.SetSize({50, 20});
     child.SetScreenPosition({400, 600});
     EXPECT_THAT(child.ScreenBounds(), IsRect(350, 580, 100, 40));
-    EXPECT_EQ(child.LocalPosition(), Vec2(100, -150));
+    EXPECT_EQ(child.ScreenPosition(), Vec2(400, 600));
 }
 
 TEST_F(UiRectTest, AGraphicNeedsARectangleOfItsOwn) {
