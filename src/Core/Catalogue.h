@@ -69,8 +69,7 @@ struct CosmeticBundleDefinition {
 class Catalogue {
 public:
     static constexpr int RecipeCount = 20;
-    static constexpr int RoomCount = 5;  ///< Crafting rooms.
-    static constexpr int RecipesPerRoom = RecipeCount / RoomCount;
+    static constexpr int RoomCount = 5;        ///< Crafting rooms.
     static constexpr int VisualRoomCount = 6;  ///< The rooms of the view: the crafting rooms and the shopfront.
     static constexpr int OrderSlotCount = 5;
     static constexpr int GoalCount = 8;
