@@ -2,12 +2,14 @@
 
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "Presentation/Canvas.h"
 #include "Presentation/Frame.h"
 #include "Presentation/PixelTower.h"
 #include "Presentation/SingleFloor/ProcessingLine.h"
 #include "Presentation/SingleFloor/SingleFloor.h"
+#include "Presentation/Tower/TowerCanvas.h"
 #include "Support/BusyShop.h"
 #include "Support/Pictures.h"
 
@@ -66,6 +68,37 @@ TEST(PixelTower, ReadsNineFlagsByLineAndFewerByStage) {
     EXPECT_EQ(Digest(busy(std::span(byLine).first(8))), Digest(busy({})));
     byLine[1] = byLine[4] = true;
     EXPECT_EQ(Digest(busy(byLine)), Digest(busy(std::array{false, true})));
+}
+
+TEST(PixelTower, ARoofSlopeWidensByAPixelEachSideARowAndIsClippedWhole) {
+    // Each painted row of the canvas as one run, counted from the top.
+    const auto rows = [](const Texture& picture) {
+        std::vector<Rect> found;
+        for (int y = 0; y < picture.Height(); ++y) {
+            int first = -1, count = 0;
+            for (int x = 0; x < picture.Width(); ++x) {
+                if (picture.Pixel(x, picture.Height() - 1 - y).a == 0) continue;
+                if (first < 0) first = x;
+                ++count;
+            }
+            if (count > 0) found.push_back(Rect(first, y, count, 1));
+        }
+        return found;
+    };
+    struct Case {
+        int x, y, w, h;
+        std::vector<Rect> rows;
+    };
+    const Case cases[] = {
+        {10, 20, 12, 3, {{13, 20, 6, 1}, {12, 21, 8, 1}, {11, 22, 10, 1}}},
+        {10, 20, 4, 3, {{11, 22, 2, 1}}},  // Too narrow for its height: the top rows are empty.
+        {-5, 478, 12, 3, {{0, 478, 4, 1}, {0, 479, 5, 1}}},
+    };
+    for (const auto& [x, y, w, h, expected] : cases) {
+        Texture picture(Tower::TowerCanvas::Width, Tower::TowerCanvas::Height);
+        Tower::TowerCanvas(picture.EditPixels()).RoofSlope(x, y, w, h, Color32::Hex(0xFFDE8E));
+        EXPECT_EQ(rows(picture), expected) << x << ", " << y << ", " << w << ", " << h;
+    }
 }
 
 TEST(SingleFloor, KeepsItsPictures) {
