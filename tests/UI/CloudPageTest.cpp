@@ -1,5 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "Cloud/CloudEnvelope.h"
+#include "Core/SaveJson.h"
 #include "QA/Cloud/MemoryTransport.h"
 #include "Support/TestGame.h"
 #include "UI/Pages/CloudText.h"
@@ -34,6 +37,15 @@ protected:
         Confirm("CloudRestoreButton");
     }
 
+    /// Puts a copy of this shop, with that many gems, in the account, as another device would have saved it.
+    void StoreCopy(int gems, std::string_view label, UtcTicks saved) {
+        Core::SaveState shop = game.Game().State();
+        shop.gems = gems;
+        Cloud::CloudEnvelope copy = Cloud::CloudEnvelope::Seal("test-player", label, Core::ToCompactJson(shop));
+        copy.savedUtcTicks = saved;
+        (*cloud->Store)[std::string(Cloud::CloudSaveClient::KeyPrefix) + NewGuid()] = {copy.Text(), NewGuid()};
+    }
+
     int& Gems() { return game.Game().State().gems; }
     std::string Status() { return game.TextOf("Cloud status"); }
 
@@ -58,6 +70,25 @@ TEST_F(CloudPageTest, UploadsOnlyOnConfirmationAndThenReplacesThatCopy) {
     game.Click("CloudSignOutButton");
     EXPECT_EQ(Status(), "Signed out. Your local shop is unchanged.");
     EXPECT_FALSE(game.IsUsable("CloudUploadButton"));
+}
+
+TEST_F(CloudPageTest, StepsThroughTheCopiesNewestFirstAndRestoresTheOneShown) {
+    const UtcTicks now = game.GetEngine().UtcNow();
+    for (int day = 0; day < 3; ++day) StoreCopy(100 * (day + 1), fmt::format("Day {}", day + 1), now + day);
+    game.Click("CloudRefreshButton");
+    const auto shown = [&] { return game.TextOf("Cloud snapshot pager") + " " + game.TextOf("Cloud snapshot title"); };
+    EXPECT_EQ(shown(), "SAVE 1 / 3 Day 3");
+    EXPECT_FALSE(game.IsUsable("CloudPreviousButton"));
+
+    game.Click("CloudNextButton");
+    game.Click("CloudNextButton");
+    EXPECT_EQ(shown(), "SAVE 3 / 3 Day 1");
+    EXPECT_FALSE(game.IsUsable("CloudNextButton"));
+    game.Click("CloudPreviousButton");
+    EXPECT_EQ(shown(), "SAVE 2 / 3 Day 2");
+
+    Confirm("CloudRestoreButton");
+    EXPECT_EQ(Gems(), 200);
 }
 
 TEST_F(CloudPageTest, RestoresTheReviewedCopyAndOffersNothingElseMeanwhile) {
