@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <variant>
+
 #include "Core/Economy.h"
+#include "Engine/Ui/DrawList.h"
 #include "Engine/Ui/Image.h"
+#include "Presentation/PixelWorkshop.h"
 #include "Support/TestGame.h"
 
 namespace Quorvel::Testing {
@@ -10,6 +15,33 @@ namespace {
 void Open(TestGame& game, UI::Page page) {
     game.Hud().OpenPage(page);
     game.Settle();
+}
+
+/// How many pictures lie wholly within the area of the screen.
+long QuadsWithin(TestGame& game, const Rect& area) {
+    DrawList list;
+    BuildDrawList(game.GetEngine(), list);
+    return std::ranges::count_if(list.items, [&](const auto& item) {
+        const auto* quad = std::get_if<DrawQuad>(&item);
+        const Rect drawn = quad ? BoundsOf(quad->corners) : Rect{};
+        return quad && drawn.x >= area.x - 0.5f && drawn.y >= area.y - 0.5f && drawn.XMax() <= area.XMax() + 0.5f &&
+               drawn.YMax() <= area.YMax() + 0.5f;
+    });
+}
+
+TEST(ManagersPageTest, WithoutTheAtlasACardLeavesOutItsPortraitAndStillWorks) {
+    TestGame game;
+    const auto portraits = [&] {
+        Open(game, UI::Page::Managers);
+        return QuadsWithin(game, game.Find("Manager portrait").ScreenBounds());
+    };
+    EXPECT_EQ(portraits(), 1);
+
+    game.Machine().assets.sprites[std::string(Presentation::PixelWorkshop::AtlasResource)] = nullptr;
+    game.Relaunch();
+    EXPECT_EQ(portraits(), 0) << "no blank square in its place";
+    game.Click("Manager0Button");
+    EXPECT_EQ(game.TextOf("Manager0Button"), "Cast 3×");
 }
 
 TEST(ManagersPageTest, APageThatDoesNotExistShowsNoCardUnlessItIsTurnedTo) {
