@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "Base/Json.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiCanvas.h"
@@ -25,6 +28,22 @@ std::vector<Color32> FloorPixels(const TestGame& game) {
     const auto pixels = game.Hud().MainFloor()->Get<TextureImage>()->GetTexture()->Pixels();
     return {pixels.begin(), pixels.end()};
 }
+
+/// The built gameplay scene with `edit` applied to each of its objects. Every object and component keeps its place,
+/// so every reference in the file still leads where it did.
+std::string EditedGameplayScene(TestGame& game, const std::function<void(Json&)>& edit) {
+    Json scene = ParseJson(*game.Machine().assets.ReadText("Scenes/Gameplay"));
+    const std::function<void(Json&)> visit = [&](Json& object) {
+        edit(object);
+        if (object.contains("children"))
+            for (Json& child : object["children"]) visit(child);
+    };
+    for (Json& root : scene) visit(root);
+    return PrintJson(scene);
+}
+
+/// A component that changes nothing, in place of one that a screen lacks.
+const Json NoComponent = {{"type", "UiGroup"}};
 
 void CompleteOrders(TestGame& game, int count) {
     for (int slot = 0; slot < count; ++slot) {
@@ -122,6 +141,49 @@ TEST(RoomArrows, WalkTheOfferedRoomsWithoutWrappingAndPauseForTheCrossFade) {
     hud.NavigateRoom(1);
     EXPECT_FALSE(hud.IsRoomTransitioning());
     EXPECT_EQ(hud.GetRoomNavigationTarget(ShopRoom), &game.Find("PreviousRoomButton"));
+}
+
+TEST(RoomTabs, TakeOverOnAScreenWithoutRoomArrows) {
+    TestGame game({.scene = Runtime::ShopSceneKind::MainMenu});
+    game.Machine().assets.texts["Scenes/Gameplay"] = EditedGameplayScene(game, [](Json& object) {
+        for (Json& component : object["components"])
+            if (component["type"] == "ShopRoomNavigation") component = NoComponent;
+        if (object["name"] == "PreviousRoomButton" || object["name"] == "NextRoomButton") object["active"] = false;
+    });
+    game.Hud().EnterShop();
+    game.Settle();
+    ShopHud& hud = game.Hud();
+    EXPECT_EQ(game.TextOf("Room3Button"), "SHOP");
+    EXPECT_EQ(game.TextOf("Room1Button"), "SCROLLS · LOCKED");
+    EXPECT_EQ(hud.GetRoomNavigationTarget(1), &game.Find("Room1Button"));
+    EXPECT_EQ(LabelOf(game, "Room3Button").GetColor(), hud.Palette().ink) << "the room shown";
+
+    // Every potion sells well enough to open the Scriptorium.
+    Core::SaveState& state = game.Game().State();
+    for (int recipe = 0; recipe < 4; ++recipe) {
+        state.recipes[recipe].unlocked = true;
+        state.recipes[recipe].totalSold = 1'000'000;
+    }
+    state.gold = 1e9;
+    game.Run();
+    EXPECT_EQ(game.TextOf("Room1Button"), "SCROLLS · READY");
+    EXPECT_EQ(LabelOf(game, "Room1Button").GetColor(), hud.Palette().gold);
+    game.Click("Room0Button");
+    EXPECT_EQ(hud.ActiveRoom(), 0);
+    EXPECT_EQ(LabelOf(game, "Room0Button").GetColor(), hud.Palette().ink);
+}
+
+TEST(SettingsGear, WithoutItsPictureAsksForTheOlderIconsPixelBoxes) {
+    TestGame game({.scene = Runtime::ShopSceneKind::MainMenu});
+    game.Machine().assets.texts["Scenes/Gameplay"] = EditedGameplayScene(game, [](Json& object) {
+        if (object["name"] == "Settings gear") object["components"] = Json::array({NoComponent});
+    });
+    game.Hud().EnterShop();
+    Testing::RunFrames(game.GetEngine(), 10);
+    EXPECT_EQ(game.App().Hud(), nullptr);
+    EXPECT_EQ(game.Machine().errors.at(0),
+              "Missing authored UI reference: $/Shop layout#0/SettingsButton#0/Settings gear#0/Gear pixel row 0 "
+              "segment 5#0. Repair the screen template; runtime will not replace your layout.");
 }
 
 TEST(GlassChrome, LeavesTheFloorToTheTourWhichKeepsItStill) {
