@@ -24,6 +24,14 @@ struct Box {
     float coverage = 1;  ///< Below 1 for a hairline that was widened to a pixel.
 };
 
+/// A quad as it is drawn: a plain fill when it has no picture.
+struct Stroke {
+    Box box;
+    Color32 tint;
+    const std::shared_ptr<const Texture>* picture = nullptr;
+    RectInt region;
+};
+
 Box ToBox(const DrawQuad& quad, float screenHeight) {
     const Vec2 across = quad.corners[3] - quad.corners[0];
     const Vec2 up = quad.corners[1] - quad.corners[0];
@@ -71,6 +79,22 @@ std::shared_ptr<const Texture> MakeWhite() {
     return white;
 }
 
+std::optional<Stroke> Plan(const DrawQuad& quad, float screenHeight, const std::shared_ptr<const Texture>& white) {
+    Stroke stroke{ToBox(quad, screenHeight)};
+    stroke.tint = quad.color.WithAlpha(quad.color.a * stroke.box.coverage).ToColor32();
+    if (stroke.tint.a == 0 || SDL_RectEmpty(&stroke.box.pixels)) return std::nullopt;
+    if (!quad.texture && stroke.box.clockwiseDegrees == 0) return stroke;
+
+    stroke.picture = quad.texture ? &quad.texture : &white;
+    stroke.region = ToTexels(quad.texture ? quad.uv : Rect{0, 0, 1, 1}, **stroke.picture);
+    if (stroke.region.IsEmpty()) return std::nullopt;
+    return stroke;
+}
+
+TextureCache::Copy CopyFor(TextureCache& textures, const Stroke& stroke) {
+    return textures.Get(*stroke.picture, stroke.region, stroke.box.pixels.w, stroke.box.pixels.h);
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& target) : target_(target), textures_(target), glyphs_(target), white_(MakeWhite()) {
@@ -79,6 +103,10 @@ Renderer::Renderer(SDL_Renderer& target) : target_(target), textures_(target), g
 
 void Renderer::Draw(const DrawList& list) {
     screenHeight_ = list.screenSize.y;
+    // Changing a texture that this frame has drawn with makes the renderer finish all the drawing so far, which a
+    // graphics driver does slowly. So every copy and glyph is made ready before the first stroke.
+    for (const auto& item : list.items) std::visit([this](const auto& shown) { Prepare(shown); }, item);
+
     const Color32 background = list.background.ToColor32();
     SDL_SetRenderDrawColor(&target_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&target_);
@@ -87,20 +115,22 @@ void Renderer::Draw(const DrawList& list) {
     textures_.EndFrame();
 }
 
+void Renderer::Prepare(const DrawQuad& quad) {
+    if (const auto stroke = Plan(quad, screenHeight_, white_); stroke && stroke->picture) CopyFor(textures_, *stroke);
+}
+
 void Renderer::DrawItem(const DrawQuad& quad) {
-    const Box box = ToBox(quad, screenHeight_);
-    const Color32 tint = quad.color.WithAlpha(quad.color.a * box.coverage).ToColor32();
-    if (tint.a == 0 || SDL_RectEmpty(&box.pixels)) return;
-    if (!quad.texture && box.clockwiseDegrees == 0) {
+    const auto stroke = Plan(quad, screenHeight_, white_);
+    if (!stroke) return;
+    const Box& box = stroke->box;
+    const Color32 tint = stroke->tint;
+    if (!stroke->picture) {
         SDL_SetRenderDrawColor(&target_, tint.r, tint.g, tint.b, tint.a);
         SDL_RenderFillRect(&target_, &box.pixels);
         return;
     }
 
-    const auto& picture = quad.texture ? quad.texture : white_;
-    const RectInt region = ToTexels(quad.texture ? quad.uv : Rect{0, 0, 1, 1}, *picture);
-    if (region.IsEmpty()) return;
-    const TextureCache::Copy copy = textures_.Get(picture, region, box.pixels.w, box.pixels.h);
+    const TextureCache::Copy copy = CopyFor(textures_, *stroke);
     const bool covers = copy.opaque && tint.a == SDL_ALPHA_OPAQUE && box.clockwiseDegrees == 0;
     SDL_SetTextureBlendMode(copy.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SetTint(*copy.texture, tint);
@@ -108,24 +138,34 @@ void Renderer::DrawItem(const DrawQuad& quad) {
 }
 
 // Glyphs stay upright, however their rectangle is turned or mirrored.
-void Renderer::DrawItem(const DrawText& text) {
+template <class Visit>
+void Renderer::ForEachGlyph(const DrawText& text, Visit visit) {
     constexpr int steps = GlyphAtlas::Steps;
     const TextLayout& layout = *text.layout;
     const auto* font = dynamic_cast<const FontStack*>(layout.font.get());
     const int size = Snap(static_cast<float>(layout.fontSize * steps) * glm::length(text.down));
     if (!font || size < steps) return;
 
-    SetTint(glyphs_.Page(), text.color.ToColor32());
     for (const PlacedGlyph& placed : layout.glyphs) {
         const Vec2 pen = text.origin + placed.pen.x * text.right + placed.pen.y * text.down;
         const int x = Snap(pen.x * steps);
         const int shift = x & (steps - 1);
         const auto glyph = glyphs_.Get(font->FaceFor(placed.character, layout.bold), placed.character, size, shift);
         if (SDL_RectEmpty(&glyph.place)) continue;
-        const SDL_Rect pixels{(x - shift) / steps + glyph.offset.x, Snap(screenHeight_ - pen.y) + glyph.offset.y,
-                              glyph.place.w, glyph.place.h};
-        SDL_RenderCopy(&target_, &glyphs_.Page(), &glyph.place, &pixels);
+        visit(glyph, SDL_Point{(x - shift) / steps, Snap(screenHeight_ - pen.y)});
     }
+}
+
+void Renderer::Prepare(const DrawText& text) {
+    ForEachGlyph(text, [](const GlyphAtlas::Glyph& /*glyph*/, SDL_Point /*pen*/) {});
+}
+
+void Renderer::DrawItem(const DrawText& text) {
+    SetTint(glyphs_.Page(), text.color.ToColor32());
+    ForEachGlyph(text, [this](const GlyphAtlas::Glyph& glyph, SDL_Point pen) {
+        const SDL_Rect pixels{pen.x + glyph.offset.x, pen.y + glyph.offset.y, glyph.place.w, glyph.place.h};
+        SDL_RenderCopy(&target_, &glyphs_.Page(), &glyph.place, &pixels);
+    });
 }
 
 }  // namespace Quorvel::Platform

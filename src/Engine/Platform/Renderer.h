@@ -15,8 +15,14 @@ public:
     void Draw(const DrawList& list);
 
 private:
+    /// Makes what the item draws with ready, so that drawing it changes no texture.
+    void Prepare(const DrawQuad& quad);
+    void Prepare(const DrawText& text);
     void DrawItem(const DrawQuad& quad);
     void DrawItem(const DrawText& text);
+    /// Calls `visit(glyph, pen)` for each glyph with ink, the pen in whole pixels from the top left.
+    template <class Visit>
+    void ForEachGlyph(const DrawText& text, Visit visit);
 
     SDL_Renderer& target_;
     TextureCache textures_;
