@@ -52,9 +52,9 @@ std::unique_ptr<Clock> MakeClock(Pace pace) {
     return std::make_unique<SystemClock>();
 }
 
-std::unique_ptr<SoundOutput> OpenSound() {
+std::unique_ptr<SoundOutput> OpenSound(std::jthread& closing) {
     try {
-        return std::make_unique<MixerOutput>();
+        return std::make_unique<MixerOutput>(closing);
     } catch (const IOException& error) {
         LogWarning(error.what());
         return nullptr;
@@ -81,7 +81,7 @@ Device::Device(const ProgramInfo& program, const Options& options, Pace pace)
     auto window = std::make_unique<WindowDisplay>(program.title, options.screen);
     window_ = window.get();
     display_ = std::move(window);
-    sound_ = OpenSound();
+    sound_ = OpenSound(soundClosing_);
 }
 
 Host Device::MakeHost() {

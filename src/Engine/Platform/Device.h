@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "Engine/Platform/AssetFolder.h"
 #include "Engine/Platform/CommandLine.h"
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<OffscreenDisplay> display_;
     WindowDisplay* window_ = nullptr;  // The display, when it is one.
     std::unique_ptr<SoundOutput> sound_;
+    std::jthread soundClosing_;  // Lets go of a sound device that failed to open; done before the window closes.
 };
 
 }  // namespace Quorvel::Platform

@@ -17,8 +17,12 @@ int ToMixerVolume(float volume) {
 
 }  // namespace
 
-MixerOutput::MixerOutput() : audio_(SDL_INIT_AUDIO, NoDevice) {
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 1, BufferSamples, nullptr, 0) != 0) ThrowSdlError(NoDevice);
+MixerOutput::MixerOutput(std::jthread& closing) : audio_(std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO, NoDevice)) {
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 1, BufferSamples, nullptr, 0) != 0) {
+        const IOException error = SdlError(NoDevice);
+        closing = std::jthread([audio = std::move(audio_)]() mutable { audio.reset(); });
+        throw error;
+    }
     Mix_AllocateChannels(static_cast<int>(channels_.size()));
 }
 

@@ -3,6 +3,8 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <memory>
+#include <thread>
 
 #include "Engine/Platform/Sdl.h"
 #include "Engine/Scene/Host.h"
@@ -12,8 +14,9 @@ namespace Quorvel::Platform {
 /// The sound device. It runs at the rate of the game's clips and plays their samples where they lie.
 class MixerOutput final : public SoundOutput {
 public:
-    /// Throws when there is no device.
-    MixerOutput();
+    /// Throws when there is no device. Closing SDL's sound then waits for its device watcher, up to a tenth of a
+    /// second, so that is left to `closing`, a thread of its own.
+    explicit MixerOutput(std::jthread& closing);
     ~MixerOutput() override;
 
     /// A clip of another rate, or one more than the mixer has channels for, ends at once.
@@ -33,7 +36,7 @@ private:
 
     std::optional<int> ChannelOf(Voice voice) const;
 
-    SdlSubsystem audio_;
+    std::unique_ptr<SdlSubsystem> audio_;
     std::array<Channel, 32> channels_;
     Voice lastVoice_ = 0;
 };

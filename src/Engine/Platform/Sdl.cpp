@@ -6,8 +6,12 @@
 
 namespace Quorvel::Platform {
 
+IOException SdlError(std::string_view failure) {
+    return IOException(fmt::format("{} ({}).", failure, SDL_GetError()));
+}
+
 void ThrowSdlError(std::string_view failure) {
-    throw IOException(fmt::format("{} ({}).", failure, SDL_GetError()));
+    throw SdlError(failure);
 }
 
 SdlSubsystem::SdlSubsystem(Uint32 subsystem, std::string_view failure) : subsystem_(subsystem) {

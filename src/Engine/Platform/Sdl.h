@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "Base/Errors.h"
+
 // Ownership and errors for SDL's C interface. Private to this folder: no header used elsewhere includes it.
 
 namespace Quorvel::Platform {
@@ -20,7 +22,8 @@ struct SdlDeleter {
 template <class T>
 using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
-/// Throws a sentence made of `failure` and SDL's own reason.
+/// A sentence made of `failure` and SDL's own reason.
+IOException SdlError(std::string_view failure);
 [[noreturn]] void ThrowSdlError(std::string_view failure);
 
 /// Takes over what an SDL function has just made, or throws if it made nothing.
