@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "Base/Log.h"
 #include "Engine/Platform/InputEvents.h"
 #include "Engine/Scene/Engine.h"
@@ -11,6 +13,9 @@ namespace {
 
 constexpr SDL_Point SmallestWindow{320, 200};
 constexpr Color FirstPaint = Color::Hex(0x120E20);
+
+// Read as the program starts, before main.
+const std::chrono::steady_clock::time_point ProgramStart = std::chrono::steady_clock::now();
 
 SdlSubsystem StartVideo() {
     // Left to itself SDL ends on its invisible driver without a word. SDL_VIDEODRIVER still overrides this list.
@@ -98,6 +103,12 @@ void WindowDisplay::Present(Engine& engine) {
     SDL_RenderPresent(target_.get());
     std::swap(shown_, next_);
     ++framesDrawn_;
+    // How long a launch, or a change of scene, takes to be seen.
+    if (engine.ScenePath() != shownScene_) {
+        shownScene_ = engine.ScenePath();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - ProgramStart;
+        LogInfo(fmt::format("{} is on screen, {:.2f} s after start.", shownScene_, elapsed.count()));
+    }
 }
 
 void WindowDisplay::SetTextEntry(bool on) {

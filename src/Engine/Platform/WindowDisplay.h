@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Engine/Platform/OffscreenDisplay.h"
@@ -21,7 +22,7 @@ public:
     bool WasClosed() const { return closed_; }
     int FramesDrawn() const { return framesDrawn_; }
 
-    /// Draws nothing while the picture is the one already shown.
+    /// Draws nothing while the picture is the one already shown. Logs the first picture of each scene.
     void Present(Engine& engine) override;
     void SetTextEntry(bool on) override;
     void OpenUrl(const std::string& url) override;
@@ -38,6 +39,7 @@ private:
 
     DrawList shown_;
     DrawList next_;
+    std::string shownScene_;
     int framesDrawn_ = 0;
     bool minimised_ = false;
     bool closed_ = false;
