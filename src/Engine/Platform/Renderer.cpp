@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <span>
+
 #include "Engine/Platform/FontStack.h"
 
 namespace Quorvel::Platform {
@@ -105,14 +107,29 @@ void Renderer::Draw(const DrawList& list) {
     screenHeight_ = list.screenSize.y;
     // Changing a texture that this frame has drawn with makes the renderer finish all the drawing so far, which a
     // graphics driver does slowly. So every copy and glyph is made ready before the first stroke.
-    for (const auto& item : list.items) std::visit([this](const auto& shown) { Prepare(shown); }, item);
+    const auto seen = std::span(list.items).subspan(FirstSeen(list));
+    for (const auto& item : seen) std::visit([this](const auto& shown) { Prepare(shown); }, item);
 
     const Color32 background = list.background.ToColor32();
     SDL_SetRenderDrawColor(&target_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&target_);
-    for (const auto& item : list.items) std::visit([this](const auto& shown) { DrawItem(shown); }, item);
+    for (const auto& item : seen) std::visit([this](const auto& shown) { DrawItem(shown); }, item);
     SDL_RenderFlush(&target_);
     textures_.EndFrame();
+}
+
+std::size_t Renderer::FirstSeen(const DrawList& list) {
+    SDL_Rect screen{};
+    if (SDL_GetRendererOutputSize(&target_, &screen.w, &screen.h) != 0) return 0;
+    for (std::size_t item = list.items.size(); item-- > 0;) {
+        const auto* quad = std::get_if<DrawQuad>(&list.items[item]);
+        const auto stroke = quad ? Plan(*quad, screenHeight_, white_) : std::nullopt;
+        if (!stroke || stroke->tint.a != SDL_ALPHA_OPAQUE || stroke->box.clockwiseDegrees != 0) continue;
+        SDL_Rect covered{};
+        if (!SDL_IntersectRect(&stroke->box.pixels, &screen, &covered) || !SDL_RectEquals(&covered, &screen)) continue;
+        if (!stroke->picture || CopyFor(textures_, *stroke).opaque) return item;
+    }
+    return 0;
 }
 
 void Renderer::Prepare(const DrawQuad& quad) {

@@ -15,6 +15,8 @@ public:
     void Draw(const DrawList& list);
 
 private:
+    /// The last item that hides all before it, being opaque, upright and over the whole screen; else the first.
+    std::size_t FirstSeen(const DrawList& list);
     /// Makes what the item draws with ready, so that drawing it changes no texture.
     void Prepare(const DrawQuad& quad);
     void Prepare(const DrawText& text);

@@ -86,6 +86,30 @@ TEST(Renderer, FiltersWithoutDarkFringes) {
     EXPECT_NEAR(Render({8, 2}, Corners({0, 0}, {8, 2}), stripes).Pixel(3, 0).r, 128, 3);
 }
 
+// What lies under an opaque quad over the whole screen need not be drawn; under anything less it must still show.
+TEST(Renderer, LeavesOutOnlyWhatAWholeOpaqueCoverHides) {
+    std::vector<Color32> holed(64, White);
+    holed[0] = {};
+    const DrawQuad under{Corners({0, 0}, {8, 8}), nullptr, 0, {0, 0, 1, 1}, Color::From(Red)};
+    const struct {
+        const char* cover;
+        DrawQuad quad;
+        bool redShows;
+    } cases[] = {
+        {"opaque", {Corners({0, 0}, {8, 8}), nullptr, 0, {0, 0, 1, 1}, Color::White()}, false},
+        {"opaque picture",
+         {Corners({0, 0}, {8, 8}), Picture(8, std::vector(64, White)), 0, {0, 0, 1, 1}, Color::White()},
+         false},
+        {"translucent", {Corners({0, 0}, {8, 8}), nullptr, 0, {0, 0, 1, 1}, {1, 1, 1, 0.5f}}, true},
+        {"a column short", {Corners({1, 0}, {8, 8}), nullptr, 0, {0, 0, 1, 1}, Color::White()}, true},
+        {"picture with a hole", {Corners({0, 0}, {8, 8}), Picture(8, holed), 0, {0, 0, 1, 1}, Color::White()}, true},
+    };
+    for (const auto& [cover, quad, redShows] : cases) {
+        const Color32 corner = OffscreenDisplay().Render({{8, 8}, {}, {under, quad}}).Pixel(0, 0);
+        EXPECT_EQ(corner.r == 255 && corner.g < 250, redShows) << cover;
+    }
+}
+
 TEST(Renderer, ShowsAHairlineFaintlyRatherThanNotAtAll) {
     EXPECT_NEAR(Render({8, 8}, Corners({3.05f, 0}, {3.45f, 8}), nullptr).Pixel(3, 4).r, 102, 3);
 }
