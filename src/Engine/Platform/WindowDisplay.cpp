@@ -17,6 +17,10 @@ constexpr Color FirstPaint = Color::Hex(0x120E20);
 // Read as the program starts, before main.
 const std::chrono::steady_clock::time_point ProgramStart = std::chrono::steady_clock::now();
 
+double SecondsSinceStart() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - ProgramStart).count();
+}
+
 SdlSubsystem StartVideo() {
     // Left to itself SDL ends on its invisible driver without a word. SDL_VIDEODRIVER still overrides this list.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
@@ -51,6 +55,7 @@ WindowDisplay::WindowDisplay(const std::string& title, const ScreenMetrics& want
     Measure();
     renderer_->Draw({Metrics().Size(), FirstPaint});
     SDL_RenderPresent(target_.get());
+    LogInfo(fmt::format("The window is painted, {:.2f} s after start.", SecondsSinceStart()));
 }
 
 void WindowDisplay::Measure() {
@@ -106,8 +111,7 @@ void WindowDisplay::Present(Engine& engine) {
     // How long a launch, or a change of scene, takes to be seen.
     if (engine.ScenePath() != shownScene_) {
         shownScene_ = engine.ScenePath();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - ProgramStart;
-        LogInfo(fmt::format("{} is on screen, {:.2f} s after start.", shownScene_, elapsed.count()));
+        LogInfo(fmt::format("{} is on screen, {:.2f} s after start.", shownScene_, SecondsSinceStart()));
     }
 }
 

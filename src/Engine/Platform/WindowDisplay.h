@@ -13,7 +13,8 @@ namespace Quorvel::Platform {
 /// A resizable window. Its captures are still drawn off screen, so they are the same on every machine.
 class WindowDisplay final : public OffscreenDisplay {
 public:
-    /// Opens already painted, at the wanted size or as much of it as the desktop holds. Throws without a desktop.
+    /// Opens already painted, at the wanted size or as much of it as the desktop holds, and logs when that was.
+    /// Throws without a desktop.
     WindowDisplay(const std::string& title, const ScreenMetrics& wanted);
 
     /// The input since the last call. Changes of focus and minimising go straight to the engine.

@@ -94,7 +94,7 @@ TEST_F(Launch, GoesOnSilentlyWithoutASoundDevice) {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     Device device(program, Read({}));
     EXPECT_EQ(device.MakeHost().sound, nullptr);
-    EXPECT_THAT(log, ElementsAre(HasSubstr("no sound device")));
+    EXPECT_THAT(log, ElementsAre(HasSubstr("window is painted"), HasSubstr("no sound device")));
 }
 
 TEST_F(Launch, MixesVoicesThatEndOnTheirOwnOrWhenStopped) {
