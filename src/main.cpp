@@ -7,6 +7,7 @@
 #include "Application/ShopApp.h"
 #include "Application/ShopSceneFlow.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Platform/ScenePrefetch.h"
 #include "Engine/Scene/Engine.h"
 #include "QA/Harness/RuntimeSmoke.h"
 #include "QA/Verification.h"
@@ -46,10 +47,16 @@ int Play(const std::vector<std::string>& arguments) {
         return EXIT_FAILURE;
     }
 
+    // The title menu comes after the first scene; it is read meanwhile, as the window opens.
+    std::optional<Platform::ScenePrefetch> title;
+    if (!options->launch.batch)
+        title.emplace(options->launch.assetsFolder, std::string(Runtime::ShopSceneFlow::MainMenuScenePath));
+
     // The device paints its window at once, so the player has it before the session credits a long absence.
     Platform::Device device(program, *options, ChoosePace(options->launch));
     UI::RegisterGameTypes();
     Engine engine(device.MakeHost());
+    if (title) title->HandTo(engine);
     ShopApp::BeginPlaySession();
     UI::HalvernSplashView::ResetLaunch();
     engine.OpenScene(Runtime::ShopSceneFlow::BootstrapScenePath);

@@ -9,6 +9,7 @@
 
 #include "Base/Errors.h"
 #include "Base/Fields.h"
+#include "Base/JsonFwd.h"
 #include "Base/JsonStyle.h"
 
 // The JSON form of any record. This header is slow to compile: include it from sources only.
@@ -18,8 +19,6 @@
 // value of the wrong type, because a silent default could cost the player a wallet.
 
 namespace Quorvel {
-
-using Json = nlohmann::ordered_json;
 
 inline constexpr std::size_t MaxJsonBytes = std::size_t{16} << 20;
 inline constexpr std::size_t MaxJsonDepth = 64;

@@ -98,10 +98,12 @@ bool Engine::CanLoadScene(std::string_view path) {
 }
 
 SceneLoad Engine::LoadScene(std::string_view path) {
-    const std::optional<std::string> text = resources_.LoadText(path);
-    if (!text) throw IOException(fmt::format("The scene {} is missing.", path));
+    const std::shared_ptr<const Json> offered = resources_.TakeScene(path);
+    const std::optional<std::string> text = offered ? std::nullopt : resources_.LoadText(path);
+    if (!offered && !text) throw IOException(fmt::format("The scene {} is missing.", path));
     try {
-        return pendingScenes_.emplace_back(PendingScene{std::string(path), ReadScene(*this, *text), {}}).load;
+        SceneObject::List roots = offered ? ReadParsedScene(*this, *offered) : ReadScene(*this, *text);
+        return pendingScenes_.emplace_back(PendingScene{std::string(path), std::move(roots), {}}).load;
     } catch (const std::exception& error) {
         throw InvalidDataException(fmt::format("The scene {} is damaged: {}", path, error.what()));
     }

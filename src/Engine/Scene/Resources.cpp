@@ -33,6 +33,24 @@ std::shared_ptr<AudioClip> Resources::LoadAudio(std::string_view path) {
     return Load(clips_, path, &AssetSource::ReadAudio);
 }
 
+void Resources::Offer(std::string_view path, std::shared_ptr<Sprite> sprite) {
+    if (!sprite || !sprites_.try_emplace(std::string(path), sprite).second) return;
+    paths_.try_emplace(sprite.get(), path);
+    paths_.try_emplace(sprite->texture.get(), path);
+}
+
+void Resources::OfferScene(std::string_view path, std::shared_ptr<const Json> document) {
+    if (document) offeredScenes_.try_emplace(std::string(path), std::move(document));
+}
+
+std::shared_ptr<const Json> Resources::TakeScene(std::string_view path) {
+    const auto offered = offeredScenes_.find(path);
+    if (offered == offeredScenes_.end()) return nullptr;
+    std::shared_ptr<const Json> document = std::move(offered->second);
+    offeredScenes_.erase(offered);
+    return document;
+}
+
 std::string Resources::PathOf(const void* asset) const {
     const auto known = paths_.find(asset);
     return known == paths_.end() ? std::string() : known->second;

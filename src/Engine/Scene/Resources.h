@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "Base/JsonFwd.h"
 #include "Engine/Scene/Host.h"
 
 namespace Quorvel {
@@ -30,6 +31,14 @@ public:
     /// The path an asset was loaded from; empty for one made by code.
     std::string PathOf(const void* asset) const;
 
+    // What was read ahead, on another thread: each is taken as though it had been loaded here, and changes nothing
+    // that already was.
+
+    void Offer(std::string_view path, std::shared_ptr<Sprite> sprite);
+    void OfferScene(std::string_view path, std::shared_ptr<const Json> document);
+    /// The parsed scene file offered for that path, which only the first call gets; else null.
+    std::shared_ptr<const Json> TakeScene(std::string_view path);
+
 private:
     template <class T>
     using Cache = std::map<std::string, std::shared_ptr<T>, std::less<>>;
@@ -42,6 +51,7 @@ private:
     Cache<Sprite> sprites_;
     Cache<Font> fonts_;
     Cache<AudioClip> clips_;
+    std::map<std::string, std::shared_ptr<const Json>, std::less<>> offeredScenes_;
     std::map<const void*, std::string> paths_;
 };
 

@@ -176,7 +176,11 @@ std::string WriteScene(SceneOwner& engine) {
 }
 
 std::vector<std::unique_ptr<SceneObject>> ReadScene(SceneOwner& engine, std::string_view text) {
-    return SceneReader(engine, nullptr).ReadTrees(ParseJson(text));
+    return ReadParsedScene(engine, ParseJson(text));
+}
+
+std::vector<std::unique_ptr<SceneObject>> ReadParsedScene(SceneOwner& engine, const Json& document) {
+    return SceneReader(engine, nullptr).ReadTrees(document);
 }
 
 std::unique_ptr<SceneObject> CopyTree(SceneOwner& engine, const SceneObject& tree) {

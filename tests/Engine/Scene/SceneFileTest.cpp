@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Base/Json.h"
 #include "Engine/Scene/Probe.h"
 #include "Engine/Scene/TypeRegistry.h"
 
@@ -147,6 +148,25 @@ TEST_F(SceneFileTest, ADamagedSceneIsRefusedAndTheOpenOneStays) {
 
     engine->RunFrame();
     EXPECT_TRUE(engine->Find<Probe>("Menu"));
+}
+
+TEST_F(SceneFileTest, WhatWasReadAheadStandsInForItsFileOnce) {
+    StoreProbeScene("Shop");
+    const auto offered = [](const std::string& text) { return std::make_shared<const Json>(ParseJson(text)); };
+    const auto jar = std::make_shared<Sprite>(Sprite{"Jar", std::make_shared<Texture>(8, 8)});
+    engine->Assets().Offer("Art/Jar", jar);
+    engine->Assets().OfferScene("Scenes/Shop", offered(R"([{"name":"Early","type":"SceneObject"}])"));
+
+    engine->OpenScene("Scenes/Shop");
+    EXPECT_TRUE(engine->Find<SceneObject>("Early"));
+    engine->Assets().Offer("Art/Jar", std::make_shared<Sprite>(*jar));
+    EXPECT_EQ(engine->Assets().LoadSprite("Art/Jar"), jar);
+    EXPECT_EQ(engine->Assets().PathOf(jar->texture.get()), "Art/Jar");
+    engine->OpenScene("Scenes/Shop");
+    EXPECT_TRUE(engine->Find<Probe>("Shop"));
+
+    engine->Assets().OfferScene("Scenes/Shop", offered("[7]"));
+    EXPECT_THROW(engine->LoadScene("Scenes/Shop"), InvalidDataException);
 }
 
 }  // namespace
