@@ -45,4 +45,5 @@ for ((launch = 1; launch <= launches; ++launch)); do
     echo "launch $launch: window painted at $painted s, title menu at $title s"
 done
 printf '%s\n' "${titles[@]}" | sort -n | awk '{ t[NR] = $1 } END {
-    printf "title menu: least %.3f s, median %.3f s, most %.3f s over %d launches\n", t[1], t[int((NR + 1) / 2)], t[NR], NR }'
+    printf "title menu: least %.3f s, median %.3f s, most %.3f s over %d launches\n",
+        t[1], t[int((NR + 1) / 2)], t[NR], NR }'
