@@ -40,7 +40,7 @@ void Resources::Offer(std::string_view path, std::shared_ptr<Sprite> sprite) {
 }
 
 void Resources::OfferScene(std::string_view path, std::shared_ptr<const Json> document) {
-    if (document) offeredScenes_.try_emplace(std::string(path), std::move(document));
+    if (document) offeredScenes_.emplace(std::string(path), std::move(document));
 }
 
 std::shared_ptr<const Json> Resources::TakeScene(std::string_view path) {
