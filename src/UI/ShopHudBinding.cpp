@@ -91,9 +91,8 @@ void ShopHud::BindLayout(bool authoring) {
 
     layoutBindings_->Begin(authoring);
     ScreenBinder ui(*this, *layoutBindings_);
-    ui.Box(screen, "Backdrop", WholeLayout, Palette().ink).Stretch();
-    root_ = &ui.Rect(screen, "Shop layout", WholeLayout);
-    root_->PlaceCentered(WholeLayout.Size());
+    ui.Box(screen, "Backdrop");
+    root_ = &ui.Rect(screen, "Shop layout");
 
     parts_ = std::make_unique<HudParts>(*this);
     const bool gameplay = sceneKind_ == ShopScreenKind::Gameplay;

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "Authoring/Look/ClassicLook.h"
 #include "Authoring/Scenes/ScreenDraft.h"
 
 // The hand-written look of each area of the screens. Each function is in the source file named for its area.
 
 namespace Quorvel::Authoring {
+
+/// Gives every element that the binders made its classic look. Both gameplay layouts start from it, and the title
+/// screen's layout too.
+void LayOutClassicLook(const ScreenDraft& draft);
+
+// The classic look of each area, which `LayOutClassicLook` gives in the order of binding. Each takes the element that
+// the area's binder was given.
+void ClassicPopup(const ClassicLook& look, Element root);
+void ClassicConfirmation(const ClassicLook& look, Element root);
+void ClassicStationPage(const ClassicLook& look, Element page);
 
 // Both screens, in "Shared". The popup comes before its pages, since it sizes their roots.
 void LayOutPopup(const ScreenDraft& draft);

@@ -79,6 +79,7 @@ void ComposeScene(Engine& engine, ScreenStyle style) {
     engine.CreateObject("Input").Add<FocusSystem>();
 
     const ScreenDraft draft = DraftScreen(engine, style);
+    LayOutClassicLook(draft);
     camera.background = draft.hud.Palette().ink;
     LayOutSharedAreas(draft);
     draft.IsTitle() ? LayOutTitleScreen(draft) : LayOutGameplayScreen(draft);

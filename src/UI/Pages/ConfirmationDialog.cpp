@@ -4,15 +4,14 @@
 
 namespace Quorvel::UI {
 
-void ConfirmationDialog::BuildConfirmation(ScreenBinder& ui, UiRect& root, const ShopUiPalette& palette) {
-    overlay_ = &ui.Shield(root, "Confirmation overlay", WholeLayout, {0.025f, 0.035f, 0.06f, 0.96f});
-    UiRect& panel = ui.ModalPanel(*overlay_, "Confirmation", {440, 310, 720, 368});
+void ConfirmationDialog::BuildConfirmation(ScreenBinder& ui, UiRect& root, const ShopUiPalette& /*palette*/) {
+    overlay_ = &ui.Shield(root, "Confirmation overlay");
+    UiRect& panel = ui.ModalPanel(*overlay_, "Confirmation");
     panel_ = &panel;
-    title_ = &ui.Label(panel, "Confirmation title", "", {30, 28, 660, 48}, 30, palette.paper, Typeface::Display);
-    body_ = &ui.Label(panel, "Confirmation body", "", {32, 105, 656, 129}, 19, palette.muted);
-    ui.Button(panel, "ConfirmActionButton", "CONFIRM", {30, 277, 320, 55}, palette.gold, [this] { Accept(); });
-    cancel_ =
-        ui.Button(panel, "CancelActionButton", "CANCEL", {370, 277, 320, 55}, palette.mint, [this] { Hide(); }).button;
+    title_ = &ui.Label(panel, "Confirmation title");
+    body_ = &ui.Label(panel, "Confirmation body");
+    ui.Button(panel, "ConfirmActionButton", "CONFIRM", [this] { Accept(); });
+    cancel_ = ui.Button(panel, "CancelActionButton", "CANCEL", [this] { Hide(); }).button;
     Hide();
 }
 

@@ -49,32 +49,29 @@ std::string PageRootName(Page page) {
 }
 
 void PopupFrame::BuildPopups(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = hud_.Palette();
     BindBackdrop(ui, root);
-    UiRect& panel = ui.ModalPanel(backdrop_->Object(), "PopupPanel", {480, 160, 640, 694});
+    UiRect& panel = ui.ModalPanel(backdrop_->Object(), "PopupPanel");
     panel_ = &panel;
     layout_ = panel.Get<ShopPopupLayout>();
-    title_ = &ui.Label(panel, "Popup title", "", {28, 22, 530, 43}, 29, palette.paper, Typeface::Display);
-    subtitle_ = &ui.Label(panel, "Popup subtitle", "", {30, 71, 566, 27}, 14, palette.muted);
-    ui.Button(panel, "ClosePopupButton", "X", {580, 22, 36, 36}, palette.raised, [this] { hud_.ClosePopup(); });
-    ui.Box(panel, "Popup divider", {28, 104, 584, 2}, palette.edge);
+    title_ = &ui.Label(panel, "Popup title");
+    subtitle_ = &ui.Label(panel, "Popup subtitle");
+    ui.Button(panel, "ClosePopupButton", "X", [this] { hud_.ClosePopup(); });
+    ui.Box(panel, "Popup divider");
 
     for (const PageStyle& style : PageStyles) {
         if (hud_.SceneKind() == ShopScreenKind::MainMenu && !style.onTitleScreen) continue;
-        UiRect& pageRoot = ui.Rect(panel, PageRootName(style.page), {28, 120, 584, 546});
+        UiRect& pageRoot = ui.Rect(panel, PageRootName(style.page));
         pageRoots_[static_cast<int>(style.page)] = &pageRoot;
         pages_[style.page].Bind(ui, pageRoot);
     }
-    dismissHint_ = &ui.Label(panel, "Dismiss hint", "", {30, 674, 580, 14}, 10, palette.muted, Typeface::Body,
-                             TextAlign::MiddleCenter);
+    dismissHint_ = &ui.Label(panel, "Dismiss hint");
     Hide();
 }
 
 void PopupFrame::BindBackdrop(ScreenBinder& ui, UiRect& root) {
-    UiRect& backdrop = ui.Shield(root, "PopupBackdrop", WholeLayout, {0.025f, 0.04f, 0.065f, 0.83f});
+    UiRect& backdrop = ui.Shield(root, "PopupBackdrop");
     backdrop_ = &UiHierarchyBindings::Component<Button>(backdrop);
     backdrop_->SetTargetGraphic(backdrop.GetGraphic());
-    backdrop_->SetTransition(Transition::None);
     backdrop_->SetListener([this] { hud_.ClosePopup(); });
 }
 

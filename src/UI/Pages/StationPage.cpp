@@ -24,8 +24,6 @@ struct BulkChoice {
 };
 constexpr std::array<BulkChoice, 3> BulkChoices{{{1, "1×"}, {10, "10×"}, {Economy::AllAffordable, "MAX"}}};
 
-constexpr Area WholePage{0, 0, 584, 546};
-
 /// For a text that the glass layout need not have.
 void Write(Text* text, std::string_view words) {
     if (text) text->SetText(words);
@@ -46,54 +44,43 @@ void StationPage::Bind(ScreenBinder& ui, UiRect& root) {
 }
 
 void StationPage::BindOperating(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
-    UiRect& group = ui.Rect(root, "Operating station", WholePage);
+    UiRect& group = ui.Rect(root, "Operating station");
     operating_ = &group;
-    goods_ = ui.Box(group, "Station goods", {512, 0, 72, 72}, Color::White()).Get<Image>();
-    rate_ = &ui.Label(group, "Selected rate", "", {0, 0, 504, 48}, 33, palette.mint, Typeface::Display);
-    inventory_ = &ui.Label(group, "Selected inventory", "", {0, 56, 504, 48}, 16, palette.muted);
-    hint_ = &ui.Label(group, "Bottleneck hint", "", {0, 112, 584, 24}, 15, palette.gold);
+    goods_ = ui.Box(group, "Station goods").Get<Image>();
+    rate_ = &ui.Label(group, "Selected rate");
+    inventory_ = &ui.Label(group, "Selected inventory");
+    hint_ = &ui.Label(group, "Bottleneck hint");
     for (int index = 0; index < std::ssize(bulk_); ++index) {
         const BulkChoice choice = BulkChoices[index];
         bulk_[index] = ui.Button(group, fmt::format("Bulk{}Button", index), choice.label,
-                                 {200 * static_cast<float>(index), 152, 184, 48}, palette.raised,
                                  [this, choice] { bulkAmount_ = choice.amount; });
     }
-    upgrade_ = ui.Button(group, "UpgradeButton", "", {0, 216, 584, 64}, palette.mint,
-                         [this] { App().Act("upgrade", Station(), bulkAmount_); });
-    effect_ = &ui.Label(group, "Upgrade effect", "", {0, 296, 584, 24}, 15, palette.muted);
-    milestoneTrack_ = &ui.Box(group, "Milestone track", {0, 344, 584, 5}, palette.ink);
-    milestoneFill_ = &ui.Box(group, "Milestone fill", {0, 344, 0, 5}, palette.gold);
-    nextMilestone_ = &ui.Label(group, "Next milestone", "", {0, 360, 584, 48}, 14, palette.gold);
+    upgrade_ = ui.Button(group, "UpgradeButton", "", [this] { App().Act("upgrade", Station(), bulkAmount_); });
+    effect_ = &ui.Label(group, "Upgrade effect");
+    milestoneTrack_ = &ui.Box(group, "Milestone track");
+    milestoneFill_ = &ui.Box(group, "Milestone fill");
+    nextMilestone_ = &ui.Label(group, "Next milestone");
     BindActions(ui, group);
 }
 
 void StationPage::BindActions(ScreenBinder& ui, UiRect& group) {
-    const ShopUiPalette& palette = Palette();
-    haste_ = ui.Button(group, "TapButton", "HASTE", {0, 472, 284, 64}, palette.raised,
-                       [this] { App().Act("tap", Station()); });
-    // Each kind of station has its own use for this place.
-    constexpr Area Extra{300, 472, 284, 64};
-    research_ = ui.Button(group, "ResearchButton", "", Extra, palette.lilac,
-                          [this] { App().Act("research", ProducerRecipe(Station())); });
-    workshop_ = ui.Button(group, "WorkshopButton", "RECIPES & SPECIALIZATION", Extra, palette.lilac,
+    haste_ = ui.Button(group, "TapButton", "HASTE", [this] { App().Act("tap", Station()); });
+    // Each kind of station has its own use for one place.
+    research_ = ui.Button(group, "ResearchButton", "", [this] { App().Act("research", ProducerRecipe(Station())); });
+    workshop_ = ui.Button(group, "WorkshopButton", "RECIPES & SPECIALIZATION",
                           [this] { Hud().OpenWorkshop(CraftRoom(Station())); });
-    counterNote_ =
-        &ui.Label(group, "Counter note", "Every workshop delivers to this counter.", Extra, 15, palette.muted);
+    counterNote_ = &ui.Label(group, "Counter note", "Every workshop delivers to this counter.");
 }
 
 void StationPage::BindLocked(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
-    UiRect& group = ui.Rect(root, "New product", WholePage);
+    UiRect& group = ui.Rect(root, "New product");
     locked_ = &group;
-    lockedGoods_ = ui.Box(group, "New product goods", {512, 0, 72, 72}, Color::White()).Get<Image>();
-    ui.Label(group, "New product heading", "NEW PRODUCT", {0, 0, 504, 40}, 22, palette.gold, Typeface::Display);
-    lockedDescription_ = &ui.Label(group, "New product description", "", {0, 80, 584, 80}, 20, palette.paper);
-    lockedRequirements_ = &ui.Label(group, "New product requirements", "", {0, 184, 584, 80}, 18, palette.muted);
-    unlock_ = ui.Button(group, "UnlockButton", "", {0, 296, 584, 64}, palette.mint,
-                        [this] { App().Act("unlock", UnlockRecipeForStation(Station())); });
-    ui.Label(group, "Expansion note", "Automatic crafting and delivery.\nKeeps working while you visit other rooms.",
-             {0, 392, 584, 64}, 17, palette.muted);
+    lockedGoods_ = ui.Box(group, "New product goods").Get<Image>();
+    ui.Label(group, "New product heading", "NEW PRODUCT");
+    lockedDescription_ = &ui.Label(group, "New product description");
+    lockedRequirements_ = &ui.Label(group, "New product requirements");
+    unlock_ = ui.Button(group, "UnlockButton", "", [this] { App().Act("unlock", UnlockRecipeForStation(Station())); });
+    ui.Label(group, "Expansion note", "Automatic crafting and delivery.\nKeeps working while you visit other rooms.");
 }
 
 void StationPage::Initialize() {

@@ -19,34 +19,47 @@ inline constexpr Area WholeLayout{0, 0, 1600, 1000};
 enum class Typeface { Body, Display };
 
 /// One pass over a screen's elements. While authoring, each call creates its element; in the game, the same call
-/// finds it, or throws. Places, colours, sizes and texts are only the first layout: the game undoes them after the
-/// pass, and keeps the listeners, hit flags and active states. Both passes must make the same calls.
+/// finds it, or throws. A call names the element, gives it its components, and wires it: listeners, hit flags and the
+/// references its screen keeps. Places, sizes, colours and fonts belong to the screen's authored layouts, which
+/// `quorvel-author` applies after the pass. Both passes must make the same calls.
 class ScreenBinder {
 public:
-    static constexpr int DefaultButtonSize = 16;
-
     ScreenBinder(HudHost& hud, UiHierarchyBindings& table) : ScreenBinder(hud) { table_ = &table; }
     /// Without a table it only creates, for a view that keeps its own references.
     explicit ScreenBinder(HudHost& hud);
 
     bool IsAuthoring() const;
 
-    UiRect& Rect(UiRect& parent, std::string_view name, Area area);
-    /// A plain colour that takes no hits.
-    UiRect& Box(UiRect& parent, std::string_view name, Area area, Color colour);
-    /// A box that takes hits, so that nothing behind it does.
-    UiRect& Shield(UiRect& parent, std::string_view name, Area area, Color colour);
-    /// A box with a light and a dark pair of edges.
-    UiRect& Frame(UiRect& parent, std::string_view name, Area area, Color colour);
-    /// The same in the title screen's colours.
-    UiRect& MenuFrame(UiRect& parent, std::string_view name, Area area, Color fill);
+    UiRect& Rect(UiRect& parent, std::string_view name);
+    /// A plain image that takes no hits.
+    UiRect& Box(UiRect& parent, std::string_view name);
+    /// An image that takes hits, so that nothing behind it does.
+    UiRect& Shield(UiRect& parent, std::string_view name);
+    /// A box with four edges inside it: "Top edge", "Left edge", "Bottom edge" and "Right edge".
+    UiRect& Frame(UiRect& parent, std::string_view name);
+    /// The same for the title screen, whose edges are "Top border", "Left border", "Right border" and "Bottom border".
+    UiRect& MenuFrame(UiRect& parent, std::string_view name);
     /// A frame that keeps the clicks on it from whatever lies behind.
-    UiRect& ModalPanel(UiRect& parent, std::string_view name, Area area);
+    UiRect& ModalPanel(UiRect& parent, std::string_view name);
     /// A place for a texture that code paints. It takes no hits.
+    TextureImage& Picture(UiRect& parent, std::string_view name);
+    /// `text` is what it says until a refresh writes it.
+    Text& Label(UiRect& parent, std::string_view name, std::string_view text = {});
+    /// A face with a child "Label" that says `title`. `action` is skipped while the session is busy, and followed by
+    /// a refresh.
+    LabelledButton Button(UiRect& parent, std::string_view name, std::string_view title, std::function<void()> action);
+
+    // The same with a look, for the screens whose look is not yet authored.
+    static constexpr int DefaultButtonSize = 16;
+    UiRect& Rect(UiRect& parent, std::string_view name, Area area);
+    UiRect& Box(UiRect& parent, std::string_view name, Area area, Color colour);
+    UiRect& Shield(UiRect& parent, std::string_view name, Area area, Color colour);
+    UiRect& Frame(UiRect& parent, std::string_view name, Area area, Color colour);
+    UiRect& MenuFrame(UiRect& parent, std::string_view name, Area area, Color fill);
+    UiRect& ModalPanel(UiRect& parent, std::string_view name, Area area);
     TextureImage& Picture(UiRect& parent, std::string_view name, Area area);
     Text& Label(UiRect& parent, std::string_view name, std::string_view text, Area area, int size, Color colour,
                 Typeface typeface = Typeface::Body, TextAlign alignment = TextAlign::UpperLeft);
-    /// `action` is skipped while the session is busy, and followed by a refresh.
     LabelledButton Button(UiRect& parent, std::string_view name, std::string_view title, Area area, Color colour,
                           std::function<void()> action, int size = DefaultButtonSize);
 

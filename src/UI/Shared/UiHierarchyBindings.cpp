@@ -39,12 +39,15 @@ void UiHierarchyBindings::Begin(bool create) {
 
 UiRect& UiHierarchyBindings::Resolve(SceneObject& parent, std::string_view name, float x, float y, float width,
                                      float height) {
+    UiRect& rect = Resolve(parent, name);
+    if (authoring_) rect.PlaceTopLeft(x, y, width, height);
+    return rect;
+}
+
+UiRect& UiHierarchyBindings::Resolve(SceneObject& parent, std::string_view name) {
     std::string key = NextKey(parent, name);
     UiRect& rect = authoring_ ? UiRect::Create(parent, std::string(name)) : Find(key);
-    if (authoring_) {
-        rect.PlaceTopLeft(x, y, width, height);
-        elements.push_back({key, rect});
-    }
+    if (authoring_) elements.push_back({key, rect});
     keys_[rect.Id()] = key;
     resolved_.insert(std::move(key));
     return rect;

@@ -32,6 +32,8 @@ public:
     /// The next object of that name under `parent`, which is the root or was resolved earlier in this pass.
     /// The rectangle, from the parent's top-left corner with y downwards, only places a new object.
     UiRect& Resolve(SceneObject& parent, std::string_view name, float x, float y, float width, float height);
+    /// The same, leaving a new object where it was made, for a layout to place.
+    UiRect& Resolve(SceneObject& parent, std::string_view name);
     /// Ends a pass; one that finds must have used the whole table.
     void Finish() const;
 

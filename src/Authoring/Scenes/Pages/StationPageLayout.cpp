@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "Authoring/Look/ClassicLook.h"
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "Authoring/Scenes/Showcase.h"
@@ -77,6 +78,37 @@ void AddGlassFigures(Element group, UI::ShopVuruvovGlassLayout& glass) {
 }
 
 }  // namespace
+
+void ClassicStationPage(const ClassicLook& look, Element page) {
+    constexpr Rect WholePage{0, 0, 584, 546};
+    const Element group = look.Rect(page, "Operating station", WholePage);
+    look.Box(group, "Station goods", {512, 0, 72, 72}, Color::White());
+    look.Label(group, "Selected rate", {0, 0, 504, 48}, 33, Palette.mint, Typeface::Display);
+    look.Label(group, "Selected inventory", {0, 56, 504, 48}, 16, Palette.muted);
+    look.Label(group, "Bottleneck hint", {0, 112, 584, 24}, 15, Palette.gold);
+    for (int index = 0; index < 3; ++index) {
+        look.Button(group, fmt::format("Bulk{}Button", index), {200 * static_cast<float>(index), 152, 184, 48},
+                    Palette.raised);
+    }
+    look.Button(group, "UpgradeButton", {0, 216, 584, 64}, Palette.mint);
+    look.Label(group, "Upgrade effect", {0, 296, 584, 24}, 15, Palette.muted);
+    look.Box(group, "Milestone track", {0, 344, 584, 5}, Palette.ink);
+    look.Box(group, "Milestone fill", {0, 344, 0, 5}, Palette.gold);
+    look.Label(group, "Next milestone", {0, 360, 584, 48}, 14, Palette.gold);
+    look.Button(group, "TapButton", {0, 472, 284, 64}, Palette.raised);
+    constexpr Rect Extra{300, 472, 284, 64};
+    look.Button(group, "ResearchButton", Extra, Palette.lilac);
+    look.Button(group, "WorkshopButton", Extra, Palette.lilac);
+    look.Label(group, "Counter note", Extra, 15, Palette.muted);
+
+    const Element locked = look.Rect(page, "New product", WholePage);
+    look.Box(locked, "New product goods", {512, 0, 72, 72}, Color::White());
+    look.Label(locked, "New product heading", {0, 0, 504, 40}, 22, Palette.gold, Typeface::Display);
+    look.Label(locked, "New product description", {0, 80, 584, 80}, 20, Palette.paper);
+    look.Label(locked, "New product requirements", {0, 184, 584, 80}, 18, Palette.muted);
+    look.Button(locked, "UnlockButton", {0, 296, 584, 64}, Palette.mint);
+    look.Label(locked, "Expansion note", {0, 392, 584, 64}, 17, Palette.muted);
+}
 
 void LayOutStationPage(const ScreenDraft& draft) {
     const Element page = draft.PageRoot(UI::Page::Station);

@@ -41,6 +41,26 @@ void PlacePageRoots(Element panel) {
 
 }  // namespace
 
+void ClassicPopup(const ClassicLook& look, Element root) {
+    const Element backdrop = look.Box(root, "PopupBackdrop", WholeLayout, {0.025f, 0.04f, 0.065f, 0.83f});
+    backdrop.As<Button>().SetTransition(Transition::None);
+    const Element panel = look.ModalPanel(backdrop, "PopupPanel", {480, 160, 640, 694});
+    look.Label(panel, "Popup title", {28, 22, 530, 43}, 29, Palette.paper, Typeface::Display);
+    look.Label(panel, "Popup subtitle", {30, 71, 566, 27}, 14, Palette.muted);
+    look.Button(panel, "ClosePopupButton", {580, 22, 36, 36}, Palette.raised);
+    look.Box(panel, "Popup divider", {28, 104, 584, 2}, Palette.edge);
+    look.Label(panel, "Dismiss hint", {30, 674, 580, 14}, 10, Palette.muted, Typeface::Body, TextAlign::MiddleCenter);
+}
+
+void ClassicConfirmation(const ClassicLook& look, Element root) {
+    const Element overlay = look.Box(root, "Confirmation overlay", WholeLayout, {0.025f, 0.035f, 0.06f, 0.96f});
+    const Element panel = look.ModalPanel(overlay, "Confirmation", {440, 310, 720, 368});
+    look.Label(panel, "Confirmation title", {30, 28, 660, 48}, 30, Palette.paper, Typeface::Display);
+    look.Label(panel, "Confirmation body", {32, 105, 656, 129}, 19, Palette.muted);
+    look.Button(panel, "ConfirmActionButton", {30, 277, 320, 55}, Palette.gold);
+    look.Button(panel, "CancelActionButton", {370, 277, 320, 55}, Palette.mint);
+}
+
 void LayOutPopup(const ScreenDraft& draft) {
     const Element screen = draft.root;
     const Element panel = Veil(screen["PopupBackdrop"], 0.45f)["PopupPanel"];

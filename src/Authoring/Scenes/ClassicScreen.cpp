@@ -1,0 +1,44 @@
+#include <array>
+#include <utility>
+
+#include "Authoring/Scenes/Layouts.h"
+#include "Engine/Scene/Engine.h"
+#include "UI/Pages/PopupFrame.h"
+#include "UI/ShopHud.h"
+
+namespace Quorvel::Authoring {
+namespace {
+
+using PageLook = void (*)(const ClassicLook&, Element);
+
+/// By page, for the pages that the popup offers on this screen.
+PageLook LookOf(UI::Page page) {
+    switch (page) {
+        case UI::Page::Station: return ClassicStationPage;
+        default: return nullptr;
+    }
+}
+
+void ClassicPages(const ClassicLook& look, Element panel) {
+    for (int index = 0; index < UI::PageCount; ++index) {
+        const auto page = static_cast<UI::Page>(index);
+        if (!panel.Object().Child(UI::PageRootName(page))) continue;
+        const Element root = look.Rect(panel, UI::PageRootName(page), {28, 120, 584, 546});
+        if (const PageLook lookOf = LookOf(page)) lookOf(look, root);
+    }
+}
+
+}  // namespace
+
+void LayOutClassicLook(const ScreenDraft& draft) {
+    const ClassicLook look(draft.screen.GetEngine().Assets());
+    look.Box(draft.screen, "Backdrop", WholeLayout, Palette.ink).Object().Stretch();
+    const Element root = draft.root;
+    root.Object().PlaceCentered(WholeLayout.Size());
+
+    ClassicPopup(look, root);
+    ClassicPages(look, root["PopupPanel"]);
+    ClassicConfirmation(look, root);
+}
+
+}  // namespace Quorvel::Authoring
