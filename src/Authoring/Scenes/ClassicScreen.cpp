@@ -15,6 +15,12 @@ using PageLook = void (*)(const ClassicLook&, Element);
 PageLook LookOf(UI::Page page) {
     switch (page) {
         case UI::Page::Station: return ClassicStationPage;
+        case UI::Page::Goals: return ClassicGoalsPage;
+        case UI::Page::Flow: return ClassicFlowPage;
+        case UI::Page::Journal: return ClassicJournalPage;
+        case UI::Page::Orders: return ClassicOrdersPage;
+        case UI::Page::Workshop: return ClassicWorkshopPage;
+        case UI::Page::Recipes: return ClassicRecipesPage;
         default: return nullptr;
     }
 }

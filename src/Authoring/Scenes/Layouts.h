@@ -16,6 +16,12 @@ void LayOutClassicLook(const ScreenDraft& draft);
 void ClassicPopup(const ClassicLook& look, Element root);
 void ClassicConfirmation(const ClassicLook& look, Element root);
 void ClassicStationPage(const ClassicLook& look, Element page);
+void ClassicFlowPage(const ClassicLook& look, Element page);
+void ClassicGoalsPage(const ClassicLook& look, Element page);
+void ClassicJournalPage(const ClassicLook& look, Element page);
+void ClassicRecipesPage(const ClassicLook& look, Element page);
+void ClassicWorkshopPage(const ClassicLook& look, Element page);
+void ClassicOrdersPage(const ClassicLook& look, Element page);
 
 // Both screens, in "Shared". The popup comes before its pages, since it sizes their roots.
 void LayOutPopup(const ScreenDraft& draft);

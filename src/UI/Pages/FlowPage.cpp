@@ -17,27 +17,19 @@ constexpr Color LimitedRow = Color::Hex(0x573A40);
 }  // namespace
 
 void FlowPage::Bind(ScreenBinder& ui, UiRect& root) {
-    advice_ = &ui.Label(root, "Flow advice", "", {0, 0, 584, 56}, 18, Palette().paper);
+    advice_ = &ui.Label(root, "Flow advice");
     for (int index = 0; index < std::ssize(rows_); ++index) rows_[index] = BindRow(ui, root, index);
-    ui.Label(root, "Flow estimate note", "All workshops send finished goods to the main shop.", {0, 512, 584, 24}, 15,
-             Palette().muted);
+    ui.Label(root, "Flow estimate note", "All workshops send finished goods to the main shop.");
 }
 
 FlowPage::Row FlowPage::BindRow(ScreenBinder& ui, UiRect& root, int index) const {
-    const ShopUiPalette& palette = Palette();
     const bool sales = index == Economy::RoomCount;
     const int station = sales ? Runtime::ShopStations::Counter : Runtime::ShopStations::CraftStation(index);
-    Color accent = palette.gold;
-    if (index < 2) accent = index == 0 ? palette.mint : palette.lilac;
-
-    UiRect& row = ui.Frame(root, fmt::format("Flow row {}", index), {0, 62 + 73 * static_cast<float>(index), 584, 67},
-                           palette.raised);
-    ui.Label(row, "Department", sales ? "SHOP SALES" : CraftNames[index], {16, 8, 400, 24}, 17, accent,
-             Typeface::Display);
-    return {row.GetGraphic(), &ui.Label(row, "Rate", "", {16, 36, 416, 24}, 13, palette.paper),
-            ui.Button(
-                row, fmt::format("FlowStation{}Button", index), "VIEW STATION", {440, 12, 132, 43}, palette.panel,
-                [this, station] { Hud().OpenStation(station); }, 12)};
+    UiRect& row = ui.Frame(root, fmt::format("Flow row {}", index));
+    ui.Label(row, "Department", sales ? "SHOP SALES" : CraftNames[index]);
+    return {row.GetGraphic(), &ui.Label(row, "Rate"),
+            ui.Button(row, fmt::format("FlowStation{}Button", index), "VIEW STATION",
+                      [this, station] { Hud().OpenStation(station); })};
 }
 
 void FlowPage::Refresh(const Economy& game) {

@@ -26,16 +26,14 @@ int GoalToShow(const Economy& game) {
 }  // namespace
 
 void GoalsPage::Bind(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
-    title_ = &ui.Label(root, "Goal title", "", {0, 0, 584, 48}, 28, palette.paper, Typeface::Display);
-    progress_ = &ui.Label(root, "Goal progress", "", {0, 56, 584, 88}, 20, palette.muted);
-    reward_ = &ui.Label(root, "Goal reward", "", {0, 152, 584, 40}, 24, palette.gold, Typeface::Display);
-    claim_ = ui.Button(root, "ClaimButton", "COLLECT REWARD", {0, 208, 584, 56}, palette.gold, [this] { ClaimGoal(); });
-    ui.Box(root, "Renovation divider", {0, 304, 584, 2}, palette.edge);
-    ui.Label(root, "Renovation title", "A FRESH BEGINNING", {0, 328, 584, 40}, 23, palette.paper, Typeface::Display);
-    requirement_ = &ui.Label(root, "Renovation requirement", "", {0, 376, 584, 80}, 17, palette.muted);
-    renovate_ =
-        ui.Button(root, "RenovateButton", "", {0, 480, 584, 56}, palette.raised, [this] { ConfirmRenovation(); });
+    title_ = &ui.Label(root, "Goal title");
+    progress_ = &ui.Label(root, "Goal progress");
+    reward_ = &ui.Label(root, "Goal reward");
+    claim_ = ui.Button(root, "ClaimButton", "COLLECT REWARD", [this] { ClaimGoal(); });
+    ui.Box(root, "Renovation divider");
+    ui.Label(root, "Renovation title", "A FRESH BEGINNING");
+    requirement_ = &ui.Label(root, "Renovation requirement");
+    renovate_ = ui.Button(root, "RenovateButton", "", [this] { ConfirmRenovation(); });
 }
 
 void GoalsPage::Initialize() {

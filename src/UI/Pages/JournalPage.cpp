@@ -16,18 +16,15 @@ constexpr std::string_view Instructions =
 }  // namespace
 
 void JournalPage::Bind(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
-    ui.Label(root, "Instructions", Instructions, {2, 0, 580, 194}, 17, palette.paper);
-    ui.Button(root, "RecipesButton", "RARE RECIPE BOOK", {0, 234, 584, 50}, palette.lilac,
-              [this] { Hud().OpenPage(Page::Recipes); });
-    ui.Button(root, "ReplayTutorialButton", "SHOW ME AROUND", {0, 306, 584, 50}, palette.gold, [this] {
+    ui.Label(root, "Instructions", Instructions);
+    ui.Button(root, "RecipesButton", "RARE RECIPE BOOK", [this] { Hud().OpenPage(Page::Recipes); });
+    ui.Button(root, "ReplayTutorialButton", "SHOW ME AROUND", [this] {
         Hud().EnterShop();
         App().ReplayTutorial();
     });
     ui.Label(root, "Help settings hint",
-             "Sound and save options are in Settings.\nLook for the small gear in the top-right corner.",
-             {2, 390, 580, 62}, 17, palette.muted);
-    ui.Button(root, "CloseHelpButton", "BACK", {0, 481, 584, 50}, palette.mint, [this] { Hud().ClosePopup(); });
+             "Sound and save options are in Settings.\nLook for the small gear in the top-right corner.");
+    ui.Button(root, "CloseHelpButton", "BACK", [this] { Hud().ClosePopup(); });
 }
 
 PageHeading JournalPage::Heading(const Core::Economy& /*game*/) const {

@@ -36,17 +36,15 @@ std::string SoldLine(const Core::CustomerOrderState& order) {
 }  // namespace
 
 OrderCard OrderCard::Bind(HudHost& hud, ScreenBinder& ui, UiRect& root, int slot) {
-    const ShopUiPalette& palette = hud.Palette();
-    UiRect& frame = ui.Frame(root, fmt::format("Customer order {}", slot),
-                             {0, 164 * static_cast<float>(slot), 584, 151}, palette.raised);
+    UiRect& frame = ui.Frame(root, fmt::format("Customer order {}", slot));
     OrderCard card(hud, frame, slot);
-    card.customer_ = &ui.Label(frame, "Customer", "", {16, 12, 342, 24}, 15, palette.gold, Typeface::Display);
-    card.product_ = &ui.Label(frame, "Requested product", "", {16, 36, 552, 32}, 22, palette.paper, Typeface::Display);
-    card.progress_ = &ui.Label(frame, "Order progress", "", {16, 72, 342, 20}, 15, palette.paper);
-    card.track_ = &ui.Box(frame, "Order progress track", {16, 96, 342, 5}, palette.ink);
-    card.fill_ = &ui.Box(frame, "Order progress fill", {16, 96, 0, 5}, palette.mint);
-    card.reward_ = &ui.Label(frame, "Order reward", "", {16, 108, 342, 36}, 14, palette.gold);
-    card.claim_ = ui.Button(frame, ClaimButtonName(slot), "", {376, 80, 192, 56}, palette.gold, Claim(hud, slot), 14);
+    card.customer_ = &ui.Label(frame, "Customer");
+    card.product_ = &ui.Label(frame, "Requested product");
+    card.progress_ = &ui.Label(frame, "Order progress");
+    card.track_ = &ui.Box(frame, "Order progress track");
+    card.fill_ = &ui.Box(frame, "Order progress fill");
+    card.reward_ = &ui.Label(frame, "Order reward");
+    card.claim_ = ui.Button(frame, ClaimButtonName(slot), "", Claim(hud, slot));
     return card;
 }
 

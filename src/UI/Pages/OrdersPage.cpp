@@ -46,10 +46,8 @@ double ClaimableGold(const Economy& game) {
 void OrdersPage::Bind(ScreenBinder& ui, UiRect& root) {
     cards_.clear();
     for (int slot = 0; slot < CardsPerPage; ++slot) cards_.push_back(OrderCard::Bind(Hud(), ui, root, slot));
-    summary_ = &ui.Label(root, "Orders summary", "", {0, 496, 360, 44}, 13, Palette().muted);
-    ui.Button(
-        root, "OrderRecipeBookButton", "RARE RECIPE BOOK", {376, 496, 208, 44}, Palette().lilac,
-        [this] { Hud().OpenPage(Page::Recipes); }, 13);
+    summary_ = &ui.Label(root, "Orders summary");
+    ui.Button(root, "OrderRecipeBookButton", "RARE RECIPE BOOK", [this] { Hud().OpenPage(Page::Recipes); });
 }
 
 void OrdersPage::Initialize() {

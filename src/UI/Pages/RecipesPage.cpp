@@ -14,22 +14,18 @@ constexpr Color DiscoveredCard = Color::Hex(0x2B4A49);
 }  // namespace
 
 void RecipesPage::Bind(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
     for (int room = 0; room < Economy::RoomCount; ++room) {
-        UiRect& frame = ui.Frame(root, fmt::format("Rare recipe card {}", room),
-                                 {0, 96 * static_cast<float>(room), 584, 88}, palette.raised);
+        UiRect& frame = ui.Frame(root, fmt::format("Rare recipe card {}", room));
         Card& card = cards_[room];
         card.frame = frame.GetGraphic();
-        card.name = &ui.Label(frame, "Recipe name", "", {16, 12, 376, 32}, 22, palette.lilac, Typeface::Display);
-        card.progress = &ui.Label(frame, "Recipe progress", "", {16, 52, 376, 22}, 14, palette.paper);
+        card.name = &ui.Label(frame, "Recipe name");
+        card.progress = &ui.Label(frame, "Recipe progress");
         const auto view = [this, room] { Hud().OpenWorkshop(room); };
-        ui.Button(frame, fmt::format("RecipeRoom{}Button", room), "VIEW WORKSHOP", {408, 20, 160, 48}, palette.panel,
-                  view, 13);
+        ui.Button(frame, fmt::format("RecipeRoom{}Button", room), "VIEW WORKSHOP", view);
     }
     ui.Label(root, "Discovery note",
              "Claim customer orders to make discoveries. Recipes stay learned\n"
-             "through renovations. Select normal or rare crafting in each workshop.",
-             {0, 492, 584, 48}, 15, palette.muted);
+             "through renovations. Select normal or rare crafting in each workshop.");
 }
 
 void RecipesPage::Refresh(const Economy& game) {

@@ -23,39 +23,33 @@ constexpr std::array<std::string_view, 3> ModeTitles{"SPEED\n1.5× craft + deliv
 
 void WorkshopPage::Bind(ScreenBinder& ui, UiRect& root) {
     BindSpecializations(ui, root);
-    ui.Box(root, "Rare recipe divider", {0, 232, 584, 2}, Palette().edge);
+    ui.Box(root, "Rare recipe divider");
     BindRareRecipe(ui, root);
-    ui.Button(root, "BackToStationButton", "STATION UPGRADES", {0, 496, 584, 48}, Palette().panel,
+    ui.Button(root, "BackToStationButton", "STATION UPGRADES",
               [this] { Hud().OpenStation(Runtime::ShopStations::CraftStation(room_)); });
 }
 
 void WorkshopPage::BindSpecializations(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
-    requirement_ = &ui.Label(root, "Specialization requirement", "", {0, 0, 584, 24}, 17, palette.gold);
+    requirement_ = &ui.Label(root, "Specialization requirement");
     for (int choice = 0; choice < std::ssize(specializations_); ++choice) {
         const int mode = choice + 1;
         specializations_[choice] = ui.Button(root, fmt::format("Specialization{}Button", mode), ModeTitles[choice],
-                                             {200 * static_cast<float>(choice), 32, 184, 104}, palette.raised,
                                              [this, mode] { App().Act("specialize", room_, mode); });
     }
-    modeStatus_ = &ui.Label(root, "Active specialization", "", {0, 148, 584, 26}, 18, palette.mint);
+    modeStatus_ = &ui.Label(root, "Active specialization");
     ui.Label(root, "Batch snapshot note",
              "Changes apply to new batches. Existing work finishes with its\n"
-             "original recipe and value. Switch freely whenever you need.",
-             {0, 180, 584, 44}, 15, palette.muted);
+             "original recipe and value. Switch freely whenever you need.");
 }
 
 void WorkshopPage::BindRareRecipe(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
-    rareTitle_ = &ui.Label(root, "Rare recipe name", "", {0, 248, 584, 32}, 24, palette.lilac, Typeface::Display);
-    rareDescription_ = &ui.Label(root, "Rare recipe description", "", {0, 288, 584, 48}, 16, palette.paper);
-    rareProgress_ = &ui.Label(root, "Discovery progress", "", {0, 344, 584, 24}, 15, palette.gold);
+    rareTitle_ = &ui.Label(root, "Rare recipe name");
+    rareDescription_ = &ui.Label(root, "Rare recipe description");
+    rareProgress_ = &ui.Label(root, "Discovery progress");
     const auto craft = [this](int rare) { return [this, rare] { App().Act("rare", room_, rare); }; };
-    normalRecipe_ =
-        ui.Button(root, "NormalRecipeButton", "NORMAL RECIPES", {0, 384, 284, 48}, palette.raised, craft(0), 14);
-    rareRecipe_ =
-        ui.Button(root, "RareRecipeButton", "CRAFT RARE RECIPE", {300, 384, 284, 48}, palette.lilac, craft(1), 14);
-    rareInventory_ = &ui.Label(root, "Rare stock", "", {0, 448, 584, 24}, 15, palette.muted);
+    normalRecipe_ = ui.Button(root, "NormalRecipeButton", "NORMAL RECIPES", craft(0));
+    rareRecipe_ = ui.Button(root, "RareRecipeButton", "CRAFT RARE RECIPE", craft(1));
+    rareInventory_ = &ui.Label(root, "Rare stock");
 }
 
 void WorkshopPage::Refresh(const Economy& game) {

@@ -7,6 +7,20 @@
 
 namespace Quorvel::Authoring {
 
+void ClassicFlowPage(const ClassicLook& look, Element page) {
+    look.Label(page, "Flow advice", {0, 0, 584, 56}, 18, Palette.paper);
+    for (int index = 0; index <= Core::Catalogue::RoomCount; ++index) {
+        Color accent = Palette.gold;
+        if (index < 2) accent = index == 0 ? Palette.mint : Palette.lilac;
+        const Element row = look.Frame(page, fmt::format("Flow row {}", index),
+                                       {0, 62 + 73 * static_cast<float>(index), 584, 67}, Palette.raised);
+        look.Label(row, "Department", {16, 8, 400, 24}, 17, accent, Typeface::Display);
+        look.Label(row, "Rate", {16, 36, 416, 24}, 13, Palette.paper);
+        look.Button(row, fmt::format("FlowStation{}Button", index), {440, 12, 132, 43}, Palette.panel, 12);
+    }
+    look.Label(page, "Flow estimate note", {0, 512, 584, 24}, 15, Palette.muted);
+}
+
 void LayOutFlowPage(const ScreenDraft& draft) {
     const Element page = draft.PageRoot(UI::Page::Flow);
     const Element banner = Well(page.Add("Advice banner").At(0, 0, DefaultPage.width, 80));

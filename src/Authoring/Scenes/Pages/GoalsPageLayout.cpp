@@ -62,6 +62,17 @@ void LayOutRenovation(Element page) {
 
 }  // namespace
 
+void ClassicGoalsPage(const ClassicLook& look, Element page) {
+    look.Label(page, "Goal title", {0, 0, 584, 48}, 28, Palette.paper, Typeface::Display);
+    look.Label(page, "Goal progress", {0, 56, 584, 88}, 20, Palette.muted);
+    look.Label(page, "Goal reward", {0, 152, 584, 40}, 24, Palette.gold, Typeface::Display);
+    look.Button(page, "ClaimButton", {0, 208, 584, 56}, Palette.gold);
+    look.Box(page, "Renovation divider", {0, 304, 584, 2}, Palette.edge);
+    look.Label(page, "Renovation title", {0, 328, 584, 40}, 23, Palette.paper, Typeface::Display);
+    look.Label(page, "Renovation requirement", {0, 376, 584, 80}, 17, Palette.muted);
+    look.Button(page, "RenovateButton", {0, 480, 584, 56}, Palette.raised);
+}
+
 void LayOutGoalsPage(const ScreenDraft& draft) {
     const Element page = draft.PageRoot(UI::Page::Goals);
     LayOutGoal(page);

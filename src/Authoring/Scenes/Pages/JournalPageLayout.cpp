@@ -26,6 +26,14 @@ void LayOutInstructions(Element page) {
 
 }  // namespace
 
+void ClassicJournalPage(const ClassicLook& look, Element page) {
+    look.Label(page, "Instructions", {2, 0, 580, 194}, 17, Palette.paper);
+    look.Button(page, "RecipesButton", {0, 234, 584, 50}, Palette.lilac);
+    look.Button(page, "ReplayTutorialButton", {0, 306, 584, 50}, Palette.gold);
+    look.Label(page, "Help settings hint", {2, 390, 580, 62}, 17, Palette.muted);
+    look.Button(page, "CloseHelpButton", {0, 481, 584, 50}, Palette.mint);
+}
+
 void LayOutJournalPage(const ScreenDraft& draft) {
     const Element page = draft.PageRoot(UI::Page::Journal);
     GoodsRow(Showcase(page.Add("Shop window").At(0, 0, Width, 120), Palette.lilac), 24);

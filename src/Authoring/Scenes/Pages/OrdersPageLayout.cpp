@@ -76,6 +76,22 @@ void AddPager(Element page, UI::ShopV017Controls& controls) {
 
 }  // namespace
 
+void ClassicOrdersPage(const ClassicLook& look, Element page) {
+    for (int slot = 0; slot < 3; ++slot) {
+        const Element frame = look.Frame(page, fmt::format("Customer order {}", slot),
+                                         {0, 164 * static_cast<float>(slot), 584, 151}, Palette.raised);
+        look.Label(frame, "Customer", {16, 12, 342, 24}, 15, Palette.gold, Typeface::Display);
+        look.Label(frame, "Requested product", {16, 36, 552, 32}, 22, Palette.paper, Typeface::Display);
+        look.Label(frame, "Order progress", {16, 72, 342, 20}, 15, Palette.paper);
+        look.Box(frame, "Order progress track", {16, 96, 342, 5}, Palette.ink);
+        look.Box(frame, "Order progress fill", {16, 96, 0, 5}, Palette.mint);
+        look.Label(frame, "Order reward", {16, 108, 342, 36}, 14, Palette.gold);
+        look.Button(frame, fmt::format("OrderClaim{}Button", slot), {376, 80, 192, 56}, Palette.gold, 14);
+    }
+    look.Label(page, "Orders summary", {0, 496, 360, 44}, 13, Palette.muted);
+    look.Button(page, "OrderRecipeBookButton", {376, 496, 208, 44}, Palette.lilac, 13);
+}
+
 void LayOutOrdersPage(const ScreenDraft& draft) {
     const Element page = draft.PageRoot(UI::Page::Orders);
     auto& controls = draft.Holder<UI::ShopV017Controls>();

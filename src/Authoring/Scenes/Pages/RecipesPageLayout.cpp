@@ -2,9 +2,21 @@
 
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
+#include "Core/Catalogue.h"
 #include "UI/Shared/ShopExperienceHud.h"
 
 namespace Quorvel::Authoring {
+
+void ClassicRecipesPage(const ClassicLook& look, Element page) {
+    for (int room = 0; room < Core::Catalogue::RoomCount; ++room) {
+        const Element frame = look.Frame(page, fmt::format("Rare recipe card {}", room),
+                                         {0, 96 * static_cast<float>(room), 584, 88}, Palette.raised);
+        look.Label(frame, "Recipe name", {16, 12, 376, 32}, 22, Palette.lilac, Typeface::Display);
+        look.Label(frame, "Recipe progress", {16, 52, 376, 22}, 14, Palette.paper);
+        look.Button(frame, fmt::format("RecipeRoom{}Button", room), {408, 20, 160, 48}, Palette.panel, 13);
+    }
+    look.Label(page, "Discovery note", {0, 492, 584, 48}, 15, Palette.muted);
+}
 
 void LayOutRecipesPage(const ScreenDraft& draft) {
     const Element page = draft.PageRoot(UI::Page::Recipes);

@@ -39,6 +39,24 @@ void LayOutRareRecipe(Element page) {
 
 }  // namespace
 
+void ClassicWorkshopPage(const ClassicLook& look, Element page) {
+    look.Label(page, "Specialization requirement", {0, 0, 584, 24}, 17, Palette.gold);
+    for (int choice = 0; choice < 3; ++choice) {
+        look.Button(page, fmt::format("Specialization{}Button", choice + 1),
+                    {200 * static_cast<float>(choice), 32, 184, 104}, Palette.raised);
+    }
+    look.Label(page, "Active specialization", {0, 148, 584, 26}, 18, Palette.mint);
+    look.Label(page, "Batch snapshot note", {0, 180, 584, 44}, 15, Palette.muted);
+    look.Box(page, "Rare recipe divider", {0, 232, 584, 2}, Palette.edge);
+    look.Label(page, "Rare recipe name", {0, 248, 584, 32}, 24, Palette.lilac, Typeface::Display);
+    look.Label(page, "Rare recipe description", {0, 288, 584, 48}, 16, Palette.paper);
+    look.Label(page, "Discovery progress", {0, 344, 584, 24}, 15, Palette.gold);
+    look.Button(page, "NormalRecipeButton", {0, 384, 284, 48}, Palette.raised, 14);
+    look.Button(page, "RareRecipeButton", {300, 384, 284, 48}, Palette.lilac, 14);
+    look.Label(page, "Rare stock", {0, 448, 584, 24}, 15, Palette.muted);
+    look.Button(page, "BackToStationButton", {0, 496, 584, 48}, Palette.panel);
+}
+
 void LayOutWorkshopPage(const ScreenDraft& draft) {
     const Element page = draft.PageRoot(UI::Page::Workshop);
     LayOutSpecializations(page);
