@@ -21,6 +21,8 @@ PageLook LookOf(UI::Page page) {
         case UI::Page::Orders: return ClassicOrdersPage;
         case UI::Page::Workshop: return ClassicWorkshopPage;
         case UI::Page::Recipes: return ClassicRecipesPage;
+        case UI::Page::Managers: return ClassicManagersPage;
+        case UI::Page::Boutique: return ClassicBoutiquePage;
         default: return nullptr;
     }
 }

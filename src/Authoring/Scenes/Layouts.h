@@ -16,6 +16,8 @@ void LayOutClassicLook(const ScreenDraft& draft);
 void ClassicPopup(const ClassicLook& look, Element root);
 void ClassicConfirmation(const ClassicLook& look, Element root);
 void ClassicStationPage(const ClassicLook& look, Element page);
+void ClassicManagersPage(const ClassicLook& look, Element page);
+void ClassicBoutiquePage(const ClassicLook& look, Element page);
 void ClassicFlowPage(const ClassicLook& look, Element page);
 void ClassicGoalsPage(const ClassicLook& look, Element page);
 void ClassicJournalPage(const ClassicLook& look, Element page);

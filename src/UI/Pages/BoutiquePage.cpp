@@ -13,15 +13,14 @@ using Core::Economy;
 
 constexpr std::array<std::string_view, TabPair::Count> TabTitles{"GEMS & BOOSTS", "COSMETICS"};
 
-struct BundleLook {
-    Color colour;
+struct BundleWords {
     std::string_view emblem;
     std::string_view contents;
 };
 
-constexpr std::array<BundleLook, Economy::CosmeticBundleCount> BundleLooks{{
-    {Color::Hex(0x77CEDB), "◆", "Crystal Palace theme + chandelier + banner"},
-    {Color::Hex(0x7772AD), "✦", "Starry rug + celestial globe"},
+constexpr std::array<BundleWords, Economy::CosmeticBundleCount> BundleTexts{{
+    {"◆", "Crystal Palace theme + chandelier + banner"},
+    {"✦", "Starry rug + celestial globe"},
 }};
 
 struct BundleOffer {
@@ -42,17 +41,15 @@ BundleOffer OfferOf(const Economy& game, int bundle) {
 }  // namespace
 
 void BoutiquePage::Bind(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
     for (int tab = 0; tab < TabPair::Count; ++tab) {
         const auto choose = [this, tab] { tabs_.chosen = tab; };
-        tabs_.buttons[tab] = ui.Button(root, fmt::format("BoutiqueTab{}Button", tab), TabTitles[tab],
-                                       {296 * static_cast<float>(tab), 0, 288, 40}, palette.raised, choose, 14);
+        tabs_.buttons[tab] = ui.Button(root, fmt::format("BoutiqueTab{}Button", tab), TabTitles[tab], choose);
     }
-    balance_ = &ui.Label(root, "Boutique balance", "", {0, 56, 440, 24}, 16, palette.paper);
+    balance_ = &ui.Label(root, "Boutique balance");
     const auto openManagers = [this] { Hud().OpenManagers(); };
-    ui.Button(root, "BoutiqueManagersButton", "MANAGERS", {456, 48, 128, 40}, palette.raised, openManagers, 13);
+    ui.Button(root, "BoutiqueManagersButton", "MANAGERS", openManagers);
     for (int tab = 0; tab < TabPair::Count; ++tab) {
-        tabs_.panels[tab] = &ui.Rect(root, fmt::format("Boutique content {}", tab), {0, 96, 584, 450});
+        tabs_.panels[tab] = &ui.Rect(root, fmt::format("Boutique content {}", tab));
     }
     BindGemPreviews(ui, *tabs_.panels[0]);
     BindTimedOffers(ui, *tabs_.panels[0]);
@@ -60,64 +57,52 @@ void BoutiquePage::Bind(ScreenBinder& ui, UiRect& root) {
 }
 
 void BoutiquePage::BindGemPreviews(ScreenBinder& ui, UiRect& content) {
-    const ShopUiPalette& palette = Palette();
-    ui.Label(content, "Gem previews title", "GEM PREVIEWS", {0, 0, 584, 28}, 21, palette.lilac, Typeface::Display);
+    ui.Label(content, "Gem previews title", "GEM PREVIEWS");
     for (int bundle = 0; bundle < std::ssize(gemPreviews_); ++bundle) {
         const auto preview = [this, bundle] { App().Act("gem-preview", bundle); };
-        gemPreviews_[bundle] = ui.Button(content, fmt::format("GemBundle{}Button", bundle),
-                                         fmt::format("Preview +{}\ngems", Economy::PreviewGemBundleAmounts[bundle]),
-                                         {200 * static_cast<float>(bundle), 36, 184, 88}, palette.lilac, preview, 15);
+        gemPreviews_[bundle] =
+            ui.Button(content, fmt::format("GemBundle{}Button", bundle),
+                      fmt::format("Preview +{}\ngems", Economy::PreviewGemBundleAmounts[bundle]), preview);
     }
     ui.Label(content, "Preview note",
-             "Local test gems only. No real-money charges.\nStore purchases and rewarded ads are not connected.",
-             {0, 400, 584, 44}, 14, palette.muted);
+             "Local test gems only. No real-money charges.\nStore purchases and rewarded ads are not connected.");
 }
 
 void BoutiquePage::BindTimedOffers(ScreenBinder& ui, UiRect& content) {
-    constexpr Area Title{16, 16, 360, 28}, Description{16, 56, 376, 48}, Action{400, 36, 168, 48};
-    const ShopUiPalette& palette = Palette();
     const auto send = [this](const char* verb) { return [this, verb] { App().Act(verb); }; };
 
-    UiRect& reward = ui.Frame(content, "Optional reward", {0, 136, 584, 120}, palette.raised);
-    ui.Label(reward, "Reward title", "FREE GEM PREVIEW", Title, 20, palette.gold, Typeface::Display);
-    ui.Label(reward, "Reward description", "+5 gems every 5 minutes.\nNo ad plays.", Description, 15, palette.paper);
-    previewReward_ = ui.Button(reward, "PreviewRewardButton", "", Action, palette.gold, send("reward-preview"), 14);
+    UiRect& reward = ui.Frame(content, "Optional reward");
+    ui.Label(reward, "Reward title", "FREE GEM PREVIEW");
+    ui.Label(reward, "Reward description", "+5 gems every 5 minutes.\nNo ad plays.");
+    previewReward_ = ui.Button(reward, "PreviewRewardButton", "", send("reward-preview"));
 
-    UiRect& boost = ui.Frame(content, "Production boost", {0, 268, 584, 120}, palette.raised);
-    ui.Label(boost, "Boost title", "2× INGREDIENTS", Title, 20, palette.mint, Typeface::Display);
-    boostStatus_ = &ui.Label(boost, "Boost description", "", Description, 15, palette.paper);
-    productionBoost_ =
-        ui.Button(boost, "ProductionBoostButton", "", Action, palette.mint, send("production-boost"), 14);
+    UiRect& boost = ui.Frame(content, "Production boost");
+    ui.Label(boost, "Boost title", "2× INGREDIENTS");
+    boostStatus_ = &ui.Label(boost, "Boost description");
+    productionBoost_ = ui.Button(boost, "ProductionBoostButton", "", send("production-boost"));
 }
 
 void BoutiquePage::BindCosmetics(ScreenBinder& ui, UiRect& content) {
     for (int bundle = 0; bundle < Economy::CosmeticBundleCount; ++bundle) BindCosmeticCard(ui, content, bundle);
     const char* title = Hud().SceneKind() == ShopScreenKind::Gameplay ? "DECORATE ROOM" : "OPEN SHOP TO DECORATE";
     const auto decorate = [this] { Hud().OpenDecorate(); };
-    ui.Button(content, "BoutiqueDecorateButton", title, {0, 340, 584, 48}, Palette().mint, decorate, 13);
+    ui.Button(content, "BoutiqueDecorateButton", title, decorate);
     ui.Label(content, "Cosmetic note",
-             "Spend earned or preview gems. No real-money charge.\nClaim orders for more free decorations.",
-             {0, 400, 584, 44}, 14, Palette().muted);
+             "Spend earned or preview gems. No real-money charge.\nClaim orders for more free decorations.");
 }
 
 void BoutiquePage::BindCosmeticCard(ScreenBinder& ui, UiRect& content, int bundle) {
-    const ShopUiPalette& palette = Palette();
-    const BundleLook& look = BundleLooks[bundle];
-    UiRect& frame = ui.Frame(content, fmt::format("Cosmetic bundle {}", bundle),
-                             {0, 168 * static_cast<float>(bundle), 584, 160}, palette.raised);
-    UiRect& tile = ui.Box(frame, "Bundle colour", {16, 16, 64, 64}, look.colour);
-    ui.Label(tile, "Bundle emblem", look.emblem, {0, 0, 64, 64}, 31, palette.paper, Typeface::Display,
-             TextAlign::MiddleCenter);
-    ui.Label(frame, "Cosmetic bundle name", Economy::CosmeticBundles[bundle].name, {96, 16, 472, 32}, 23, palette.paper,
-             Typeface::Display);
-    ui.Label(frame, "Cosmetic bundle contents", look.contents, {96, 56, 472, 24}, 15, palette.paper);
+    const BundleWords& words = BundleTexts[bundle];
+    UiRect& frame = ui.Frame(content, fmt::format("Cosmetic bundle {}", bundle));
+    UiRect& tile = ui.Box(frame, "Bundle colour");
+    ui.Label(tile, "Bundle emblem", words.emblem);
+    ui.Label(frame, "Cosmetic bundle name", Economy::CosmeticBundles[bundle].name);
+    ui.Label(frame, "Cosmetic bundle contents", words.contents);
 
     CosmeticCard& card = cosmetics_[bundle];
-    card.note =
-        &ui.Label(frame, "Cosmetic bundle note", "Keep forever · looks only", {16, 100, 360, 40}, 13, palette.muted);
+    card.note = &ui.Label(frame, "Cosmetic bundle note", "Keep forever · looks only");
     const auto confirm = [this, bundle] { ConfirmCosmeticBundle(bundle); };
-    card.unlock = ui.Button(frame, fmt::format("CosmeticBundle{}Button", bundle), "", {392, 96, 176, 48}, palette.lilac,
-                            confirm, 13);
+    card.unlock = ui.Button(frame, fmt::format("CosmeticBundle{}Button", bundle), "", confirm);
 }
 
 void BoutiquePage::ConfirmCosmeticBundle(int bundle) const {

@@ -23,14 +23,13 @@ constexpr int PageTotal = Economy::ManagerCount / ManagersPage::CardsPerPage;
 struct DepartmentStyle {
     std::string_view name;
     std::string_view work;
-    Color ShopUiPalette::*colour;
 };
 
 const DepartmentStyle& StyleOf(Core::Department department) {
     static constexpr std::array<DepartmentStyle, 3> Styles{{
-        {"PRODUCTION", "ingredient gathering", &ShopUiPalette::mint},
-        {"CRAFTING & DELIVERY", "crafting & delivery", &ShopUiPalette::lilac},
-        {"RETAIL", "shop sales", &ShopUiPalette::gold},
+        {"PRODUCTION", "ingredient gathering"},
+        {"CRAFTING & DELIVERY", "crafting & delivery"},
+        {"RETAIL", "shop sales"},
     }};
     return Styles[static_cast<int>(department)];
 }
@@ -80,52 +79,38 @@ std::string AccessBadge(const Core::ManagerDefinition& manager, bool hired) {
 }  // namespace
 
 void ManagersPage::Bind(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
-    summary_ = &ui.Label(root, "Team collection", "", {0, 0, 440, 24}, 17, palette.gold);
+    summary_ = &ui.Label(root, "Team collection");
     const auto openBoutique = [this] { Hud().OpenPage(Page::Boutique); };
-    ui.Button(root, "ManagerGemsButton", "GET GEMS", {456, 0, 128, 40}, palette.lilac, openBoutique, 13);
-    ui.Label(root, "Team introduction", "Hire once. Keep the bonus. Cast when ready.", {0, 28, 440, 20}, 14,
-             palette.muted);
+    ui.Button(root, "ManagerGemsButton", "GET GEMS", openBoutique);
+    ui.Label(root, "Team introduction", "Hire once. Keep the bonus. Cast when ready.");
     for (int manager = 0; manager < Economy::ManagerCount; ++manager) BindCard(ui, root, manager);
 
-    previous_ = ui.Button(root, "ManagerPreviousButton", "PREVIOUS", {0, 464, 160, 48}, palette.panel,
-                          [this] { ShowManagerPage(page_ - 1); });
-    pager_ = &ui.Label(root, "Manager page", "", {168, 464, 248, 48}, 15, palette.paper, Typeface::Body,
-                       TextAlign::MiddleCenter);
-    next_ = ui.Button(root, "ManagerNextButton", "NEXT", {424, 464, 160, 48}, palette.panel,
-                      [this] { ShowManagerPage(page_ + 1); });
-    ui.Label(root, "Manager stacking note", "Passive bonuses add. Strongest spell per department applies.",
-             {0, 524, 584, 20}, 13, palette.muted);
+    previous_ = ui.Button(root, "ManagerPreviousButton", "PREVIOUS", [this] { ShowManagerPage(page_ - 1); });
+    pager_ = &ui.Label(root, "Manager page");
+    next_ = ui.Button(root, "ManagerNextButton", "NEXT", [this] { ShowManagerPage(page_ + 1); });
+    ui.Label(root, "Manager stacking note", "Passive bonuses add. Strongest spell per department applies.");
 }
 
 void ManagersPage::BindCard(ScreenBinder& ui, UiRect& root, int manager) {
-    const ShopUiPalette& palette = Palette();
     const Core::ManagerDefinition& definition = Economy::ManagerDefinitions[manager];
-    const DepartmentStyle& department = StyleOf(definition.department);
-    const Color accent = palette.*department.colour;
-    const float y = 56 + 200 * static_cast<float>(manager % CardsPerPage);
-    UiRect& frame = ui.Frame(root, fmt::format("Manager card {}", manager), {0, y, 584, 192}, palette.raised);
-    ui.Box(frame, "Department accent", {0, 0, 4, 192}, accent);
-    ui.Box(frame, "Portrait backing", {16, 16, 80, 80}, palette.panel);
+    UiRect& frame = ui.Frame(root, fmt::format("Manager card {}", manager));
+    ui.Box(frame, "Department accent");
+    ui.Box(frame, "Portrait backing");
 
     ManagerCard& card = cards_[manager];
     card.root = &frame;
-    card.portrait = ui.Box(frame, "Manager portrait", {24, 24, 64, 64}, Color::White()).Get<Image>();
-    card.portrait->SetPreserveAspect(true);
-    ui.Label(frame, "Manager name", Utf8::ToUpper(definition.name), {112, 12, 344, 32}, 25, palette.paper,
-             Typeface::Display);
-    card.role = &ui.Label(frame, "Manager role", fmt::format("{} · {}", definition.title, department.name),
-                          {112, 46, 456, 20}, 13, accent);
-    card.passive = &ui.Label(frame, "Permanent bonus", "", {112, 70, 456, 22}, 15, palette.paper);
-    card.spell = &ui.Label(frame, "Active boost", "", {112, 94, 456, 22}, 15, palette.paper);
-    card.badge = &ui.Label(frame, "Manager access", "", {464, 16, 104, 24}, 12, accent, Typeface::Display,
-                           TextAlign::MiddleCenter);
-    card.status = &ui.Label(frame, "Manager status", "", {16, 128, 344, 40}, 13, palette.muted);
+    card.portrait = ui.Box(frame, "Manager portrait").Get<Image>();
+    ui.Label(frame, "Manager name", Utf8::ToUpper(definition.name));
+    card.role =
+        &ui.Label(frame, "Manager role", fmt::format("{} · {}", definition.title, StyleOf(definition.department).name));
+    card.passive = &ui.Label(frame, "Permanent bonus");
+    card.spell = &ui.Label(frame, "Active boost");
+    card.badge = &ui.Label(frame, "Manager access");
+    card.status = &ui.Label(frame, "Manager status");
     const auto act = [this, manager] { HireOrCast(manager); };
-    card.action = ui.Button(frame, fmt::format("Manager{}Button", manager), "", {376, 124, 192, 48},
-                            definition.gemCost > 0 ? palette.lilac : palette.mint, act, 14);
-    card.timerTrack = &ui.Box(frame, "Spell timer track", {16, 180, 552, 3}, palette.panel);
-    card.timer = &ui.Box(frame, "Spell timer", {16, 180, 0, 3}, accent);
+    card.action = ui.Button(frame, fmt::format("Manager{}Button", manager), "", act);
+    card.timerTrack = &ui.Box(frame, "Spell timer track");
+    card.timer = &ui.Box(frame, "Spell timer");
 }
 
 void ManagersPage::Initialize() {

@@ -72,6 +72,49 @@ void LayOutCosmetics(Element content) {
 
 }  // namespace
 
+void ClassicBoutiquePage(const ClassicLook& look, Element page) {
+    for (int tab = 0; tab < 2; ++tab) {
+        look.Button(page, fmt::format("BoutiqueTab{}Button", tab), {296 * static_cast<float>(tab), 0, 288, 40},
+                    Palette.raised, 14);
+    }
+    look.Label(page, "Boutique balance", {0, 56, 440, 24}, 16, Palette.paper);
+    look.Button(page, "BoutiqueManagersButton", {456, 48, 128, 40}, Palette.raised, 13);
+    const Element gems = look.Rect(page, "Boutique content 0", {0, 96, 584, 450});
+    const Element cosmetics = look.Rect(page, "Boutique content 1", {0, 96, 584, 450});
+
+    look.Label(gems, "Gem previews title", {0, 0, 584, 28}, 21, Palette.lilac, Typeface::Display);
+    for (int bundle = 0; bundle < std::ssize(Core::Catalogue::PreviewGemBundleAmounts); ++bundle) {
+        look.Button(gems, fmt::format("GemBundle{}Button", bundle), {200 * static_cast<float>(bundle), 36, 184, 88},
+                    Palette.lilac, 15);
+    }
+    look.Label(gems, "Preview note", {0, 400, 584, 44}, 14, Palette.muted);
+    constexpr Rect Title{16, 16, 360, 28}, Description{16, 56, 376, 48}, Action{400, 36, 168, 48};
+    const Element reward = look.Frame(gems, "Optional reward", {0, 136, 584, 120}, Palette.raised);
+    look.Label(reward, "Reward title", Title, 20, Palette.gold, Typeface::Display);
+    look.Label(reward, "Reward description", Description, 15, Palette.paper);
+    look.Button(reward, "PreviewRewardButton", Action, Palette.gold, 14);
+    const Element boost = look.Frame(gems, "Production boost", {0, 268, 584, 120}, Palette.raised);
+    look.Label(boost, "Boost title", Title, 20, Palette.mint, Typeface::Display);
+    look.Label(boost, "Boost description", Description, 15, Palette.paper);
+    look.Button(boost, "ProductionBoostButton", Action, Palette.mint, 14);
+
+    constexpr std::array<Color, Core::Catalogue::CosmeticBundleCount> BundleColours{Color::Hex(0x77CEDB),
+                                                                                    Color::Hex(0x7772AD)};
+    for (int bundle = 0; bundle < Core::Catalogue::CosmeticBundleCount; ++bundle) {
+        const Element frame = look.Frame(cosmetics, fmt::format("Cosmetic bundle {}", bundle),
+                                         {0, 168 * static_cast<float>(bundle), 584, 160}, Palette.raised);
+        const Element tile = look.Box(frame, "Bundle colour", {16, 16, 64, 64}, BundleColours[bundle]);
+        look.Label(tile, "Bundle emblem", {0, 0, 64, 64}, 31, Palette.paper, Typeface::Display,
+                   TextAlign::MiddleCenter);
+        look.Label(frame, "Cosmetic bundle name", {96, 16, 472, 32}, 23, Palette.paper, Typeface::Display);
+        look.Label(frame, "Cosmetic bundle contents", {96, 56, 472, 24}, 15, Palette.paper);
+        look.Label(frame, "Cosmetic bundle note", {16, 100, 360, 40}, 13, Palette.muted);
+        look.Button(frame, fmt::format("CosmeticBundle{}Button", bundle), {392, 96, 176, 48}, Palette.lilac, 13);
+    }
+    look.Button(cosmetics, "BoutiqueDecorateButton", {0, 340, 584, 48}, Palette.mint, 13);
+    look.Label(cosmetics, "Cosmetic note", {0, 400, 584, 44}, 14, Palette.muted);
+}
+
 void LayOutBoutiquePage(const ScreenDraft& draft) {
     const Element page = draft.PageRoot(UI::Page::Boutique);
     const Grid tabs{{0, 0, Width, 56}, 2};

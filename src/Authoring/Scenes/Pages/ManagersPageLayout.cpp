@@ -2,6 +2,7 @@
 
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
+#include "Core/Catalogue.h"
 #include "UI/Pages/ManagersPage.h"
 
 namespace Quorvel::Authoring {
@@ -36,6 +37,37 @@ void LayOutCard(Element card, int manager) {
 }
 
 }  // namespace
+
+void ClassicManagersPage(const ClassicLook& look, Element page) {
+    look.Label(page, "Team collection", {0, 0, 440, 24}, 17, Palette.gold);
+    look.Button(page, "ManagerGemsButton", {456, 0, 128, 40}, Palette.lilac, 13);
+    look.Label(page, "Team introduction", {0, 28, 440, 20}, 14, Palette.muted);
+    for (int manager = 0; manager < Core::Catalogue::ManagerCount; ++manager) {
+        const Core::ManagerDefinition& definition = Core::Catalogue::ManagerDefinitions[manager];
+        static constexpr std::array DepartmentColours{Palette.mint, Palette.lilac, Palette.gold};
+        const Color accent = DepartmentColours[static_cast<int>(definition.department)];
+        const float y = 56 + 200 * static_cast<float>(manager % UI::ManagersPage::CardsPerPage);
+        const Element frame =
+            look.Frame(page, fmt::format("Manager card {}", manager), {0, y, 584, 192}, Palette.raised);
+        look.Box(frame, "Department accent", {0, 0, 4, 192}, accent);
+        look.Box(frame, "Portrait backing", {16, 16, 80, 80}, Palette.panel);
+        look.Box(frame, "Manager portrait", {24, 24, 64, 64}, Color::White()).As<Image>().SetPreserveAspect(true);
+        look.Label(frame, "Manager name", {112, 12, 344, 32}, 25, Palette.paper, Typeface::Display);
+        look.Label(frame, "Manager role", {112, 46, 456, 20}, 13, accent);
+        look.Label(frame, "Permanent bonus", {112, 70, 456, 22}, 15, Palette.paper);
+        look.Label(frame, "Active boost", {112, 94, 456, 22}, 15, Palette.paper);
+        look.Label(frame, "Manager access", {464, 16, 104, 24}, 12, accent, Typeface::Display, TextAlign::MiddleCenter);
+        look.Label(frame, "Manager status", {16, 128, 344, 40}, 13, Palette.muted);
+        look.Button(frame, fmt::format("Manager{}Button", manager), {376, 124, 192, 48},
+                    definition.gemCost > 0 ? Palette.lilac : Palette.mint, 14);
+        look.Box(frame, "Spell timer track", {16, 180, 552, 3}, Palette.panel);
+        look.Box(frame, "Spell timer", {16, 180, 0, 3}, accent);
+    }
+    look.Button(page, "ManagerPreviousButton", {0, 464, 160, 48}, Palette.panel);
+    look.Label(page, "Manager page", {168, 464, 248, 48}, 15, Palette.paper, Typeface::Body, TextAlign::MiddleCenter);
+    look.Button(page, "ManagerNextButton", {424, 464, 160, 48}, Palette.panel);
+    look.Label(page, "Manager stacking note", {0, 524, 584, 20}, 13, Palette.muted);
+}
 
 void LayOutManagersPage(const ScreenDraft& draft) {
     const Element page = draft.PageRoot(UI::Page::Managers);
