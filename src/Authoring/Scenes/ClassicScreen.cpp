@@ -23,6 +23,9 @@ PageLook LookOf(UI::Page page) {
         case UI::Page::Recipes: return ClassicRecipesPage;
         case UI::Page::Managers: return ClassicManagersPage;
         case UI::Page::Boutique: return ClassicBoutiquePage;
+        case UI::Page::Settings: return ClassicSettingsPage;
+        case UI::Page::Cloud: return ClassicCloudPage;
+        case UI::Page::Decorate: return ClassicDecoratePage;
         default: return nullptr;
     }
 }

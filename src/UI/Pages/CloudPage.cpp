@@ -58,50 +58,36 @@ std::string_view ActionHint(const CloudTransfers::Review* review) {
 }  // namespace
 
 void CloudPage::Bind(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
     ui.Label(root, "Cloud introduction",
-             "Use one account on Android and iPhone.\nChoose when to upload or restore your shop.", {0, 0, 584, 48}, 17,
-             palette.paper);
+             "Use one account on Android and iPhone.\nChoose when to upload or restore your shop.");
     BindAccount(ui, root);
-    status_ = &ui.Label(root, "Cloud status", "", {0, 152, 584, 40}, 15, palette.muted);
-    localShop_ = &ui.Label(root, "Cloud local shop", "", {0, 196, 584, 24}, 15, palette.gold);
+    status_ = &ui.Label(root, "Cloud status");
+    localShop_ = &ui.Label(root, "Cloud local shop");
     BindSnapshot(ui, root);
-    upload_ = ui.Button(root, "CloudUploadButton", "UPLOAD THIS SHOP", {0, 400, 284, 48}, palette.lilac,
-                        [this] { transfers_.ConfirmCloudUpload(); });
-    restore_ = ui.Button(root, "CloudRestoreButton", "RESTORE SELECTED", {300, 400, 284, 48}, palette.gold,
-                         [this] { transfers_.ConfirmCloudRestore(); });
-    actionHint_ = &ui.Label(root, "Cloud action explanation", "", {0, 460, 584, 24}, 14, palette.muted);
-    ui.Button(root, "CloseCloudButton", "BACK TO SETTINGS", {0, 496, 584, 48}, palette.mint,
-              [this] { Hud().OpenPage(Page::Settings); });
+    upload_ = ui.Button(root, "CloudUploadButton", "UPLOAD THIS SHOP", [this] { transfers_.ConfirmCloudUpload(); });
+    restore_ = ui.Button(root, "CloudRestoreButton", "RESTORE SELECTED", [this] { transfers_.ConfirmCloudRestore(); });
+    actionHint_ = &ui.Label(root, "Cloud action explanation");
+    ui.Button(root, "CloseCloudButton", "BACK TO SETTINGS", [this] { Hud().OpenPage(Page::Settings); });
 }
 
 void CloudPage::BindAccount(ScreenBinder& ui, UiRect& root) {
-    constexpr Area Action{440, 8, 128, 40};
-    const ShopUiPalette& palette = Palette();
-    UiRect& frame = ui.Frame(root, "Cloud account", {0, 56, 584, 88}, palette.raised);
-    account_ = &ui.Label(frame, "Cloud account state", "NOT CONNECTED", {16, 14, 408, 28}, 21, palette.paper,
-                         Typeface::Display);
-    accountNote_ = &ui.Label(frame, "Cloud account note", SignInNote, {16, 56, 552, 20}, 14, palette.muted);
-    signIn_ =
-        ui.Button(frame, "CloudSignInButton", "SIGN IN", Action, palette.mint, [this] { transfers_.SignInToCloud(); });
-    signOut_ = ui.Button(frame, "CloudSignOutButton", "SIGN OUT", Action, palette.panel,
-                         [this] { transfers_.SignOutOfCloud(); });
+    UiRect& frame = ui.Frame(root, "Cloud account");
+    account_ = &ui.Label(frame, "Cloud account state", "NOT CONNECTED");
+    accountNote_ = &ui.Label(frame, "Cloud account note", SignInNote);
+    signIn_ = ui.Button(frame, "CloudSignInButton", "SIGN IN", [this] { transfers_.SignInToCloud(); });
+    signOut_ = ui.Button(frame, "CloudSignOutButton", "SIGN OUT", [this] { transfers_.SignOutOfCloud(); });
 }
 
 void CloudPage::BindSnapshot(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
-    UiRect& frame = ui.Frame(root, "Reviewed cloud snapshot", {0, 228, 584, 104}, palette.raised);
-    recordTitle_ =
-        &ui.Label(frame, "Cloud snapshot title", "", {16, 12, 552, 28}, 20, palette.paper, Typeface::Display);
-    recordDetails_ = &ui.Label(frame, "Cloud snapshot details", "", {16, 48, 552, 48}, 16, palette.muted);
+    UiRect& frame = ui.Frame(root, "Reviewed cloud snapshot");
+    recordTitle_ = &ui.Label(frame, "Cloud snapshot title");
+    recordDetails_ = &ui.Label(frame, "Cloud snapshot details");
 
     const auto turn = [this](int step) { return [this, step] { transfers_.SelectCloudSnapshot(step); }; };
-    previous_ = ui.Button(root, "CloudPreviousButton", "<", {0, 344, 48, 40}, palette.panel, turn(-1));
-    next_ = ui.Button(root, "CloudNextButton", ">", {56, 344, 48, 40}, palette.panel, turn(1));
-    pager_ = &ui.Label(root, "Cloud snapshot pager", "", {120, 344, 264, 40}, 14, palette.muted, Typeface::Body,
-                       TextAlign::MiddleLeft);
-    const auto review = [this] { transfers_.RefreshCloudList(); };
-    review_ = ui.Button(root, "CloudRefreshButton", "REFRESH SAVES", {400, 344, 184, 40}, palette.panel, review, 14);
+    previous_ = ui.Button(root, "CloudPreviousButton", "<", turn(-1));
+    next_ = ui.Button(root, "CloudNextButton", ">", turn(1));
+    pager_ = &ui.Label(root, "Cloud snapshot pager");
+    review_ = ui.Button(root, "CloudRefreshButton", "REFRESH SAVES", [this] { transfers_.RefreshCloudList(); });
 }
 
 void CloudPage::Refresh(const Core::Economy& game) {

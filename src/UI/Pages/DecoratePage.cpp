@@ -18,8 +18,6 @@ constexpr std::array<std::string_view, TabPair::Count> TabTitles{"ROOM THEMES", 
 constexpr int DecorPageTotal = (Economy::DecorCount + DecoratePage::DecorPerPage - 1) / DecoratePage::DecorPerPage;
 constexpr Color DraftedDecor = Color::Hex(0x695481);
 
-constexpr std::array<Color, Economy::ThemeCount> ThemeSwatches{Color::Hex(0x665176), Color::Hex(0x7772AD),
-                                                               Color::Hex(0x6B956B), Color::Hex(0x77CEDB)};
 /// The one swatch on which a paper label could not be read.
 constexpr int BrightTheme = 3;
 
@@ -39,70 +37,52 @@ std::string ChoiceLabel(const std::string& name, bool drafted, bool owned, const
     return name + "\n" + (owned ? "OWNED" : source);
 }
 
-/// A cell of the two columns of choices.
-Area ChoiceArea(int position, float height) {
-    const int column = position % 2, row = position / 2;
-    return {296 * static_cast<float>(column), (height + 8) * static_cast<float>(row), 288, height};
-}
-
 }  // namespace
 
 void DecoratePage::Bind(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
-    previewHeading_ = &ui.Label(root, "Room preview heading", "", {0, 0, 584, 20}, 13, palette.gold, Typeface::Display);
-    UiRect& frame = ui.Frame(root, "Room preview frame", {0, 24, 296, 176}, palette.ink);
-    previewImage_ = &ui.Picture(frame, "Room decoration preview", {4, 4, 288, 168});
-    description_ = &ui.Label(root, "Room preview description", "", {312, 24, 272, 128}, 17, palette.paper);
-    const auto openBundles = [this] { Hud().OpenCosmeticBundles(); };
-    ui.Button(root, "DecorateBundlesButton", "COSMETIC BUNDLES  >", {312, 160, 272, 40}, palette.raised, openBundles,
-              14);
+    previewHeading_ = &ui.Label(root, "Room preview heading");
+    UiRect& frame = ui.Frame(root, "Room preview frame");
+    previewImage_ = &ui.Picture(frame, "Room decoration preview");
+    description_ = &ui.Label(root, "Room preview description");
+    ui.Button(root, "DecorateBundlesButton", "COSMETIC BUNDLES  >", [this] { Hud().OpenCosmeticBundles(); });
 
     for (int tab = 0; tab < TabPair::Count; ++tab) {
         const auto choose = [this, tab] { tabs_.chosen = tab; };
-        tabs_.buttons[tab] = ui.Button(root, fmt::format("DecorateTab{}Button", tab), TabTitles[tab],
-                                       {296 * static_cast<float>(tab), 212, 288, 40}, palette.raised, choose, 14);
+        tabs_.buttons[tab] = ui.Button(root, fmt::format("DecorateTab{}Button", tab), TabTitles[tab], choose);
     }
     for (int tab = 0; tab < TabPair::Count; ++tab) {
-        tabs_.panels[tab] = &ui.Rect(root, fmt::format("Decoration choices {}", tab), {0, 264, 584, 200});
+        tabs_.panels[tab] = &ui.Rect(root, fmt::format("Decoration choices {}", tab));
     }
     BindThemes(ui, *tabs_.panels[0]);
     BindDecor(ui, *tabs_.panels[1]);
 
-    status_ = &ui.Label(root, "Room style status", "", {0, 468, 584, 24}, 13, palette.muted, Typeface::Body,
-                        TextAlign::MiddleCenter);
-    apply_ = ui.Button(root, "ApplyRoomStyleButton", "APPLY TO THIS ROOM", {0, 496, 584, 48}, palette.mint,
-                       [this] { ApplyRoomStyle(); });
+    status_ = &ui.Label(root, "Room style status");
+    apply_ = ui.Button(root, "ApplyRoomStyleButton", "APPLY TO THIS ROOM", [this] { ApplyRoomStyle(); });
 }
 
 void DecoratePage::BindThemes(ScreenBinder& ui, UiRect& panel) {
-    for (int position = 0; position < Economy::ThemeCount; ++position) {
-        const int theme = ThemeOrder[position];
+    for (const int theme : ThemeOrder) {
         const auto choose = [this, theme] { Draft(theme, draftDecor_); };
-        themeChoices_[theme] = ui.Button(panel, fmt::format("RoomTheme{}Button", theme), "", ChoiceArea(position, 68),
-                                         Palette().raised, choose, 15);
-        ui.Box(themeChoices_[theme].Object(), "Theme swatch", {0, 0, 5, 68}, ThemeSwatches[theme]);
+        themeChoices_[theme] = ui.Button(panel, fmt::format("RoomTheme{}Button", theme), "", choose);
+        ui.Box(themeChoices_[theme].Object(), "Theme swatch");
     }
     ui.Label(panel, "Room theme guidance",
              "Earn Cozy Apothecary in the opening tour and Vuruvov Library\n"
-             "through orders. Crystal Palace is an optional gem bundle.",
-             {0, 156, 584, 40}, 13, Palette().muted);
+             "through orders. Crystal Palace is an optional gem bundle.");
 }
 
 void DecoratePage::BindDecor(ScreenBinder& ui, UiRect& panel) {
-    const ShopUiPalette& palette = Palette();
     for (int decor = 0; decor < Economy::DecorCount; ++decor) {
         const auto choose = [this, decor] { Draft(draftTheme_, decor); };
-        decorChoices_[decor] = ui.Button(panel, fmt::format("RoomDecor{}Button", decor), "",
-                                         ChoiceArea(decor % DecorPerPage, 44), palette.raised, choose, 13);
+        decorChoices_[decor] = ui.Button(panel, fmt::format("RoomDecor{}Button", decor), "", choose);
     }
     const auto turn = [this](int step) {
         return [this, step] { decorPage_ = std::clamp(decorPage_ + step, 0, DecorPageTotal - 1); };
     };
-    previous_ = ui.Button(panel, "DecorPreviousButton", "<", {0, 160, 48, 40}, palette.panel, turn(-1));
-    pageLabel_ = &ui.Label(panel, "Decor page", "", {48, 160, 64, 40}, 12, palette.muted, Typeface::Body,
-                           TextAlign::MiddleCenter);
-    next_ = ui.Button(panel, "DecorNextButton", ">", {112, 160, 48, 40}, palette.panel, turn(1));
-    rewardProgress_ = &ui.Label(panel, "Order decoration reward progress", "", {176, 172, 408, 20}, 12, palette.gold);
+    previous_ = ui.Button(panel, "DecorPreviousButton", "<", turn(-1));
+    pageLabel_ = &ui.Label(panel, "Decor page");
+    next_ = ui.Button(panel, "DecorNextButton", ">", turn(1));
+    rewardProgress_ = &ui.Label(panel, "Order decoration reward progress");
 }
 
 void DecoratePage::Initialize() {

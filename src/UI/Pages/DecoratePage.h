@@ -16,6 +16,9 @@ public:
     /// The themes as their buttons are arranged, two to a row: in the order in which a player comes by them.
     static constexpr std::array<int, Core::Catalogue::ThemeCount> ThemeOrder{0, 2, 1, 3};
     static constexpr int DecorPerPage = 6;
+    /// By theme: the strip on its button, and the button's face while it is drafted.
+    static constexpr std::array<Color, Core::Catalogue::ThemeCount> ThemeSwatches{
+        Color::Hex(0x665176), Color::Hex(0x7772AD), Color::Hex(0x6B956B), Color::Hex(0x77CEDB)};
 
     using HudPage::HudPage;
 

@@ -43,53 +43,42 @@ std::string_view ConnectionState(const Cloud::CloudSaveClient& cloud) {
 }  // namespace
 
 void SettingsPage::Bind(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
-    sound_ = BindSwitch(ui, root, "Sound", "SOUND EFFECTS", "Little sounds for taps and rewards.", 0,
+    sound_ = BindSwitch(ui, root, "Sound", "SOUND EFFECTS", "Little sounds for taps and rewards.",
                         [this] { App().ToggleSound(); });
-    music_ = BindSwitch(ui, root, "Music", "MUSIC", "A quiet fantasy loop for your shop.", 88,
-                        [this] { App().ToggleMusic(); });
+    music_ =
+        BindSwitch(ui, root, "Music", "MUSIC", "A quiet fantasy loop for your shop.", [this] { App().ToggleMusic(); });
     BindLocalSave(ui, root);
     BindCloudEntry(ui, root);
-    ui.Button(root, "ResetButton", "START A NEW SHOP", {0, 392, 584, 48}, palette.raised,
-              [this] { Hud().OpenNewShopConfirmation(); });
-    for (float x = 0; const PolicyLink& link : PolicyLinks) {
-        const auto open = [this, page = link.page] { OpenPolicy(page); };
-        ui.Button(root, link.button, link.title, {x, 448, 184, 40}, palette.panel, open, 13);
-        x += 200;
+    ui.Button(root, "ResetButton", "START A NEW SHOP", [this] { Hud().OpenNewShopConfirmation(); });
+    for (const PolicyLink& link : PolicyLinks) {
+        ui.Button(root, link.button, link.title, [this, page = link.page] { OpenPolicy(page); });
     }
-    close_ = ui.Button(root, "CloseSettingsButton", "BACK TO SHOP", {0, 496, 584, 48}, palette.mint,
-                       [this] { Hud().ClosePopup(); });
+    close_ = ui.Button(root, "CloseSettingsButton", "BACK TO SHOP", [this] { Hud().ClosePopup(); });
 }
 
 LabelledButton SettingsPage::BindSwitch(ScreenBinder& ui, UiRect& root, const std::string& name,
-                                        std::string_view heading, std::string_view description, float y,
+                                        std::string_view heading, std::string_view description,
                                         std::function<void()> toggle) {
-    const ShopUiPalette& palette = Palette();
-    UiRect& frame = ui.Frame(root, name + " settings", {0, y, 584, 80}, palette.raised);
-    ui.Label(frame, name + " heading", heading, {16, 12, 408, 28}, 20, palette.paper, Typeface::Display);
-    ui.Label(frame, name + " description", description, {16, 44, 408, 24}, 15, palette.muted);
-    return ui.Button(frame, name + "Button", "OFF", {440, 16, 128, 48}, palette.panel, std::move(toggle), 21);
+    UiRect& frame = ui.Frame(root, name + " settings");
+    ui.Label(frame, name + " heading", heading);
+    ui.Label(frame, name + " description", description);
+    return ui.Button(frame, name + "Button", "OFF", std::move(toggle));
 }
 
 void SettingsPage::BindLocalSave(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
-    UiRect& frame = ui.Frame(root, "Local save settings", {0, 176, 584, 112}, palette.raised);
-    ui.Label(frame, "Local save heading", "YOUR LOCAL SAVE", {16, 12, 408, 28}, 20, palette.paper, Typeface::Display);
-    saveStatus_ = &ui.Label(frame, "Save details", "", {16, 44, 408, 24}, 15, palette.muted);
-    ui.Button(frame, "SaveButton", "SAVE NOW", {440, 16, 128, 48}, palette.panel, [this] { SaveNow(); });
-    ui.Label(frame, "Autosave explanation", "Your shop autosaves on this device as you play.", {16, 76, 552, 24}, 15,
-             palette.muted);
+    UiRect& frame = ui.Frame(root, "Local save settings");
+    ui.Label(frame, "Local save heading", "YOUR LOCAL SAVE");
+    saveStatus_ = &ui.Label(frame, "Save details");
+    ui.Button(frame, "SaveButton", "SAVE NOW", [this] { SaveNow(); });
+    ui.Label(frame, "Autosave explanation", "Your shop autosaves on this device as you play.");
 }
 
 void SettingsPage::BindCloudEntry(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = Palette();
     const auto openCloud = [this] { Hud().OpenPage(Page::Cloud); };
-    UiRect& entry = ui.Button(root, "CloudSettingsButton", "", {0, 296, 584, 80}, palette.panel, openCloud).Object();
-    ui.Label(entry, "Cloud save heading", "CLOUD SAVE  >", {16, 12, 320, 28}, 18, palette.paper, Typeface::Display);
-    cloudStatus_ = &ui.Label(entry, "Cloud connection", "Not connected", {344, 14, 224, 24}, 16, palette.muted,
-                             Typeface::Body, TextAlign::UpperRight);
-    cloudDescription_ =
-        &ui.Label(entry, "Cloud save explanation", CloudNeedsSetup, {16, 44, 552, 24}, 15, palette.muted);
+    UiRect& entry = ui.Button(root, "CloudSettingsButton", "", openCloud).Object();
+    ui.Label(entry, "Cloud save heading", "CLOUD SAVE  >");
+    cloudStatus_ = &ui.Label(entry, "Cloud connection", "Not connected");
+    cloudDescription_ = &ui.Label(entry, "Cloud save explanation", CloudNeedsSetup);
 }
 
 void SettingsPage::Initialize() {

@@ -17,7 +17,7 @@ public:
 private:
     /// `name` is "Sound" or "Music".
     LabelledButton BindSwitch(ScreenBinder& ui, UiRect& root, const std::string& name, std::string_view heading,
-                              std::string_view description, float y, std::function<void()> toggle);
+                              std::string_view description, std::function<void()> toggle);
     void BindLocalSave(ScreenBinder& ui, UiRect& root);
     void BindCloudEntry(ScreenBinder& ui, UiRect& root);
     void SaveNow() const;

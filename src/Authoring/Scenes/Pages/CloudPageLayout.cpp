@@ -29,6 +29,32 @@ void LayOutSnapshot(Element page) {
 
 }  // namespace
 
+void ClassicCloudPage(const ClassicLook& look, Element page) {
+    look.Label(page, "Cloud introduction", {0, 0, 584, 48}, 17, Palette.paper);
+    const Element account = look.Frame(page, "Cloud account", {0, 56, 584, 88}, Palette.raised);
+    look.Label(account, "Cloud account state", {16, 14, 408, 28}, 21, Palette.paper, Typeface::Display);
+    look.Label(account, "Cloud account note", {16, 56, 552, 20}, 14, Palette.muted);
+    constexpr Rect Action{440, 8, 128, 40};
+    look.Button(account, "CloudSignInButton", Action, Palette.mint);
+    look.Button(account, "CloudSignOutButton", Action, Palette.panel);
+
+    look.Label(page, "Cloud status", {0, 152, 584, 40}, 15, Palette.muted);
+    look.Label(page, "Cloud local shop", {0, 196, 584, 24}, 15, Palette.gold);
+    const Element snapshot = look.Frame(page, "Reviewed cloud snapshot", {0, 228, 584, 104}, Palette.raised);
+    look.Label(snapshot, "Cloud snapshot title", {16, 12, 552, 28}, 20, Palette.paper, Typeface::Display);
+    look.Label(snapshot, "Cloud snapshot details", {16, 48, 552, 48}, 16, Palette.muted);
+    look.Button(page, "CloudPreviousButton", {0, 344, 48, 40}, Palette.panel);
+    look.Button(page, "CloudNextButton", {56, 344, 48, 40}, Palette.panel);
+    look.Label(page, "Cloud snapshot pager", {120, 344, 264, 40}, 14, Palette.muted, Typeface::Body,
+               TextAlign::MiddleLeft);
+    look.Button(page, "CloudRefreshButton", {400, 344, 184, 40}, Palette.panel, 14);
+
+    look.Button(page, "CloudUploadButton", {0, 400, 284, 48}, Palette.lilac);
+    look.Button(page, "CloudRestoreButton", {300, 400, 284, 48}, Palette.gold);
+    look.Label(page, "Cloud action explanation", {0, 460, 584, 24}, 14, Palette.muted);
+    look.Button(page, "CloseCloudButton", {0, 496, 584, 48}, Palette.mint);
+}
+
 void LayOutCloudPage(const ScreenDraft& draft) {
     const Element page = draft.PageRoot(UI::Page::Cloud);
     Paragraph(page["Cloud introduction"].At(0, 0, Width, 56)).FontSize(18).Colour(Palette.paper);

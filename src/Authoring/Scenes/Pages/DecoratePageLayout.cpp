@@ -57,6 +57,44 @@ void LayOutDecor(Element panel) {
 
 }  // namespace
 
+void ClassicDecoratePage(const ClassicLook& look, Element page) {
+    look.Label(page, "Room preview heading", {0, 0, 584, 20}, 13, Palette.gold, Typeface::Display);
+    const Element frame = look.Frame(page, "Room preview frame", {0, 24, 296, 176}, Palette.ink);
+    look.Rect(frame, "Room decoration preview", {4, 4, 288, 168});
+    look.Label(page, "Room preview description", {312, 24, 272, 128}, 17, Palette.paper);
+    look.Button(page, "DecorateBundlesButton", {312, 160, 272, 40}, Palette.raised, 14);
+    for (int tab = 0; tab < 2; ++tab) {
+        look.Button(page, fmt::format("DecorateTab{}Button", tab), {296 * static_cast<float>(tab), 212, 288, 40},
+                    Palette.raised, 14);
+    }
+    const Element themes = look.Rect(page, "Decoration choices 0", {0, 264, 584, 200});
+    const Element decor = look.Rect(page, "Decoration choices 1", {0, 264, 584, 200});
+
+    // Two columns of choices.
+    const auto choice = [](int position, float height) {
+        const int column = position % 2, row = position / 2;
+        return Rect{296 * static_cast<float>(column), (height + 8) * static_cast<float>(row), 288, height};
+    };
+    for (int position = 0; const int theme : UI::DecoratePage::ThemeOrder) {
+        const Element button =
+            look.Button(themes, fmt::format("RoomTheme{}Button", theme), choice(position++, 68), Palette.raised, 15);
+        look.Box(button, "Theme swatch", {0, 0, 5, 68}, UI::DecoratePage::ThemeSwatches[theme]);
+    }
+    look.Label(themes, "Room theme guidance", {0, 156, 584, 40}, 13, Palette.muted);
+    for (int item = 0; item < Core::Catalogue::DecorCount; ++item) {
+        look.Button(decor, fmt::format("RoomDecor{}Button", item), choice(item % UI::DecoratePage::DecorPerPage, 44),
+                    Palette.raised, 13);
+    }
+    look.Button(decor, "DecorPreviousButton", {0, 160, 48, 40}, Palette.panel);
+    look.Label(decor, "Decor page", {48, 160, 64, 40}, 12, Palette.muted, Typeface::Body, TextAlign::MiddleCenter);
+    look.Button(decor, "DecorNextButton", {112, 160, 48, 40}, Palette.panel);
+    look.Label(decor, "Order decoration reward progress", {176, 172, 408, 20}, 12, Palette.gold);
+
+    look.Label(page, "Room style status", {0, 468, 584, 24}, 13, Palette.muted, Typeface::Body,
+               TextAlign::MiddleCenter);
+    look.Button(page, "ApplyRoomStyleButton", {0, 496, 584, 48}, Palette.mint);
+}
+
 void LayOutDecoratePage(const ScreenDraft& draft) {
     const Element page = draft.PageRoot(UI::Page::Decorate);
     LayOutPreview(page);

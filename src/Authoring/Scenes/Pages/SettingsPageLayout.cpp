@@ -72,6 +72,32 @@ void LayOutCards(Element page, float top) {
 
 }  // namespace
 
+void ClassicSettingsPage(const ClassicLook& look, Element page) {
+    for (const auto& [name, y] : {std::pair{"Sound", 0.0f}, std::pair{"Music", 88.0f}}) {
+        const Element frame = look.Frame(page, std::string(name) + " settings", {0, y, 584, 80}, Palette.raised);
+        look.Label(frame, std::string(name) + " heading", {16, 12, 408, 28}, 20, Palette.paper, Typeface::Display);
+        look.Label(frame, std::string(name) + " description", {16, 44, 408, 24}, 15, Palette.muted);
+        look.Button(frame, std::string(name) + "Button", {440, 16, 128, 48}, Palette.panel, 21);
+    }
+    const Element save = look.Frame(page, "Local save settings", {0, 176, 584, 112}, Palette.raised);
+    look.Label(save, "Local save heading", {16, 12, 408, 28}, 20, Palette.paper, Typeface::Display);
+    look.Label(save, "Save details", {16, 44, 408, 24}, 15, Palette.muted);
+    look.Button(save, "SaveButton", {440, 16, 128, 48}, Palette.panel);
+    look.Label(save, "Autosave explanation", {16, 76, 552, 24}, 15, Palette.muted);
+
+    const Element cloud = look.Button(page, "CloudSettingsButton", {0, 296, 584, 80}, Palette.panel);
+    look.Label(cloud, "Cloud save heading", {16, 12, 320, 28}, 18, Palette.paper, Typeface::Display);
+    look.Label(cloud, "Cloud connection", {344, 14, 224, 24}, 16, Palette.muted, Typeface::Body, TextAlign::UpperRight);
+    look.Label(cloud, "Cloud save explanation", {16, 44, 552, 24}, 15, Palette.muted);
+
+    look.Button(page, "ResetButton", {0, 392, 584, 48}, Palette.raised);
+    for (float x = 0; const char* link : {"PrivacyPolicyButton", "TermsOfServiceButton", "DataDeletionButton"}) {
+        look.Button(page, link, {x, 448, 184, 40}, Palette.panel, 13);
+        x += 200;
+    }
+    look.Button(page, "CloseSettingsButton", {0, 496, 584, 48}, Palette.mint);
+}
+
 void LayOutSettingsPage(const ScreenDraft& draft) {
     const Element page = draft.PageRoot(UI::Page::Settings);
     if (!draft.IsTitle()) AddShortcuts(draft, page);
