@@ -47,6 +47,12 @@ void LayOutClassicLook(const ScreenDraft& draft) {
     const Element root = draft.root;
     root.Object().PlaceCentered(WholeLayout.Size());
 
+    if (!draft.IsTitle()) {
+        ClassicHeader(look, root);
+        ClassicFloor(look, root);
+        ClassicShortcuts(look, root);
+        ClassicRoomTabs(look, root);
+    }
     ClassicPopup(look, root);
     ClassicPages(look, root["PopupPanel"]);
     ClassicConfirmation(look, root);

@@ -18,9 +18,6 @@ using Core::Economy;
 using Presentation::PixelWorkshop;
 namespace ShopStations = Runtime::ShopStations;
 
-constexpr Color StationTabColour{0.15f, 0.12f, 0.22f, 0.96f};
-constexpr Color NameplateColour{0.11f, 0.08f, 0.18f, 0.9f};
-
 /// A product that this location does not offer has no stall, unless the shop already makes it.
 bool HasStall(const Economy& game, int station) {
     const int recipe = ShopStations::ProducerRecipe(station);
@@ -47,10 +44,7 @@ std::string TapTargetName(int station) {
 
 void FloorControls::Bind(ScreenBinder& ui, UiRect& root) {
     BindStations(ui, root);
-    orderBoard_ = ui.Button(
-        root, "OrderBoardButton", "", OnFloor(OrderBoardRegion), Color::Clear(),
-        [this] { hud_.OpenPage(Page::Orders); }, 18);
-    orderBoard_.label->SetColor(hud_.Palette().ink);
+    orderBoard_ = ui.Button(root, "OrderBoardButton", "", [this] { hud_.OpenPage(Page::Orders); });
     BuildRoomManagers(ui, root);
 }
 
@@ -58,14 +52,10 @@ void FloorControls::BindStations(ScreenBinder& ui, UiRect& root) {
     const auto inspect = [this](int station) { return [this, station] { hud_.InspectStation(station); }; };
     // Neighbouring stations overlap, so every tab must lie in front of every tap target.
     for (int station = 0; station < FirstExtraStation; ++station) {
-        const Area area = OnFloor(PixelWorkshop::StationRegion(station));
-        stations_[station].tapTarget =
-            ui.Button(root, TapTargetName(station), "", area, Color::Clear(), inspect(station)).button;
+        stations_[station].tapTarget = ui.Button(root, TapTargetName(station), "", inspect(station)).button;
     }
     for (int station = 0; station < FirstExtraStation; ++station) {
-        const Area area = OnFloor(PixelWorkshop::StationTabRegion(station));
-        stations_[station].tab = ui.Button(root, fmt::format("Station{}Button", station), "", area, StationTabColour,
-                                           inspect(station), ShopStations::ProducerRecipe(station) >= 0 ? 15 : 16);
+        stations_[station].tab = ui.Button(root, fmt::format("Station{}Button", station), "", inspect(station));
     }
 }
 
@@ -74,13 +64,10 @@ void FloorControls::BuildRoomManagers(ScreenBinder& ui, UiRect& root) {
         const auto cast = [this, manager] {
             if (hud_.App().Act("boost", manager)) hud_.RequestFloorRedraw();
         };
-        const Area plate = OnFloor(PixelWorkshop::ManagerLabelRegion(manager));
         auto& [button, nameplate, line] = managers_[manager];
-        button = ui.Button(root, fmt::format("ManagerWorld{}Button", manager), "",
-                           OnFloor(PixelWorkshop::ManagerRegion(manager)), Color::Clear(), cast);
-        nameplate = &ui.Box(root, fmt::format("Manager nameplate {}", manager), plate, NameplateColour);
-        line = &ui.Label(*nameplate, "Manager name and spell", "", {0, 0, plate.width, plate.height}, 12,
-                         hud_.Palette().paper, Typeface::Display, TextAlign::MiddleCenter);
+        button = ui.Button(root, fmt::format("ManagerWorld{}Button", manager), "", cast);
+        nameplate = &ui.Box(root, fmt::format("Manager nameplate {}", manager));
+        line = &ui.Label(*nameplate, "Manager name and spell");
     }
 }
 

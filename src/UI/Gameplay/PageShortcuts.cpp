@@ -5,7 +5,6 @@
 #include <array>
 
 #include "Core/Economy.h"
-#include "UI/Shared/ShopUiIcons.h"
 #include "UI/Shared/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::UI {
@@ -13,7 +12,6 @@ namespace {
 
 using Core::Economy;
 
-constexpr float GearSize = 32;
 // clang-format off
 constexpr std::array<std::string_view, 14> GearRows{
     "00000111100000",
@@ -34,29 +32,24 @@ constexpr std::array<std::string_view, 14> GearRows{
 // clang-format on
 
 /// The older gear: a box for each run of pixels.
-void BindLegacySettingsIcon(ScreenBinder& ui, UiRect& gear, Color colour) {
-    const float unit = GearSize / GearRows.size();
+void BindLegacySettingsIcon(ScreenBinder& ui, UiRect& gear) {
     for (int row = 0; row < std::ssize(GearRows); ++row) {
         const std::string_view pixels = GearRows[row];
         for (auto start = pixels.find('1'); start != pixels.npos;) {
             const auto end = std::min(pixels.find('0', start), pixels.size());
-            ui.Box(gear, fmt::format("Gear pixel row {} segment {}", row, start),
-                   {start * unit, row * unit, (end - start) * unit, unit}, colour);
+            ui.Box(gear, fmt::format("Gear pixel row {} segment {}", row, start));
             start = pixels.find('1', end);
         }
     }
 }
 
-void DrawSettingsIcon(ScreenBinder& ui, UiRect& gear, Color colour) {
+/// The gear of the settings button, which older screens drew as boxes.
+void BindSettingsIcon(ScreenBinder& ui, UiRect& gear) {
     if (!ui.IsAuthoring()) {
-        if (!gear.Get<Image>()) BindLegacySettingsIcon(ui, gear, colour);
+        if (!gear.Get<Image>()) BindLegacySettingsIcon(ui, gear);
         return;
     }
-    Image& icon = gear.Add<Image>();
-    icon.SetSprite(ShopUiIcons::Load("settings-cog"));
-    icon.SetColor(colour);
-    icon.SetPreserveAspect(true);
-    icon.SetRaycastTarget(false);
+    gear.Add<Image>().SetRaycastTarget(false);
 }
 
 bool IsAnyGoalReady(const Economy& game) {
@@ -76,29 +69,20 @@ void RefreshOrderBadge(Text& badge, int ready) {
 }  // namespace
 
 void PageShortcuts::Bind(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = hud_.Palette();
-    decorateRoomButton_ = ui.Button(root, "DecorateRoomButton", "DECORATE  >", {1320, 884, 184, 40}, palette.lilac,
-                                    [this] { hud_.OpenDecorate(); });
-    ui.Button(
-        root, "WorldMapButton", "WORLD MAP  >", {96, 884, 184, 40}, palette.raised, [this] { hud_.OpenWorldMap(); },
-        15);
+    decorateRoomButton_ = ui.Button(root, "DecorateRoomButton", "DECORATE  >", [this] { hud_.OpenDecorate(); });
+    ui.Button(root, "WorldMapButton", "WORLD MAP  >", [this] { hud_.OpenWorldMap(); });
 
-    const auto bindOpener = [&](std::string_view name, std::string_view title, float x, Color colour, Page page,
-                                int size) {
-        return ui
-            .Button(
-                root, name, title, {x, 88, 260, 44}, colour, [this, page] { hud_.OpenPage(page); }, size)
-            .label;
+    const auto bindOpener = [&](std::string_view name, std::string_view title, Page page) {
+        return ui.Button(root, name, title, [this, page] { hud_.OpenPage(page); }).label;
     };
-    bindOpener("ManagersButton", "TEAM", 80, palette.raised, Page::Managers, 15);
-    goalNav_ = bindOpener("GoalsButton", "GOALS", 356, palette.panel, Page::Goals, 15);
-    ordersNav_ = bindOpener("OrdersButton", "ORDERS", 632, palette.gold, Page::Orders, 15);
-    bindOpener("QuickRecipesButton", "RECIPES", 908, palette.panel, Page::Recipes, 16);
-    bindOpener("HelpButton", "HELP", 1184, palette.panel, Page::Journal, 16);
+    bindOpener("ManagersButton", "TEAM", Page::Managers);
+    goalNav_ = bindOpener("GoalsButton", "GOALS", Page::Goals);
+    ordersNav_ = bindOpener("OrdersButton", "ORDERS", Page::Orders);
+    bindOpener("QuickRecipesButton", "RECIPES", Page::Recipes);
+    bindOpener("HelpButton", "HELP", Page::Journal);
 
-    const LabelledButton settings =
-        ui.Button(root, "SettingsButton", "", {1472, 12, 48, 48}, palette.panel, [this] { hud_.ToggleSettings(); });
-    DrawSettingsIcon(ui, ui.Rect(settings.Object(), "Settings gear", {8, 8, GearSize, GearSize}), palette.paper);
+    const LabelledButton settings = ui.Button(root, "SettingsButton", "", [this] { hud_.ToggleSettings(); });
+    BindSettingsIcon(ui, ui.Rect(settings.Object(), "Settings gear"));
 }
 
 void PageShortcuts::Refresh(const Economy& game) {

@@ -11,9 +11,8 @@ namespace Quorvel::UI {
 void RoomNavigator::Bind(ScreenBinder& ui, UiRect& root) {
     for (int place = 0; place < ViewRoomCount; ++place) {
         const int room = RoomNavigationOrder[place];
-        tabs_[room] = ui.Button(
-            root, fmt::format("Room{}Button", room), RoomTabs[room], {80.0f + 242 * place, 948, 230, 44},
-            hud_.Palette().panel, [this, room] { hud_.SelectRoom(room); }, 14);
+        tabs_[room] =
+            ui.Button(root, fmt::format("Room{}Button", room), RoomTabs[room], [this, room] { hud_.SelectRoom(room); });
     }
 }
 

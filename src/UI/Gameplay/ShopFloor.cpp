@@ -14,12 +14,12 @@ constexpr double CrossFadeSeconds = 0.24;
 }  // namespace
 
 void ShopFloor::Bind(ScreenBinder& ui, UiRect& root) {
-    ui.Frame(root, "Shop floor frame", FirstFloorArea.Inset(-4, -4), hud_.Palette().panel);
-    picture_ = &ui.Picture(root, "Shop floor", FirstFloorArea);
+    ui.Frame(root, "Shop floor frame");
+    picture_ = &ui.Picture(root, "Shop floor");
 }
 
 void ShopFloor::BindTransition(ScreenBinder& ui, UiRect& root) {
-    roomTransition_ = &ui.Picture(root, "Room transition", FirstFloorArea);
+    roomTransition_ = &ui.Picture(root, "Room transition");
     roomTransition_->SetRaycastTarget(true);
     EndTransition();
 }
@@ -78,12 +78,6 @@ bool ShopFloor::IsTransitioning() const {
 
 double ShopFloor::Now() const {
     return hud_.GetEngine().Time();
-}
-
-Area OnFloor(const Rect& region, const Area& floor) {
-    const Vec2 scale = floor.Size() / Vec2(PixelWorkshop::Width, PixelWorkshop::Height);
-    return {floor.x + region.x * scale.x, floor.y + region.y * scale.y, region.width * scale.x,
-            region.height * scale.y};
 }
 
 }  // namespace Quorvel::UI

@@ -7,11 +7,6 @@
 
 namespace Quorvel::UI {
 
-inline constexpr Area FirstFloorArea{80, 144, 1440, 792};
-
-/// Where a region of the room picture lies when the picture fills `floor`.
-Area OnFloor(const Rect& region, const Area& floor = FirstFloorArea);
-
 /// The picture of the active room, and the cross-fade from the last one.
 class ShopFloor {
 public:

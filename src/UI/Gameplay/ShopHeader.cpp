@@ -17,13 +17,9 @@ namespace {
 
 using Core::Economy;
 
-void BindLogo(ScreenBinder& ui, UiRect& root, const ShopUiPalette& palette) {
-    ui.Box(root, "Bottle badge", {80, 16, 56, 56}, palette.raised);
-    ui.Box(root, "Stopper", {102, 22, 12, 6}, palette.gold);
-    ui.Box(root, "Neck", {104, 28, 8, 10}, palette.paper);
-    ui.Box(root, "Potion", {94, 38, 28, 26}, palette.mint);
-    ui.Box(root, "Glint", {98, 42, 4, 10}, palette.paper);
-    ui.Label(root, "Brand", "QUORVEL", {152, 14, 380, 38}, 28, palette.paper, Typeface::Display);
+void BindLogo(ScreenBinder& ui, UiRect& root) {
+    for (const char* part : {"Bottle badge", "Stopper", "Neck", "Potion", "Glint"}) ui.Box(root, part);
+    ui.Label(root, "Brand", "QUORVEL");
 }
 
 /// "2/4": the unlocked recipes of a view room, or in the shopfront, the unlocked products of the location.
@@ -48,32 +44,25 @@ std::string IncomeLine(const Economy& game, bool glass) {
 }  // namespace
 
 void ShopHeader::BuildHeader(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = hud_.Palette();
-    BindLogo(ui, root, palette);
-    town_ = &ui.Label(root, "Location", "VAZIZEZAV / SHOP 01", {152, 54, 380, 18}, 11, palette.muted);
+    BindLogo(ui, root);
+    town_ = &ui.Label(root, "Location", "VAZIZEZAV / SHOP 01");
     BindWallet(ui, root);
-    ui.Button(root, "MainMenuButton", "MAIN MENU", {1300, 16, 156, 44}, palette.raised,
-              [this] { hud_.ShowMainMenu(); });
-    saveStatus_ = &ui.Label(root, "Save status", "", {1220, 64, 300, 18}, 10, palette.muted, Typeface::Body,
-                            TextAlign::MiddleRight);
-    notice_ = &ui.Label(root, "Notice", "", {152, 72, 1000, 16}, 11, palette.gold);
+    ui.Button(root, "MainMenuButton", "MAIN MENU", [this] { hud_.ShowMainMenu(); });
+    saveStatus_ = &ui.Label(root, "Save status");
+    notice_ = &ui.Label(root, "Notice");
 }
 
 void ShopHeader::BindWallet(ScreenBinder& ui, UiRect& root) {
-    const ShopUiPalette& palette = hud_.Palette();
-    ui.Label(root, "Gold caption", "YOUR GOLD", {548, 14, 180, 16}, 12, palette.gold);
-    gold_ = &ui.Label(root, "Gold", "", {548, 30, 190, 40}, 30, palette.gold, Typeface::Display);
+    ui.Label(root, "Gold caption", "YOUR GOLD");
+    gold_ = &ui.Label(root, "Gold");
 
-    UiRect& flow = ui.Button(root, "FlowButton", "", {748, 12, 240, 58}, palette.panel, [this] {
-                         hud_.OpenPage(Page::Flow);
-                     }).Object();
-    ui.Label(flow, "Income caption", "INCOME ESTIMATE  >", {12, 4, 216, 16}, 12, palette.muted);
-    income_ = &ui.Label(flow, "Income", "", {12, 22, 216, 32}, 22, palette.mint, Typeface::Display);
+    UiRect& flow = ui.Button(root, "FlowButton", "", [this] { hud_.OpenPage(Page::Flow); }).Object();
+    ui.Label(flow, "Income caption", "INCOME ESTIMATE  >");
+    income_ = &ui.Label(flow, "Income");
 
-    ui.Label(root, "Essence caption", "RESEARCH", {1008, 14, 140, 16}, 12, palette.lilac);
-    essence_ = &ui.Label(root, "Essence", "", {1008, 30, 140, 40}, 27, palette.lilac, Typeface::Display);
-    const auto openBoutique = [this] { hud_.OpenPage(Page::Boutique); };
-    gemsLabel_ = ui.Button(root, "BoutiqueButton", "GEMS\n0", {1160, 12, 124, 52}, palette.lilac, openBoutique).label;
+    ui.Label(root, "Essence caption", "RESEARCH");
+    essence_ = &ui.Label(root, "Essence");
+    gemsLabel_ = ui.Button(root, "BoutiqueButton", "GEMS\n0", [this] { hud_.OpenPage(Page::Boutique); }).label;
 }
 
 void ShopHeader::Refresh(const Economy& game) {

@@ -17,9 +17,18 @@ using Presentation::PixelWorkshop;
 constexpr float FloorHeight = LayoutWidth * PixelWorkshop::Height / PixelWorkshop::Width;
 /// As wide as the layout. The panels above and below it reach only onto its outer walls.
 constexpr Rect FloorArea{0, 48, LayoutWidth, FloorHeight};
+/// The classic floor, framed between the header and the room tabs.
+constexpr Rect ClassicFloorArea{80, 144, 1440, 792};
+
+/// Where a region of the room picture lies when the picture fills `floor`.
+Rect OnFloor(const Rect& region, const Rect& floor) {
+    const Vec2 scale = floor.Size() / Vec2(PixelWorkshop::Width, PixelWorkshop::Height);
+    return {floor.x + region.x * scale.x, floor.y + region.y * scale.y, region.width * scale.x,
+            region.height * scale.y};
+}
 
 Rect Over(const Rect& region) {
-    return UI::OnFloor(region, FloorArea);
+    return OnFloor(region, FloorArea);
 }
 
 /// A box of its own size, in the middle of a region of the picture.
@@ -91,6 +100,30 @@ void LayOutManagers(Element root, Element floor) {
 }
 
 }  // namespace
+
+void ClassicFloor(const ClassicLook& look, Element root) {
+    constexpr Color StationTabColour{0.15f, 0.12f, 0.22f, 0.96f};
+    constexpr Color NameplateColour{0.11f, 0.08f, 0.18f, 0.9f};
+    const auto onFloor = [](const Rect& region) { return OnFloor(region, ClassicFloorArea); };
+    look.Frame(root, "Shop floor frame", ClassicFloorArea.Inset(-4, -4), Palette.panel);
+    look.Rect(root, "Shop floor", ClassicFloorArea);
+    for (int station = 0; station < UI::FirstExtraStation; ++station) {
+        look.Button(root, UI::TapTargetName(station), onFloor(PixelWorkshop::StationRegion(station)), Color::Clear());
+        look.Button(root, fmt::format("Station{}Button", station), onFloor(PixelWorkshop::StationTabRegion(station)),
+                    StationTabColour, Runtime::ShopStations::ProducerRecipe(station) >= 0 ? 15 : 16);
+    }
+    look.Button(root, "OrderBoardButton", onFloor(UI::OrderBoardRegion), Color::Clear(), 18)["Label"].Colour(
+        Palette.ink);
+    for (int manager = 0; manager < Core::Catalogue::ManagerCount; ++manager) {
+        look.Button(root, fmt::format("ManagerWorld{}Button", manager), onFloor(PixelWorkshop::ManagerRegion(manager)),
+                    Color::Clear());
+        const Rect plate = onFloor(PixelWorkshop::ManagerLabelRegion(manager));
+        const Element nameplate = look.Box(root, fmt::format("Manager nameplate {}", manager), plate, NameplateColour);
+        look.Label(nameplate, "Manager name and spell", {0, 0, plate.width, plate.height}, 12, Palette.paper,
+                   Typeface::Display, TextAlign::MiddleCenter);
+    }
+    look.Rect(root, "Room transition", ClassicFloorArea);
+}
 
 void LayOutFloor(const ScreenDraft& draft) {
     const Element root = draft.root;

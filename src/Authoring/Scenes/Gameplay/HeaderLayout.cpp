@@ -2,6 +2,7 @@
 #include "Authoring/Scenes/Gameplay/GameplayLayers.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "UI/Shared/ShopFeedbackOverlay.h"
+#include "UI/Shared/ShopUiIcons.h"
 #include "UI/Shared/ShopVuruvovGlassLayout.h"
 #include "UI/ShopHud.h"
 
@@ -116,6 +117,51 @@ void LayOutFloorShortcuts(const ScreenDraft& draft) {
 }
 
 }  // namespace
+
+void ClassicHeader(const ClassicLook& look, Element root) {
+    look.Box(root, "Bottle badge", {80, 16, 56, 56}, Palette.raised);
+    look.Box(root, "Stopper", {102, 22, 12, 6}, Palette.gold);
+    look.Box(root, "Neck", {104, 28, 8, 10}, Palette.paper);
+    look.Box(root, "Potion", {94, 38, 28, 26}, Palette.mint);
+    look.Box(root, "Glint", {98, 42, 4, 10}, Palette.paper);
+    look.Label(root, "Brand", {152, 14, 380, 38}, 28, Palette.paper, Typeface::Display);
+    look.Label(root, "Location", {152, 54, 380, 18}, 11, Palette.muted);
+
+    look.Label(root, "Gold caption", {548, 14, 180, 16}, 12, Palette.gold);
+    look.Label(root, "Gold", {548, 30, 190, 40}, 30, Palette.gold, Typeface::Display);
+    const Element flow = look.Button(root, "FlowButton", {748, 12, 240, 58}, Palette.panel);
+    look.Label(flow, "Income caption", {12, 4, 216, 16}, 12, Palette.muted);
+    look.Label(flow, "Income", {12, 22, 216, 32}, 22, Palette.mint, Typeface::Display);
+    look.Label(root, "Essence caption", {1008, 14, 140, 16}, 12, Palette.lilac);
+    look.Label(root, "Essence", {1008, 30, 140, 40}, 27, Palette.lilac, Typeface::Display);
+    look.Button(root, "BoutiqueButton", {1160, 12, 124, 52}, Palette.lilac);
+
+    look.Button(root, "MainMenuButton", {1300, 16, 156, 44}, Palette.raised);
+    look.Label(root, "Save status", {1220, 64, 300, 18}, 10, Palette.muted, Typeface::Body, TextAlign::MiddleRight);
+    look.Label(root, "Notice", {152, 72, 1000, 16}, 11, Palette.gold);
+}
+
+void ClassicShortcuts(const ClassicLook& look, Element root) {
+    look.Button(root, "DecorateRoomButton", {1320, 884, 184, 40}, Palette.lilac);
+    look.Button(root, "WorldMapButton", {96, 884, 184, 40}, Palette.raised, 15);
+    struct Opener {
+        const char* name;
+        float x;
+        Color colour;
+        int size;
+    };
+    for (const Opener& opener :
+         {Opener{"ManagersButton", 80, Palette.raised, 15}, Opener{"GoalsButton", 356, Palette.panel, 15},
+          Opener{"OrdersButton", 632, Palette.gold, 15}, Opener{"QuickRecipesButton", 908, Palette.panel, 16},
+          Opener{"HelpButton", 1184, Palette.panel, 16}}) {
+        look.Button(root, opener.name, {opener.x, 88, 260, 44}, opener.colour, opener.size);
+    }
+    const Element settings = look.Button(root, "SettingsButton", {1472, 12, 48, 48}, Palette.panel);
+    Image& gear = look.Rect(settings, "Settings gear", {8, 8, 32, 32}).As<Image>();
+    gear.SetSprite(UI::ShopUiIcons::Load("settings-cog"));
+    gear.SetColor(Palette.paper);
+    gear.SetPreserveAspect(true);
+}
 
 void LayOutHeader(const ScreenDraft& draft) {
     for (const char* name : UnusedElements) Retire(draft, name);

@@ -1,9 +1,19 @@
+#include <fmt/format.h>
+
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Gameplay/GameplayLayers.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "UI/Shared/ShopRoomNavigation.h"
+#include "UI/Shared/ShopRooms.h"
 
 namespace Quorvel::Authoring {
+
+void ClassicRoomTabs(const ClassicLook& look, Element root) {
+    for (int place = 0; place < UI::ViewRoomCount; ++place) {
+        look.Button(root, fmt::format("Room{}Button", UI::RoomNavigationOrder[place]),
+                    {80.0f + 242 * static_cast<float>(place), 948, 230, 44}, Palette.panel, 14);
+    }
+}
 
 void LayOutRoomNavigation(const ScreenDraft& draft) {
     auto& arrows = draft.Holder<UI::ShopRoomNavigation>();
