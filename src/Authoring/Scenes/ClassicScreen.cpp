@@ -56,6 +56,8 @@ void LayOutClassicLook(const ScreenDraft& draft) {
     ClassicPopup(look, root);
     ClassicPages(look, root["PopupPanel"]);
     ClassicConfirmation(look, root);
+    if (draft.IsTitle()) ClassicCharacterCreator(look, root);
+    ClassicWorldMap(look, root);
 }
 
 }  // namespace Quorvel::Authoring

@@ -28,54 +28,40 @@ CharacterCreator::CharacterCreator(HudHost& hud)
     : hud_(hud), wardrobe_(hud, [this](MasterPart part, int option) { SelectCreatorOption(part, option); }) {}
 
 void CharacterCreator::BuildCharacterCreator(ScreenBinder& ui, UiRect& parent) {
-    const ShopUiPalette& palette = hud_.Palette();
     const Heading heading{.rootName = "CharacterCreator",
                           .prefix = "Creator",
                           .breadcrumb = "QUORVEL  /  YOUR PROFILE",
                           .title = "YOUR SHOP MANAGER",
                           .introductionName = "Creator description",
                           .introduction = "The familiar face behind your sales counter. Make them yours.",
-                          .backTitle = "<  MAIN MENU",
-                          .titleWidth = 1130};
+                          .backTitle = "<  MAIN MENU"};
     const auto close = [this] { CloseCharacterCreator(); };
     const auto save = [this] { SaveCharacterCreator(); };
-    UiRect& root = BindLayer(ui, parent, palette, heading, close);
-    BindDressingRoom(ui, ui.MenuFrame(root, "Manager dressing room", {80, 220, 500, 640}, Color::Hex(0x191625)));
-    wardrobe_.Bind(ui, ui.MenuFrame(root, "Manager wardrobe", {612, 220, 908, 640}, palette.menuPlum));
-    status_ = &ui.Label(root, "Creator status", "", {82, 872, 1438, 26}, 17, palette.menuSoft, Typeface::Body,
-                        TextAlign::MiddleCenter);
-    ui.Button(root, "CreatorCancelButton", "CANCEL CHANGES", {80, 914, 500, 62}, palette.menuCard, close);
-    saveButton_ =
-        ui.Button(root, "SaveMasterButton", "SAVE MANAGER  >", {612, 914, 908, 62}, palette.mint, save, 23).button;
+    UiRect& root = BindLayer(ui, parent, heading, close);
+    BindDressingRoom(ui, ui.MenuFrame(root, "Manager dressing room"));
+    wardrobe_.Bind(ui, ui.MenuFrame(root, "Manager wardrobe"));
+    status_ = &ui.Label(root, "Creator status");
+    ui.Button(root, "CreatorCancelButton", "CANCEL CHANGES", close);
+    saveButton_ = ui.Button(root, "SaveMasterButton", "SAVE MANAGER  >", save).button;
 }
 
 void CharacterCreator::BindDressingRoom(ScreenBinder& ui, UiRect& room) {
-    const ShopUiPalette& palette = hud_.Palette();
-    ui.Box(room, "Portrait backdrop", {20, 20, 460, 465}, palette.menuPlum);
-    for (int sparkle = 0; sparkle < 12; ++sparkle) {
-        const Vec2 place(37 * sparkle + 44, 67 * sparkle % 383 + 48);
-        ui.Box(room, fmt::format("Dressing room sparkle {}", sparkle), {place.x, place.y, 3, 3},
-               sparkle % 2 == 1 ? palette.menuRose : palette.gold);
-    }
-    portrait_ = &ui.Picture(room, "Shop manager live preview", {58, 25, 384, 448});
-    ui.Label(room, "Manager name caption", "YOUR MANAGER'S NAME", {22, 502, 456, 24}, 15, palette.gold,
-             Typeface::Display);
+    ui.Box(room, "Portrait backdrop");
+    for (int sparkle = 0; sparkle < SparkleCount; ++sparkle)
+        ui.Box(room, fmt::format("Dressing room sparkle {}", sparkle));
+    portrait_ = &ui.Picture(room, "Shop manager live preview");
+    ui.Label(room, "Manager name caption", "YOUR MANAGER'S NAME");
     BindNameInput(ui, room);
-    summary_ = &ui.Label(room, "Manager appearance summary", "", {22, 610, 456, 22}, 14, palette.menuSoft,
-                         Typeface::Body, TextAlign::MiddleCenter);
+    summary_ = &ui.Label(room, "Manager appearance summary");
 }
 
 void CharacterCreator::BindNameInput(ScreenBinder& ui, UiRect& room) {
-    constexpr Area Line{16, 0, 428, 62};
-    const ShopUiPalette& palette = hud_.Palette();
-    UiRect& box = ui.Shield(room, "MasterNameInput", {20, 537, 460, 62}, palette.menuCard);
+    UiRect& box = ui.Shield(room, "MasterNameInput");
     nameInput_ = &UiHierarchyBindings::Component<TextInput>(box);
     nameInput_->SetTargetGraphic(box.GetGraphic());
     nameInput_->characterLimit = Economy::MaxMasterNameLength;
-    nameInput_->label =
-        ui.Label(box, "Manager name text", "", Line, 27, palette.paper, Typeface::Body, TextAlign::MiddleLeft);
-    nameInput_->placeholder = ui.Label(box, "Manager name placeholder", "Name your manager", Line, 23, palette.muted,
-                                       Typeface::Body, TextAlign::MiddleLeft);
+    nameInput_->label = ui.Label(box, "Manager name text");
+    nameInput_->placeholder = ui.Label(box, "Manager name placeholder", "Name your manager");
 }
 
 void CharacterCreator::Open() {

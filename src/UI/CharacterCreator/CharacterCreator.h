@@ -9,6 +9,9 @@ namespace Quorvel::UI {
 /// The full-screen dressing room in which the player designs and names the shop manager.
 class CharacterCreator : public FullScreenLayer {
 public:
+    /// The little lights of the dressing room.
+    static constexpr int SparkleCount = 12;
+
     explicit CharacterCreator(HudHost& hud);
 
     void BuildCharacterCreator(ScreenBinder& ui, UiRect& parent);

@@ -47,18 +47,11 @@ private:
         TextureImage* image;  ///< Null for a colour.
     };
 
-    /// Where a part's options stand on their page.
-    struct Shelf {
-        Area first;
-        Vec2 step;
-        int columns;
-    };
-
     void BindAppearance(ScreenBinder& ui, UiRect& page);
     void BindOutfit(ScreenBinder& ui, UiRect& page);
     void BindPets(ScreenBinder& ui, UiRect& page);
-    void BindChoices(ScreenBinder& ui, UiRect& page, Core::MasterPart part, const Shelf& shelf);
-    void BuildCreatorChoice(ScreenBinder& ui, UiRect& page, Core::MasterPart part, int option, Area area);
+    void BindChoices(ScreenBinder& ui, UiRect& page, Core::MasterPart part);
+    void BuildCreatorChoice(ScreenBinder& ui, UiRect& page, Core::MasterPart part, int option);
 
     const HudHost& hud_;
     Chosen chosen_;

@@ -23,12 +23,10 @@ protected:
         std::string_view introductionName;
         std::string_view introduction;
         std::string_view backTitle;
-        float titleWidth;
     };
 
     /// Binds the root, which starts closed, and the heading on it.
-    UiRect& BindLayer(ScreenBinder& ui, UiRect& parent, const ShopUiPalette& palette, const Heading& heading,
-                      std::function<void()> back);
+    UiRect& BindLayer(ScreenBinder& ui, UiRect& parent, const Heading& heading, std::function<void()> back);
     /// Opens it in front of everything, with the keyboard on the back button.
     void Show() const;
     void Hide() const { root_->SetActive(false); }

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
-#include <glm/geometric.hpp>
 
 #include "Application/ShopApp.h"
 #include "Base/Errors.h"
@@ -20,9 +18,6 @@ using Core::Economy;
 
 namespace {
 
-/// The islands' centres in the first layout. The last location is not bound: the expansion holds it.
-constexpr std::array<Vec2, 4> Anchors{{{145, 379}, {350, 209}, {560, 369}, {760, 124}}};
-constexpr float DotSpacing = 19;
 constexpr Color SelectedFill = Color::Hex(0x625173);
 constexpr std::string_view TravelRule = "Each location keeps its own shop. Unvisited shops pause.";
 
@@ -62,68 +57,50 @@ std::string TravelTitle(const Economy& game, int location) {
 }  // namespace
 
 void WorldMapScreen::BuildWorldMap(ScreenBinder& ui, UiRect& parent) {
-    const ShopUiPalette& palette = hud_.Palette();
     const Heading heading{.rootName = "WorldMap",
                           .prefix = "Map",
                           .breadcrumb = "QUORVEL  /  EXPANSION",
                           .title = "THE TRADING REALMS",
                           .introductionName = "Map introduction",
                           .introduction = "Grow your shop. Earn your next destination. Find new magic to sell.",
-                          .backTitle = "<  BACK",
-                          .titleWidth = 1150};
-    UiRect& root = BindLayer(ui, parent, palette, heading, [this] { CloseWorldMap(); });
-    BindRealm(ui, ui.MenuFrame(root, "Realm map", {80, 220, 900, 640}, Color::Hex(0x22283B)));
-    BindDestination(ui, ui.MenuFrame(root, "Selected destination", {1010, 220, 510, 640}, palette.menuPlum));
-    wallet_ = &ui.Label(root, "Map wallet", "", {82, 883, 1438, 32}, 23, palette.gold, Typeface::Display,
-                        TextAlign::MiddleCenter);
-    status_ = &ui.Label(root, "Map status", "", {82, 927, 1438, 47}, 17, palette.menuSoft, Typeface::Body,
-                        TextAlign::MiddleCenter);
+                          .backTitle = "<  BACK"};
+    UiRect& root = BindLayer(ui, parent, heading, [this] { CloseWorldMap(); });
+    BindRealm(ui, ui.MenuFrame(root, "Realm map"));
+    BindDestination(ui, ui.MenuFrame(root, "Selected destination"));
+    wallet_ = &ui.Label(root, "Map wallet");
+    status_ = &ui.Label(root, "Map status");
 }
 
 void WorldMapScreen::BindRealm(ScreenBinder& ui, UiRect& realm) {
-    const ShopUiPalette& palette = hud_.Palette();
-    for (int row = 0; row < 12; ++row) {
-        for (int column = 0; column < 18; ++column) {
-            if ((row + column) % 3 != 0) continue;
-            const Vec2 place(column * 49 + 18, row * 45 + 40);
-            ui.Box(realm, fmt::format("Sea glint {}-{}", row, column), {place.x, place.y, 17, 3}, Color::Hex(0x333E50));
+    for (int row = 0; row < SeaRows; ++row) {
+        for (int column = 0; column < SeaColumns; ++column) {
+            if (HasSeaGlint(row, column)) ui.Box(realm, fmt::format("Sea glint {}-{}", row, column));
         }
     }
-    ui.Label(realm, "Map legend", "YOUR JOURNEY", {24, 21, 530, 25}, 16, palette.gold, Typeface::Display);
-    for (int route = 0; route + 1 < std::ssize(Anchors); ++route) BindRoute(ui, realm, route);
-    for (int location = 0; location < std::ssize(Anchors); ++location) {
-        const Vec2 anchor = Anchors[location];
-        DrawMapIsland(ui, palette, realm, anchor - Vec2(95, 55), location);
-        locations_[location] =
-            ui.Button(realm, fmt::format("Location{}Button", location), "", {anchor.x - 100, anchor.y + 50, 200, 71},
-                      palette.menuCard, [this, location] { SelectLocation(location); });
+    ui.Label(realm, "Map legend", "YOUR JOURNEY");
+    for (int route = 0; route < std::ssize(RouteDots); ++route) BindRoute(ui, realm, route);
+    for (int location = 0; location < BoundLocations; ++location) {
+        BindMapIsland(ui, realm, location);
+        locations_[location] = ui.Button(realm, fmt::format("Location{}Button", location), "",
+                                         [this, location] { SelectLocation(location); });
     }
-    travelRule_ = &ui.Label(realm, "Map travel rule", TravelRule, {24, 594, 852, 27}, 17, palette.menuSoft,
-                            Typeface::Body, TextAlign::MiddleCenter);
+    travelRule_ = &ui.Label(realm, "Map travel rule", TravelRule);
 }
 
 void WorldMapScreen::BindRoute(ScreenBinder& ui, UiRect& realm, int route) {
-    const Vec2 from = Anchors[route];
-    const Vec2 way = Anchors[route + 1] - from;
-    const float dots = std::ceil(glm::length(way) / DotSpacing);
-    for (int dot = 0; dot < static_cast<int>(dots); ++dot) {
-        const Vec2 place = from + way * ((static_cast<float>(dot) + 0.5f) / dots);
-        const std::string name = fmt::format("Trade route {}-{}", route, dot);
-        routes_[route].push_back(ui.Box(realm, name, {place.x, place.y, 5, 5}, hud_.Palette().menuEdge).Get<Image>());
+    for (int dot = 0; dot < RouteDots[route]; ++dot) {
+        routes_[route].push_back(ui.Box(realm, fmt::format("Trade route {}-{}", route, dot)).Get<Image>());
     }
 }
 
 void WorldMapScreen::BindDestination(ScreenBinder& ui, UiRect& panel) {
-    const ShopUiPalette& palette = hud_.Palette();
-    name_ = &ui.Label(panel, "Destination name", "", {24, 24, 462, 42}, 29, palette.gold, Typeface::Display);
-    description_ = &ui.Label(panel, "Destination description", "", {26, 78, 458, 77}, 18, palette.paper);
-    ui.Label(panel, "Local collection heading", "LOCAL MERCHANDISE", {26, 171, 458, 26}, 16, palette.menuRose,
-             Typeface::Display);
-    merchandise_ = &ui.Label(panel, "Local merchandise", "", {26, 205, 458, 168}, 17, palette.paper);
-    sales_ = &ui.Label(panel, "Destination sales", "", {26, 383, 458, 46}, 16, palette.mint);
-    requirements_ = &ui.Label(panel, "Destination requirements", "", {26, 439, 458, 106}, 16, palette.menuSoft);
-    travel_ = ui.Button(
-        panel, "MapTravelButton", "", {24, 557, 462, 62}, palette.mint, [this] { ConfirmMapTravel(); }, 19);
+    name_ = &ui.Label(panel, "Destination name");
+    description_ = &ui.Label(panel, "Destination description");
+    ui.Label(panel, "Local collection heading", "LOCAL MERCHANDISE");
+    merchandise_ = &ui.Label(panel, "Local merchandise");
+    sales_ = &ui.Label(panel, "Destination sales");
+    requirements_ = &ui.Label(panel, "Destination requirements");
+    travel_ = ui.Button(panel, "MapTravelButton", "", [this] { ConfirmMapTravel(); });
 }
 
 void WorldMapScreen::InitializeExpandedWorldMap() {

@@ -11,6 +11,14 @@ namespace Quorvel::UI {
 /// The full-screen map of the five locations, from which the player unlocks them and travels.
 class WorldMapScreen : public FullScreenLayer {
 public:
+    // What the map binds besides its heading: a glint on every third cell of the sea, an island and a sign for each
+    // location but the last, which the expansion holds, and the dots of the routes between those islands.
+    static constexpr int SeaRows = 12;
+    static constexpr int SeaColumns = 18;
+    static constexpr bool HasSeaGlint(int row, int column) { return (row + column) % 3 == 0; }
+    static constexpr int BoundLocations = 4;
+    static constexpr std::array<int, BoundLocations - 1> RouteDots{15, 14, 17};
+
     explicit WorldMapScreen(HudHost& hud) : hud_(hud) {}
 
     void BuildWorldMap(ScreenBinder& ui, UiRect& parent);

@@ -36,4 +36,17 @@ void LayOutLayerHeading(Element layer, std::string_view prefix, Element introduc
     GlassButton(part("BackButton").At(1320, 40, 216, 64));
 }
 
+Element ClassicLayer(const ClassicLook& look, Element parent, std::string_view rootName, std::string_view prefix,
+                     std::string_view introductionName, float titleWidth) {
+    const std::string start(prefix);
+    const Element root = look.Box(parent, rootName, WholeLayout, Palette.menuNight);
+    look.Box(root, start + " upper atmosphere", {0, 0, 1600, 196}, Palette.menuPlum);
+    look.Box(root, start + " top rule", {80, 29, 1440, 2}, Palette.menuEdge);
+    look.Label(root, start + " breadcrumb", {82, 55, 1000, 27}, 16, Palette.menuRose, Typeface::Display);
+    look.Label(root, start + " title", {78, 98, titleWidth, 56}, 42, Palette.gold, Typeface::Display);
+    look.Label(root, introductionName, {82, 164, titleWidth + 20, 30}, 21, Palette.paper);
+    look.Button(root, start + "BackButton", {1270, 56, 250, 62}, Palette.menuCard);
+    return root;
+}
+
 }  // namespace Quorvel::Authoring

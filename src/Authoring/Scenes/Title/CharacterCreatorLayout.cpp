@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "Authoring/Scenes/Title/Backdrop.h"
 #include "Presentation/Portrait.h"
+#include "UI/CharacterCreator/CharacterCreator.h"
 #include "UI/CharacterCreator/MasterWardrobe.h"
 
 namespace Quorvel::Authoring {
@@ -16,6 +19,81 @@ constexpr float PageWidth = 912;
 /// Pale, so that dark hair and dark pets show against it.
 constexpr Color ThumbnailGround = Color::Hex(0xCDBEDC);
 constexpr Vec2 PortraitSize{Presentation::MasterPortraitWidth, Presentation::MasterPortraitHeight};
+
+constexpr std::array CreatorSkinColours{0xEFCDB1, 0xD8AE87, 0xC18957, 0xA26442, 0x704631, 0x422F2B};
+constexpr std::array CreatorHairColours{0x2C293A, 0x693F2D, 0xCDD5D5, 0xBE5B37, 0xAE8BCE, 0x7ACAA0, 0xE2B956, 0xDA91AF};
+constexpr std::array CreatorRobeColours{0x724D91, 0x348780, 0x993A53, 0x3A4D80, 0xE2D5B5, 0x5D7E51};
+
+/// None for an option that is shown as a picture.
+std::optional<Color> SwatchOf(Core::MasterPart part, int option) {
+    switch (part) {
+        case Skin: return Color::Hex(CreatorSkinColours.at(option));
+        case Hair: return Color::Hex(CreatorHairColours.at(option));
+        case Robe: return Color::Hex(CreatorRobeColours.at(option));
+        default: return std::nullopt;
+    }
+}
+
+bool IsLight(Color colour) {
+    return 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b > 0.58f;
+}
+
+/// Where a part's options stand on their page.
+struct Shelf {
+    Rect first;
+    Vec2 step;
+    int columns;
+};
+
+void ClassicChoices(const ClassicLook& look, Element page, Core::MasterPart part, const Shelf& shelf) {
+    const auto count = std::ssize(Core::Catalogue::MasterOptions(part));
+    for (int option = 0; option < count; ++option) {
+        const Vec2 corner = shelf.first.Min() + shelf.step * Vec2(option % shelf.columns, option / shelf.columns);
+        const Rect area{corner.x, corner.y, shelf.first.width, shelf.first.height};
+        const std::optional<Color> swatch = SwatchOf(part, option);
+        const Element button = look.Button(page, UI::MasterOptionButtonName(part, option), area,
+                                           swatch.value_or(Palette.menuCard), part == Hair ? 12 : 14);
+        look.Box(button, "Selected choice", {0, area.height - 5, area.width, 5}, Palette.gold);
+        if (swatch) {
+            button["Label"].Colour(IsLight(*swatch) ? Palette.ink : Palette.paper);
+            continue;
+        }
+        const float height = area.height - 34;
+        const float width = height * PortraitSize.x / PortraitSize.y;
+        look.Rect(button, "Choice portrait", {(area.width - width) / 2, 4, width, height});
+        look.Label(button, "Choice title", {3, area.height - 29, area.width - 6, 23}, 14, Palette.paper,
+                   Typeface::Display, TextAlign::MiddleCenter);
+    }
+}
+
+void ClassicWardrobe(const ClassicLook& look, Element wardrobe) {
+    const auto page = [&](int tab) { return wardrobe[fmt::format("Creator choices {}", tab)]; };
+    for (int tab = 0; tab < UI::MasterWardrobe::TabCount; ++tab) {
+        look.Button(wardrobe, fmt::format("CreatorTab{}Button", tab), {static_cast<float>(290 * tab + 24), 20, 280, 58},
+                    Palette.menuCard, 19);
+        look.Rect(wardrobe, fmt::format("Creator choices {}", tab), {24, 101, 860, 516});
+    }
+    const Element appearance = page(0);
+    look.Label(appearance, "Hairstyle caption", {0, 0, 860, 23}, 15, Palette.gold, Typeface::Display);
+    ClassicChoices(look, appearance, HairStyle, {{0, 31, 162, 116}, {172, 128}, 5});
+    look.Label(appearance, "Skin tone caption", {0, 292, 860, 24}, 15, Palette.gold, Typeface::Display);
+    ClassicChoices(look, appearance, Skin, {{0, 323, 133, 58}, {143, 0}, 6});
+    look.Label(appearance, "Hair colour caption", {0, 405, 860, 24}, 15, Palette.gold, Typeface::Display);
+    ClassicChoices(look, appearance, Hair, {{0, 438, 98, 58}, {107, 0}, 8});
+
+    const Element outfit = page(1);
+    look.Label(outfit, "Uniform caption", {0, 0, 860, 25}, 17, Palette.gold, Typeface::Display);
+    ClassicChoices(look, outfit, Robe, {{0, 42, 133, 76}, {143, 0}, 6});
+    look.Label(outfit, "Hat caption", {0, 159, 860, 25}, 17, Palette.gold, Typeface::Display);
+    ClassicChoices(look, outfit, Hat, {{0, 203, 162, 196}, {172, 0}, 5});
+    look.Label(outfit, "Uniform note", {2, 440, 856, 56}, 19, Palette.menuSoft);
+
+    const Element pets = page(2);
+    look.Label(pets, "Pet caption", {0, 0, 860, 27}, 17, Palette.gold, Typeface::Display);
+    ClassicChoices(look, pets, Familiar, {{0, 53, 162, 232}, {172, 0}, 5});
+    look.Label(pets, "Pet movement note", {2, 334, 856, 100}, 21, Palette.paper);
+    look.Label(pets, "Pet optional note", {2, 472, 856, 32}, 17, Palette.menuSoft);
+}
 
 void LayOutDressingRoom(Element room) {
     PlaceScenery(room["Portrait backdrop"], "dressing-room", 24, 24);
@@ -106,6 +184,31 @@ void LayOutWardrobe(Element wardrobe) {
 }
 
 }  // namespace
+
+void ClassicCharacterCreator(const ClassicLook& look, Element root) {
+    const Element creator = ClassicLayer(look, root, "CharacterCreator", "Creator", "Creator description", 1130);
+    const Element room = look.MenuFrame(creator, "Manager dressing room", {80, 220, 500, 640}, Color::Hex(0x191625));
+    look.Box(room, "Portrait backdrop", {20, 20, 460, 465}, Palette.menuPlum);
+    for (int sparkle = 0; sparkle < UI::CharacterCreator::SparkleCount; ++sparkle) {
+        const Vec2 place(37 * sparkle + 44, 67 * sparkle % 383 + 48);
+        look.Box(room, fmt::format("Dressing room sparkle {}", sparkle), {place.x, place.y, 3, 3},
+                 sparkle % 2 == 1 ? Palette.menuRose : Palette.gold);
+    }
+    look.Rect(room, "Shop manager live preview", {58, 25, 384, 448});
+    look.Label(room, "Manager name caption", {22, 502, 456, 24}, 15, Palette.gold, Typeface::Display);
+    const Element input = look.Box(room, "MasterNameInput", {20, 537, 460, 62}, Palette.menuCard);
+    constexpr Rect Line{16, 0, 428, 62};
+    look.Label(input, "Manager name text", Line, 27, Palette.paper, Typeface::Body, TextAlign::MiddleLeft);
+    look.Label(input, "Manager name placeholder", Line, 23, Palette.muted, Typeface::Body, TextAlign::MiddleLeft);
+    look.Label(room, "Manager appearance summary", {22, 610, 456, 22}, 14, Palette.menuSoft, Typeface::Body,
+               TextAlign::MiddleCenter);
+
+    ClassicWardrobe(look, look.MenuFrame(creator, "Manager wardrobe", {612, 220, 908, 640}, Palette.menuPlum));
+    look.Label(creator, "Creator status", {82, 872, 1438, 26}, 17, Palette.menuSoft, Typeface::Body,
+               TextAlign::MiddleCenter);
+    look.Button(creator, "CreatorCancelButton", {80, 914, 500, 62}, Palette.menuCard);
+    look.Button(creator, "SaveMasterButton", {612, 914, 908, 62}, Palette.mint, 23);
+}
 
 void LayOutCharacterCreator(const ScreenDraft& draft) {
     const Element creator = Element(draft.root)["CharacterCreator"];
