@@ -58,6 +58,7 @@ void LayOutClassicLook(const ScreenDraft& draft) {
     ClassicConfirmation(look, root);
     if (draft.IsTitle()) ClassicCharacterCreator(look, root);
     ClassicWorldMap(look, root);
+    if (!draft.IsTitle()) ClassicTutorial(look, root);
 }
 
 }  // namespace Quorvel::Authoring

@@ -22,13 +22,6 @@ namespace {
 using TourLessons::LastStep;
 namespace ShopStations = Runtime::ShopStations;
 
-constexpr Color Paper = Color::From({246, 238, 215, 255});
-constexpr Color Muted = Color::From({181, 200, 204, 255});
-constexpr Color Gold = Color::From({255, 213, 138, 255});
-constexpr Color Mint = Color::From({141, 228, 173, 255});
-constexpr Color Ink = Color::From({21, 29, 43, 255});
-constexpr Color Slate = Color::From({49, 67, 88, 255});
-
 /// An instruction's lines as written need this many units.
 constexpr float FullLineWidth = 500;
 constexpr float DrawerGap = 16;
@@ -82,56 +75,44 @@ void ShopTutorial::Bind(HudHost& hud) {
 }
 
 void ShopTutorial::BindWelcome(ScreenBinder& ui, UiRect& root) {
-    welcome_ = ui.Shield(root, "Tutorial welcome", WholeLayout, {0.02f, 0.035f, 0.055f, 0.88f});
-    UiRect& card = ui.Shield(*welcome_, "Welcome card", {460, 245, 680, 490}, Color::From({35, 48, 67, 255}));
-    ui.Box(card, "Welcome accent", {0, 0, 680, 4}, Gold);
-    ui.Label(card, "Welcome eyebrow", "WELCOME TO VAZIZEZAV", {36, 28, 608, 22}, 13, Gold);
-    ui.Label(card, "Welcome title", "Your little quorvel", {34, 66, 612, 55}, 32, Paper, Typeface::Display);
-    welcomeIntro_ = &ui.Label(card, "Welcome intro", "", {36, 137, 608, 66}, 19, Muted);
-    ui.Label(card, "Production loop", "GATHER  →  CRAFT  →  DELIVER  →  SELL", {36, 219, 608, 35}, 20, Mint,
-             Typeface::Display);
-    welcomePromise_ = &ui.Label(card, "Welcome promise", "", {36, 276, 608, 60}, 17, Muted);
-    start_ = BindButton(ui, card, "StartTutorialButton", "SHOW ME AROUND", {36, 357, 608, 54}, Mint,
-                        Command(&ShopApp::StartTutorial));
-    constexpr Area WayOut{36, 425, 608, 38};
-    welcomeSkip_ =
-        BindButton(ui, card, "SkipTutorialButton", "BACK TO MY SHOP", WayOut, Slate, Command(&ShopApp::SkipTutorial));
-    menu_ = BindButton(ui, card, "TutorialMenuButton", "BACK TO MAIN MENU", WayOut, Slate,
-                       [this] { hud_->ShowMainMenu(); });
+    welcome_ = ui.Shield(root, "Tutorial welcome");
+    UiRect& card = ui.Shield(*welcome_, "Welcome card");
+    ui.Box(card, "Welcome accent");
+    ui.Label(card, "Welcome eyebrow", "WELCOME TO VAZIZEZAV");
+    ui.Label(card, "Welcome title", "Your little quorvel");
+    welcomeIntro_ = &ui.Label(card, "Welcome intro");
+    ui.Label(card, "Production loop", "GATHER  →  CRAFT  →  DELIVER  →  SELL");
+    welcomePromise_ = &ui.Label(card, "Welcome promise");
+    start_ = BindButton(ui, card, "StartTutorialButton", "SHOW ME AROUND", Command(&ShopApp::StartTutorial));
+    welcomeSkip_ = BindButton(ui, card, "SkipTutorialButton", "BACK TO MY SHOP", Command(&ShopApp::SkipTutorial));
+    menu_ = BindButton(ui, card, "TutorialMenuButton", "BACK TO MAIN MENU", [this] { hud_->ShowMainMenu(); });
 }
 
 void ShopTutorial::BindCallout(ScreenBinder& ui, UiRect& root) {
-    UiRect& guide = ui.Shield(root, "Tutorial guide", {360, 835, 880, 95}, Color::From({42, 33, 60, 252}));
+    UiRect& guide = ui.Shield(root, "Tutorial guide");
     callout_ = guide;
-    ui.Box(guide, "Guide accent", {0, 0, 4, 95}, Gold);
-    stepLabel_ = &ui.Label(guide, "Tutorial step", "", {18, 16, 86, 63}, 14, Gold);
-    instruction_ = &ui.Label(guide, "Tutorial instruction", "", {110, 16, 568, 68}, 16, Paper);
-    skip_ = BindButton(ui, guide, "SkipTutorialButton", "SKIP REPLAY", {700, 5, 160, 24}, Slate,
-                       Command(&ShopApp::SkipTutorial));
-    constexpr Area Onward{700, 37, 160, 43};
-    next_ = BindButton(ui, guide, "NextTutorialButton", "NEXT  >", Onward, Mint, Command(&ShopApp::AdvanceTutorial));
-    finish_ =
-        BindButton(ui, guide, "FinishTutorialButton", "OPEN MY SHOP", Onward, Mint, Command(&ShopApp::FinishTutorial));
+    ui.Box(guide, "Guide accent");
+    stepLabel_ = &ui.Label(guide, "Tutorial step");
+    instruction_ = &ui.Label(guide, "Tutorial instruction");
+    skip_ = BindButton(ui, guide, "SkipTutorialButton", "SKIP REPLAY", Command(&ShopApp::SkipTutorial));
+    next_ = BindButton(ui, guide, "NextTutorialButton", "NEXT  >", Command(&ShopApp::AdvanceTutorial));
+    finish_ = BindButton(ui, guide, "FinishTutorialButton", "OPEN MY SHOP", Command(&ShopApp::FinishTutorial));
     finish_.SetActive(false);
 }
 
 void ShopTutorial::BindFocusFrame(ScreenBinder& ui, UiRect& root) {
-    focus_ = ui.Rect(root, "Tutorial highlight", {0, 0, 100, 100});
-    for (int edge = 0; edge < std::ssize(edges_); ++edge) {
-        edges_[edge] = &ui.Box(*focus_, fmt::format("Focus edge {}", edge), {0, 0, 1, 1}, Gold);
-    }
+    focus_ = ui.Rect(root, "Tutorial highlight");
+    for (int edge = 0; edge < std::ssize(edges_); ++edge)
+        edges_[edge] = &ui.Box(*focus_, fmt::format("Focus edge {}", edge));
 }
 
 LabelledButton ShopTutorial::BindButton(ScreenBinder& ui, UiRect& parent, std::string_view name, std::string_view title,
-                                        Area area, Color colour, std::function<void()> action) {
-    UiRect& face = ui.Shield(parent, name, area, colour);
+                                        std::function<void()> action) {
+    UiRect& face = ui.Shield(parent, name);
     auto& button = UiHierarchyBindings::Component<Button>(face);
     button.SetTargetGraphic(face.GetGraphic());
     if (!ui.IsAuthoring()) runtimeActions_.push_back(button.Subscribe(std::move(action)));
-    Text& label = ui.Label(face, "Label", title, {6, 0, area.width - 12, area.height}, 14, colour == Mint ? Ink : Paper,
-                           Typeface::Body, TextAlign::MiddleCenter);
-    label.Style().bold = true;
-    return {&button, &label};
+    return {&button, &ui.Label(face, "Label", title)};
 }
 
 std::function<void()> ShopTutorial::Command(void (ShopApp::*command)()) {

@@ -12,6 +12,9 @@ namespace Quorvel::UI {
 /// moves it on.
 class ShopTutorial final : public UiComponent {
 public:
+    /// The tour's accent, in which the frame around the control to use pulses.
+    static constexpr Color Gold = Color::From({255, 213, 138, 255});
+
     /// Both run inside the HUD's pass over its binding table, and throw outside it.
     void Initialize(ShopApp* owner, HudHost& hud);
     void CreateAuthoringLayout(HudHost& hud);
@@ -30,7 +33,7 @@ private:
     void BindFocusFrame(ScreenBinder& ui, UiRect& root);
     /// The tour has a plainer button than the HUD's, whose listener ends with the tour.
     LabelledButton BindButton(ScreenBinder& ui, UiRect& parent, std::string_view name, std::string_view title,
-                              Area area, Color colour, std::function<void()> action);
+                              std::function<void()> action);
     /// A click that gives the session a command, and shows its outcome at once.
     std::function<void()> Command(void (ShopApp::*command)());
     /// Puts the keyboard on the button that goes on, so that Enter alone walks the whole tour.

@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "Authoring/Scenes/Showcase.h"
+#include "UI/Gameplay/ShopTutorial.h"
 
 namespace Quorvel::Authoring {
 
@@ -50,6 +53,48 @@ void LayOutCallout(Element guide, bool glass) {
 }
 
 }  // namespace
+
+void ClassicTutorial(const ClassicLook& look, Element root) {
+    static constexpr Color Paper = Color::From({246, 238, 215, 255});
+    static constexpr Color Muted = Color::From({181, 200, 204, 255});
+    static constexpr Color Gold = UI::ShopTutorial::Gold;
+    static constexpr Color Mint = Color::From({141, 228, 173, 255});
+    static constexpr Color Ink = Color::From({21, 29, 43, 255});
+    static constexpr Color Slate = Color::From({49, 67, 88, 255});
+    const auto button = [&look](Element parent, std::string_view name, const Rect& area, Color colour) {
+        const Element face = look.Box(parent, name, area, colour);
+        look.Label(face, "Label", {6, 0, area.width - 12, area.height}, 14, colour == Mint ? Ink : Paper,
+                   Typeface::Body, TextAlign::MiddleCenter)
+            .As<Text>()
+            .Style()
+            .bold = true;
+    };
+
+    const Element welcome = look.Box(root, "Tutorial welcome", WholeLayout, {0.02f, 0.035f, 0.055f, 0.88f});
+    const Element card = look.Box(welcome, "Welcome card", {460, 245, 680, 490}, Color::From({35, 48, 67, 255}));
+    look.Box(card, "Welcome accent", {0, 0, 680, 4}, Gold);
+    look.Label(card, "Welcome eyebrow", {36, 28, 608, 22}, 13, Gold);
+    look.Label(card, "Welcome title", {34, 66, 612, 55}, 32, Paper, Typeface::Display);
+    look.Label(card, "Welcome intro", {36, 137, 608, 66}, 19, Muted);
+    look.Label(card, "Production loop", {36, 219, 608, 35}, 20, Mint, Typeface::Display);
+    look.Label(card, "Welcome promise", {36, 276, 608, 60}, 17, Muted);
+    button(card, "StartTutorialButton", {36, 357, 608, 54}, Mint);
+    constexpr Rect WayOut{36, 425, 608, 38};
+    button(card, "SkipTutorialButton", WayOut, Slate);
+    button(card, "TutorialMenuButton", WayOut, Slate);
+
+    const Element guide = look.Box(root, "Tutorial guide", {360, 835, 880, 95}, Color::From({42, 33, 60, 252}));
+    look.Box(guide, "Guide accent", {0, 0, 4, 95}, Gold);
+    look.Label(guide, "Tutorial step", {18, 16, 86, 63}, 14, Gold);
+    look.Label(guide, "Tutorial instruction", {110, 16, 568, 68}, 16, Paper);
+    button(guide, "SkipTutorialButton", {700, 5, 160, 24}, Slate);
+    constexpr Rect Onward{700, 37, 160, 43};
+    button(guide, "NextTutorialButton", Onward, Mint);
+    button(guide, "FinishTutorialButton", Onward, Mint);
+
+    const Element focus = look.Rect(root, "Tutorial highlight", {0, 0, 100, 100});
+    for (int edge = 0; edge < 4; ++edge) look.Box(focus, fmt::format("Focus edge {}", edge), {0, 0, 1, 1}, Gold);
+}
 
 void LayOutTutorial(const ScreenDraft& draft) {
     const Element screen = draft.root;
