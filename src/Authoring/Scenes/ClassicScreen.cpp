@@ -56,7 +56,10 @@ void LayOutClassicLook(const ScreenDraft& draft) {
     ClassicPopup(look, root);
     ClassicPages(look, root["PopupPanel"]);
     ClassicConfirmation(look, root);
-    if (draft.IsTitle()) ClassicCharacterCreator(look, root);
+    if (draft.IsTitle()) {
+        ClassicMainMenu(look, root["MainMenu"]);
+        ClassicCharacterCreator(look, root);
+    }
     ClassicWorldMap(look, root);
     if (!draft.IsTitle()) ClassicTutorial(look, root);
 }

@@ -16,6 +16,7 @@ void LayOutClassicLook(const ScreenDraft& draft);
 void ClassicPopup(const ClassicLook& look, Element root);
 void ClassicConfirmation(const ClassicLook& look, Element root);
 void ClassicStationPage(const ClassicLook& look, Element page);
+void ClassicMainMenu(const ClassicLook& look, Element menu);
 void ClassicTutorial(const ClassicLook& look, Element root);
 void ClassicWorldMap(const ClassicLook& look, Element root);
 void ClassicCharacterCreator(const ClassicLook& look, Element root);

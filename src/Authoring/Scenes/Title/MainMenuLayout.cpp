@@ -1,11 +1,60 @@
+#include <fmt/format.h>
+
+#include <functional>
+
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "Authoring/Scenes/Title/Backdrop.h"
+#include "Engine/Scene/Engine.h"
+#include "Presentation/PixelWorkshop.h"
 #include "UI/MainMenu/MainMenuView.h"
+#include "UI/Shared/ShopUiIcons.h"
 #include "UI/ShopHud.h"
 
 namespace Quorvel::Authoring {
 namespace {
+
+constexpr Color Shade = Color::Hex(0x171221);
+
+/// One of the menu's line icons, `size` square.
+void ClassicIcon(const ClassicLook& look, Element parent, std::string_view name, std::string_view key, Vec2 place,
+                 float size, Color tint) {
+    Image& icon = look.Box(parent, name, {place.x, place.y, size, size}, tint).As<Image>();
+    icon.SetSprite(UI::ShopUiIcons::Load(key));
+    icon.SetPreserveAspect(true);
+}
+
+void ClassicBook(const ClassicLook& look, Element parent, Vec2 place, float size, Color tint) {
+    ClassicIcon(look, parent, "Book icon", "book-open", place, size, tint);
+}
+
+/// The crew's wizard, a tile of the atlas, where the menu has one.
+void ClassicWizard(const ClassicLook& look, Element card) {
+    constexpr int TileSize = 16;
+    constexpr int WizardTile = 100;
+    if (!card.Object().Child("Friendly wizard")) return ClassicBook(look, card, {26, 27}, 34, Palette.mint);
+    const auto atlas = card.Object().GetEngine().Assets().LoadTexture(Presentation::PixelWorkshop::AtlasResource);
+    const int columns = atlas->Width() / TileSize;
+    const Vec2 size = Vec2(TileSize) / Vec2(atlas->Width(), atlas->Height());
+    const Vec2 fromTopLeft = size * Vec2(WizardTile % columns, WizardTile / columns);
+    auto& wizard = look.Rect(card, "Friendly wizard", {21, 20, 44, 44}).As<TextureImage>();
+    wizard.SetTexture(atlas);
+    wizard.SetUvRect({fromTopLeft.x, 1 - fromTopLeft.y - size.y, size.x, size.y});
+}
+
+/// A card that opens a page: its shadow, face, accent, icon and words.
+void ClassicCard(const ClassicLook& look, Element menu, const std::string& name, const Rect& area, Color accent,
+                 const std::function<void(Element)>& icon) {
+    look.Box(menu, name + " shadow", {area.x + 2, area.y + 6, area.width, area.height}, Color::Hex(0x151120));
+    const Element card = look.Button(menu, name, area, Palette.menuCard);
+    look.Box(card, "Card accent", {0, 0, area.width, 3}, accent);
+    look.Box(card, "Icon plaque", {18, 19, 48, 48}, Palette.menuNight);
+    icon(card);
+    look.Label(card, "Card title", {81, 23, area.width - 97, 30}, 21, accent, Typeface::Display);
+    look.Label(card, "Card description", {21, 81, area.width - 43, 48}, 17, Palette.paper);
+    look.Label(card, "Card invitation", {area.width - 115, 137, 94, 21}, 13, accent, Typeface::Display,
+               TextAlign::MiddleRight);
+}
 
 void LayOutSky(Element menu, const UI::MainMenuView& view) {
     for (const char* plain : {"Upper atmosphere", "Lower atmosphere", "Top rule", "Bottom rule"}) menu[plain].Hide();
@@ -112,6 +161,59 @@ void LayOutFooter(Element menu) {
 }
 
 }  // namespace
+
+void ClassicMainMenu(const ClassicLook& look, Element menu) {
+    menu.At(WholeLayout).Colour(Palette.menuNight);
+    look.Box(menu, "Upper atmosphere", {0, 0, 1600, 708}, Palette.menuPlum);
+    look.Box(menu, "Lower atmosphere", {0, 708, 1600, 292}, Palette.menuNight);
+    look.Box(menu, "Top rule", {64, 22, 1472, 2}, Palette.menuEdge);
+    look.Box(menu, "Bottom rule", {64, 973, 1472, 2}, Palette.menuEdge);
+    for (int star = 0; star < UI::MainMenuView::StarCount; ++star) {
+        const float size = star % 3 == 0 ? 4 : 2;
+        const Vec2 place(84 + 211 * star % 1428, 101 + 127 * star % 590);
+        look.Box(menu, fmt::format("A little magic {}", star), {place.x, place.y, size, size}, Palette.menuRose);
+    }
+
+    ClassicBook(look, menu, {96, 47}, 36, Palette.gold);
+    look.Label(menu, "Menu wordmark", {148, 48, 470, 28}, 19, Palette.paper, Typeface::Display);
+    const Element settings = look.Button(menu, "MainMenuSettingsButton", {1456, 43, 56, 56}, Palette.menuCard);
+    ClassicIcon(look, settings, "Settings gear", "settings-cog", {12, 12}, 32, Palette.paper);
+    look.Button(menu, "MainMenuMasterButton", {1220, 43, 218, 56}, Palette.menuCard, 15);
+    look.Button(menu, "MainMenuWorldMapButton", {980, 43, 222, 56}, Palette.menuCard, 15);
+
+    look.Label(menu, "Menu eyebrow", {98, 126, 470, 23}, 13, Palette.menuRose);
+    look.Label(menu, "Menu title shadow", {99, 169, 492, 184}, 64, Shade, Typeface::Display);
+    look.Label(menu, "Menu title", {95, 165, 492, 184}, 64, Palette.gold, Typeface::Display);
+    look.Label(menu, "Menu promise", {99, 367, 465, 65}, 22, Palette.paper);
+
+    look.Box(menu, "Enter shop shadow", {98, 461, 465, 82}, Shade);
+    const Element play = look.Button(menu, "MainMenuPlayButton", {95, 454, 465, 82}, Palette.gold, 25);
+    look.Box(play, "Enter shop glint", {6, 5, 453, 3}, Color::Hex(0xFFE9B8));
+    const Element waiting = look.MenuFrame(menu, "Your shop is waiting", {95, 562, 465, 116}, Palette.menuNight);
+    look.Label(waiting, "Welcome message", {19, 14, 425, 30}, 20, Palette.menuRose, Typeface::Display);
+    look.Label(waiting, "Shop progress", {21, 53, 421, 48}, 16, Palette.menuSoft);
+
+    const Element window = look.MenuFrame(menu, "The library window", {602, 119, 919, 560}, Color::Hex(0x1A1729));
+    look.Box(window, "Library gilding", {7, 7, 905, 2}, Palette.gold);
+    look.Rect(window, "Living scriptorium", {10, 17, 900, 525});
+    const Element caption = look.MenuFrame(menu, "Library caption", {971, 632, 503, 71}, Palette.menuCard);
+    ClassicBook(look, caption, {16, 17}, 32, Palette.menuRose);
+    look.Label(caption, "Library caption title", {63, 12, 421, 26}, 17, Palette.gold, Typeface::Display);
+    look.Label(caption, "Library caption detail", {65, 41, 416, 19}, 13, Palette.paper);
+
+    ClassicCard(look, menu, "MainMenuManagersButton", {95, 738, 456, 166}, Palette.mint,
+                [&](Element card) { ClassicWizard(look, card); });
+    ClassicCard(look, menu, "MainMenuBoutiqueButton", {573, 738, 456, 166}, Palette.menuRose, [&](Element card) {
+        ClassicIcon(look, card, "Boutique icon", "shopping-bag", {25, 23}, 36, Palette.menuRose);
+    });
+    ClassicCard(look, menu, "MainMenuHelpButton", {1051, 738, 470, 166}, Palette.gold, [&](Element card) {
+        ClassicBook(look, card, {25, 29}, 34, Palette.gold);
+    });
+
+    look.Label(menu, "Menu progress promise", {97, 937, 917, 23}, 15, Palette.menuSoft);
+    look.Label(menu, "Menu save status", {1053, 937, 466, 23}, 13, Palette.menuSoft, Typeface::Body,
+               TextAlign::MiddleRight);
+}
 
 void LayOutMainMenu(const ScreenDraft& draft) {
     UI::MainMenuView& view = *draft.hud.MenuView();
