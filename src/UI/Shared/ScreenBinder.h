@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string_view>
 
 #include "Engine/Ui/Image.h"
@@ -10,13 +9,8 @@
 
 namespace Quorvel::UI {
 
-/// A place in a parent, in layout units from its top-left corner, y downwards.
-using Area = Quorvel::Rect;
-
-/// The layout root, in its own units.
-inline constexpr Area WholeLayout{0, 0, 1600, 1000};
-
-enum class Typeface { Body, Display };
+/// The layout root, in its own units, which the HUD scales to fit the display.
+inline constexpr Quorvel::Rect WholeLayout{0, 0, 1600, 1000};
 
 /// One pass over a screen's elements. While authoring, each call creates its element; in the game, the same call
 /// finds it, or throws. A call names the element, gives it its components, and wires it: listeners, hit flags and the
@@ -49,25 +43,9 @@ public:
     /// a refresh.
     LabelledButton Button(UiRect& parent, std::string_view name, std::string_view title, std::function<void()> action);
 
-    // The same with a look, for the screens whose look is not yet authored.
-    static constexpr int DefaultButtonSize = 16;
-    UiRect& Rect(UiRect& parent, std::string_view name, Area area);
-    UiRect& Box(UiRect& parent, std::string_view name, Area area, Color colour);
-    UiRect& Shield(UiRect& parent, std::string_view name, Area area, Color colour);
-    UiRect& Frame(UiRect& parent, std::string_view name, Area area, Color colour);
-    UiRect& MenuFrame(UiRect& parent, std::string_view name, Area area, Color fill);
-    UiRect& ModalPanel(UiRect& parent, std::string_view name, Area area);
-    TextureImage& Picture(UiRect& parent, std::string_view name, Area area);
-    Text& Label(UiRect& parent, std::string_view name, std::string_view text, Area area, int size, Color colour,
-                Typeface typeface = Typeface::Body, TextAlign alignment = TextAlign::UpperLeft);
-    LabelledButton Button(UiRect& parent, std::string_view name, std::string_view title, Area area, Color colour,
-                          std::function<void()> action, int size = DefaultButtonSize);
-
 private:
     HudHost& hud_;
     UiHierarchyBindings* table_ = nullptr;
-    std::shared_ptr<Font> font_;
-    std::shared_ptr<Font> displayFont_;
 };
 
 }  // namespace Quorvel::UI
