@@ -40,7 +40,8 @@ public:
     /// Both throw while the game runs.
     void SetPaletteForAuthoring(const ShopUiPalette& palette);
     void SetMenuViewForAuthoring(MainMenuView* view);
-    /// Creates the first layout of an empty screen. Throws while the game runs.
+    /// Creates the elements of an empty screen, for its authored layout to place and style. Throws while the game
+    /// runs.
     void CreateAuthoringLayout(ShopScreenKind kind);
 
     bool HasAuthoredLayout() const;

@@ -2,8 +2,10 @@
 
 #include "Base/Errors.h"
 #include "Core/SaveJson.h"
+#include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Support/TestGame.h"
+#include "UI/Shared/UiHierarchyBindings.h"
 
 namespace Quorvel::UI {
 namespace {
@@ -62,6 +64,33 @@ TEST(HudBinding, ACopyBindsAfreshAndKeepsWhatWasAuthored) {
         EXPECT_EQ(game.Focused(), focused);
         holder.Destroy();
         game.Run(2);
+    }
+}
+
+// Binding gives an element no look of its own, so one that no authored layout styles sits, unplaced, in the middle
+// of its parent, in no font.
+TEST(HudBinding, EveryNamedElementHasAnAuthoredLook) {
+    struct Screen {
+        ShopSceneKind scene;
+        bool classic;
+    };
+    for (const auto [scene, classic] : {Screen{ShopSceneKind::MainMenu, false}, Screen{ShopSceneKind::Gameplay, false},
+                                        Screen{ShopSceneKind::Gameplay, true}}) {
+        TestGame game({.scene = scene, .classic = classic});
+        std::vector<const UiRect*> named;
+        for (const auto& entry : game.Hud().Object().Get<UiHierarchyBindings>()->elements) {
+            named.push_back(entry.target.Get());
+        }
+        // The title menu keeps its own references.
+        if (const auto* menu = game.Hud().Object().Find<UiRect>("MainMenu")) {
+            for (const UiRect* element : menu->FindAll<UiRect>()) named.push_back(element);
+        }
+        ASSERT_GT(named.size(), 500u);
+        for (const UiRect* element : named) {
+            EXPECT_NE(element->Geometry(), RectGeometry{}) << element->Path();
+            const Text* text = element->Get<Text>();
+            EXPECT_TRUE(!text || text->Style().font) << element->Path();
+        }
     }
 }
 

@@ -21,7 +21,7 @@ using Runtime::ShopSceneEntry;
 using Runtime::ShopSceneFlow;
 using Runtime::ShopSceneKind;
 
-/// Has the binders create the screen's first layout.
+/// Has the binders create the screen's elements, which take no look of their own.
 ScreenDraft DraftScreen(Engine& engine, ScreenStyle style) {
     const bool title = style == ScreenStyle::Title;
     UiRect& screen = UiRect::CreateRoot(engine, title ? "Main menu screen" : "Gameplay screen");

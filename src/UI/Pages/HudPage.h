@@ -21,7 +21,7 @@ public:
     HudPage& operator=(const HudPage&) = delete;
     virtual ~HudPage() = default;
 
-    /// Names the page's elements under `root`, which is 584 × 546 in the first layout.
+    /// Names and wires the page's elements under `root`; the page's authored layout places and styles them.
     /// It also runs while authoring, when there is no session.
     virtual void Bind(ScreenBinder& ui, UiRect& root) = 0;
     /// Once in the game, after the whole screen is bound: the place to wire hand-authored controls.

@@ -136,7 +136,7 @@ std::vector<Handle<Image>> BoundRoute(Element realm, int route) {
 }
 
 void LayOutRealm(Element map, UI::ShopWorldMapExpansion& expansion) {
-    // The painted sea and islands take the place of the first layout's boxes.
+    // The painted sea and islands take the place of the classic look's boxes.
     const Element realm = map["Realm map"].Fill().Blank();
     Plate(Overline(realm["Map legend"].MoveInto(map).At(76, 176, 240, 24)).Colour(Palette.gold));
     Plate(Caption(realm["Map travel rule"].MoveInto(map).At(400, 654, 800, 24)).Align(TextAlign::MiddleCenter));
