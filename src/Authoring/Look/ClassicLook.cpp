@@ -11,8 +11,10 @@
 namespace Quorvel::Authoring {
 namespace {
 
-constexpr Color FrameShade = Color::Hex(0x101825);
-constexpr Color MenuFrameShade = Color::Hex(0x171221);
+constexpr ClassicLook::EdgeStyle PanelEdges{"Top edge",   "Left edge",  "Bottom edge",
+                                            "Right edge", Palette.edge, Color::Hex(0x101825)};
+constexpr ClassicLook::EdgeStyle MenuEdges{"Top border",   "Left border",    "Bottom border",
+                                           "Right border", Palette.menuEdge, Color::Hex(0x171221)};
 
 constexpr ControlColors ButtonTints{.normal = Color::White(),
                                     .highlighted = {1.13f, 1.13f, 1.13f, 1},
@@ -54,22 +56,21 @@ Element ClassicLook::Box(Element parent, std::string_view name, const Quorvel::R
 }
 
 Element ClassicLook::Frame(Element parent, std::string_view name, const Quorvel::Rect& area, Color colour) const {
-    const Element frame = Box(parent, name, area, colour);
-    const Edges edges(area);
-    Box(frame, "Top edge", edges.top, Palette.edge);
-    Box(frame, "Left edge", edges.left, Palette.edge);
-    Box(frame, "Bottom edge", edges.bottom, FrameShade);
-    Box(frame, "Right edge", edges.right, FrameShade);
-    return frame;
+    return Framed(parent, name, area, colour, PanelEdges);
 }
 
 Element ClassicLook::MenuFrame(Element parent, std::string_view name, const Quorvel::Rect& area, Color fill) const {
-    const Element frame = Box(parent, name, area, fill);
+    return Framed(parent, name, area, fill, MenuEdges);
+}
+
+Element ClassicLook::Framed(Element parent, std::string_view name, const Quorvel::Rect& area, Color colour,
+                            const EdgeStyle& style) const {
+    const Element frame = Box(parent, name, area, colour);
     const Edges edges(area);
-    Box(frame, "Top border", edges.top, Palette.menuEdge);
-    Box(frame, "Left border", edges.left, Palette.menuEdge);
-    Box(frame, "Right border", edges.right, MenuFrameShade);
-    Box(frame, "Bottom border", edges.bottom, MenuFrameShade);
+    Box(frame, style.top, edges.top, style.light);
+    Box(frame, style.left, edges.left, style.light);
+    Box(frame, style.bottom, edges.bottom, style.shade);
+    Box(frame, style.right, edges.right, style.shade);
     return frame;
 }
 

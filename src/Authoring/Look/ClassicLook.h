@@ -44,7 +44,16 @@ public:
     /// Styles a text without placing it.
     void Letter(Element label, int size, Color colour, Typeface typeface, TextAlign alignment) const;
 
+    /// The names of a frame's four edges, lit at the top and left.
+    struct EdgeStyle {
+        std::string_view top, left, bottom, right;
+        Color light, shade;
+    };
+
 private:
+    Element Framed(Element parent, std::string_view name, const Quorvel::Rect& area, Color colour,
+                   const EdgeStyle& style) const;
+
     std::shared_ptr<Font> font_;
     std::shared_ptr<Font> displayFont_;
 };
