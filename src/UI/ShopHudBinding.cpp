@@ -98,7 +98,7 @@ void ShopHud::BindLayout(bool authoring) {
     const bool gameplay = sceneKind_ == ShopScreenKind::Gameplay;
     if (gameplay) parts_->gameplay.emplace(*this, titles).Bind(ui, *root_);
     parts_->popup.BuildPopups(ui, *root_);
-    parts_->dialog.BuildConfirmation(ui, *root_, Palette());
+    parts_->dialog.BuildConfirmation(ui, *root_);
     if (!gameplay) {
         BuildMainMenu(ui);
         parts_->creator.emplace(*this).BuildCharacterCreator(ui, *root_);

@@ -5,7 +5,7 @@
 #include "Application/ShopApp.h"
 #include "Base/Utf8.h"
 #include "Core/Economy.h"
-#include "UI/Gameplay/ShopFloor.h"
+#include "Presentation/PixelWorkshop.h"
 #include "UI/Gameplay/StationTab.h"
 #include "UI/Shared/HudText.h"
 #include "UI/Shared/ShopRooms.h"

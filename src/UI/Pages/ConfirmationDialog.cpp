@@ -4,7 +4,7 @@
 
 namespace Quorvel::UI {
 
-void ConfirmationDialog::BuildConfirmation(ScreenBinder& ui, UiRect& root, const ShopUiPalette& /*palette*/) {
+void ConfirmationDialog::BuildConfirmation(ScreenBinder& ui, UiRect& root) {
     overlay_ = &ui.Shield(root, "Confirmation overlay");
     UiRect& panel = ui.ModalPanel(*overlay_, "Confirmation");
     panel_ = &panel;

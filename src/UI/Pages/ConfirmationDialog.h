@@ -11,7 +11,7 @@ namespace Quorvel::UI {
 class ConfirmationDialog {
 public:
     /// Leaves it hidden.
-    void BuildConfirmation(ScreenBinder& ui, UiRect& root, const ShopUiPalette& palette);
+    void BuildConfirmation(ScreenBinder& ui, UiRect& root);
 
     /// `action` may be empty.
     void Show(std::string_view title, std::string_view body, std::function<void()> action);
