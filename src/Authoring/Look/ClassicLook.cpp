@@ -81,11 +81,6 @@ Element ClassicLook::ModalPanel(Element parent, std::string_view name, const Quo
 Element ClassicLook::Label(Element parent, std::string_view name, const Quorvel::Rect& area, int size, Color colour,
                            Typeface typeface, TextAlign alignment) const {
     const Element label = Rect(parent, name, area);
-    Letter(label, size, colour, typeface, alignment);
-    return label;
-}
-
-void ClassicLook::Letter(Element label, int size, Color colour, Typeface typeface, TextAlign alignment) const {
     Text& text = label.As<Text>();
     const bool display = typeface == Typeface::Display;
     text.Style() = {.font = display && displayFont_ ? displayFont_ : font_,
@@ -93,6 +88,7 @@ void ClassicLook::Letter(Element label, int size, Color colour, Typeface typefac
                     .bold = display && !displayFont_,
                     .alignment = alignment};
     text.SetColor(colour);
+    return label;
 }
 
 Element ClassicLook::Button(Element parent, std::string_view name, const Quorvel::Rect& area, Color colour,

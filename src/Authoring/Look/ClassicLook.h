@@ -41,9 +41,6 @@ public:
     Element Button(Element parent, std::string_view name, const Quorvel::Rect& area, Color colour,
                    int size = ButtonTextSize) const;
 
-    /// Styles a text without placing it.
-    void Letter(Element label, int size, Color colour, Typeface typeface, TextAlign alignment) const;
-
     /// The names of a frame's four edges, lit at the top and left.
     struct EdgeStyle {
         std::string_view top, left, bottom, right;

@@ -1,7 +1,5 @@
-#include <array>
-#include <utility>
-
 #include "Authoring/Scenes/Layouts.h"
+#include "Base/Errors.h"
 #include "Engine/Scene/Engine.h"
 #include "UI/Pages/PopupFrame.h"
 #include "UI/ShopHud.h"
@@ -11,7 +9,6 @@ namespace {
 
 using PageLook = void (*)(const ClassicLook&, Element);
 
-/// By page, for the pages that the popup offers on this screen.
 PageLook LookOf(UI::Page page) {
     switch (page) {
         case UI::Page::Station: return ClassicStationPage;
@@ -26,16 +23,16 @@ PageLook LookOf(UI::Page page) {
         case UI::Page::Settings: return ClassicSettingsPage;
         case UI::Page::Cloud: return ClassicCloudPage;
         case UI::Page::Decorate: return ClassicDecoratePage;
-        default: return nullptr;
     }
+    throw InvalidOperationException("There is no such page.");
 }
 
+/// Those that the popup offers on this screen.
 void ClassicPages(const ClassicLook& look, Element panel) {
     for (int index = 0; index < UI::PageCount; ++index) {
         const auto page = static_cast<UI::Page>(index);
         if (!panel.Object().Child(UI::PageRootName(page))) continue;
-        const Element root = look.Rect(panel, UI::PageRootName(page), {28, 120, 584, 546});
-        if (const PageLook lookOf = LookOf(page)) lookOf(look, root);
+        LookOf(page)(look, look.Rect(panel, UI::PageRootName(page), {28, 120, 584, 546}));
     }
 }
 

@@ -12,29 +12,31 @@ namespace Quorvel::Authoring {
 void LayOutClassicLook(const ScreenDraft& draft);
 
 // The classic look of each area, which `LayOutClassicLook` gives in the order of binding. Each takes the element that
-// the area's binder was given.
-void ClassicPopup(const ClassicLook& look, Element root);
-void ClassicConfirmation(const ClassicLook& look, Element root);
-void ClassicStationPage(const ClassicLook& look, Element page);
-void ClassicMainMenu(const ClassicLook& look, Element menu);
-void ClassicTutorial(const ClassicLook& look, Element root);
-void ClassicWorldMap(const ClassicLook& look, Element root);
-void ClassicCharacterCreator(const ClassicLook& look, Element root);
+// the area's binder was given, and is in the source file of the area's layout.
 void ClassicHeader(const ClassicLook& look, Element root);
 void ClassicFloor(const ClassicLook& look, Element root);
 void ClassicShortcuts(const ClassicLook& look, Element root);
 void ClassicRoomTabs(const ClassicLook& look, Element root);
-void ClassicSettingsPage(const ClassicLook& look, Element page);
-void ClassicCloudPage(const ClassicLook& look, Element page);
-void ClassicDecoratePage(const ClassicLook& look, Element page);
+void ClassicPopup(const ClassicLook& look, Element root);
+void ClassicConfirmation(const ClassicLook& look, Element root);
+void ClassicMainMenu(const ClassicLook& look, Element menu);
+void ClassicCharacterCreator(const ClassicLook& look, Element root);
+void ClassicWorldMap(const ClassicLook& look, Element root);
+void ClassicTutorial(const ClassicLook& look, Element root);
+
+// The classic look of each page, given its root.
 void ClassicManagersPage(const ClassicLook& look, Element page);
-void ClassicBoutiquePage(const ClassicLook& look, Element page);
-void ClassicFlowPage(const ClassicLook& look, Element page);
-void ClassicGoalsPage(const ClassicLook& look, Element page);
 void ClassicJournalPage(const ClassicLook& look, Element page);
 void ClassicRecipesPage(const ClassicLook& look, Element page);
-void ClassicWorkshopPage(const ClassicLook& look, Element page);
+void ClassicBoutiquePage(const ClassicLook& look, Element page);
+void ClassicSettingsPage(const ClassicLook& look, Element page);
+void ClassicCloudPage(const ClassicLook& look, Element page);
+void ClassicStationPage(const ClassicLook& look, Element page);
+void ClassicGoalsPage(const ClassicLook& look, Element page);
+void ClassicFlowPage(const ClassicLook& look, Element page);
 void ClassicOrdersPage(const ClassicLook& look, Element page);
+void ClassicWorkshopPage(const ClassicLook& look, Element page);
+void ClassicDecoratePage(const ClassicLook& look, Element page);
 
 // Both screens, in "Shared". The popup comes before its pages, since it sizes their roots.
 void LayOutPopup(const ScreenDraft& draft);
