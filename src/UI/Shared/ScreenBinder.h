@@ -31,7 +31,8 @@ public:
     UiRect& Shield(UiRect& parent, std::string_view name);
     /// A box with four edges inside it: "Top edge", "Left edge", "Bottom edge" and "Right edge".
     UiRect& Frame(UiRect& parent, std::string_view name);
-    /// The same for the title screen, whose edges are "Top border", "Left border", "Right border" and "Bottom border".
+    /// The same in the title screen's style, whose edges are "Top border", "Left border", "Right border" and
+    /// "Bottom border".
     UiRect& MenuFrame(UiRect& parent, std::string_view name);
     /// A frame that keeps the clicks on it from whatever lies behind.
     UiRect& ModalPanel(UiRect& parent, std::string_view name);
