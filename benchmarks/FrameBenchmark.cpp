@@ -18,7 +18,7 @@ void FrameWithDrawer(benchmark::State& state, UI::Page page) {
         game.Machine().clock.Advance(-SteppedClock::FrameSeconds);
         game.Game().Tick(SteppedClock::FrameSeconds);
         game.Run();
-        BuildDrawList(game.GetEngine(), list);
+        BuildDrawList(game.Scene(), list);
     });
 }
 

@@ -5,7 +5,7 @@
 #include "Base/Errors.h"
 #include "Cloud/CloudSaveClient.h"
 #include "Core/TutorialProgress.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 
 namespace Quorvel {
 namespace {
@@ -29,9 +29,9 @@ PlaySession& Play() {
     return play;
 }
 
-ShopApp& FindOrMakeSession(Engine& engine, const SceneObject* sessionTemplate) {
-    if (auto* present = engine.Find<ShopApp>()) return *present;
-    SceneObject& object = sessionTemplate ? sessionTemplate->Clone(nullptr) : engine.CreateObject("Game Session");
+ShopApp& FindOrMakeSession(SceneOwner& scene, const SceneObject* sessionTemplate) {
+    if (auto* present = scene.Find<ShopApp>()) return *present;
+    SceneObject& object = sessionTemplate ? sessionTemplate->Clone(nullptr) : scene.CreateObject("Game Session");
     object.SetActive(true);
     return object.GetOrAdd<ShopApp>();
 }
@@ -49,9 +49,9 @@ ShopApp* ShopApp::Instance() {
     return Play().instance;
 }
 
-ShopApp* ShopApp::EnsureInitialized(const SceneObject* sessionTemplate) {
-    if (!Engine::IsPlaying()) return nullptr;
-    ShopApp& session = Instance() ? *Instance() : FindOrMakeSession(Engine::Current(), sessionTemplate);
+ShopApp* ShopApp::EnsureInitialized(SceneOwner& scene, const SceneObject* sessionTemplate) {
+    if (!scene.IsPlaying()) return nullptr;
+    ShopApp& session = Instance() ? *Instance() : FindOrMakeSession(scene, sessionTemplate);
     session.InitializeSession();
     return Instance();
 }
@@ -64,7 +64,7 @@ void ShopApp::InitializeSession() {
     ForgetEarlierPlay();
     Object().KeepAcrossScenes();
 
-    Engine& engine = GetEngine();
+    SceneOwner& engine = Scene();
     const bool verification = engine.Launch().HasArgument(VerificationFlag);
     cloud_ = Quorvel::Cloud::CloudSaveClient::CreateDefault(verification);
     sceneFlow_ = Object().GetOrAdd<ShopSceneFlow>();
@@ -102,12 +102,12 @@ void ShopApp::OnUpdate() {
     const bool screenIsBusy = IsTransitioning() || IsSplashShowing();
     if (music_) music_->SetTransitioning(screenIsBusy);
 
-    saveClock_ += GetEngine().DeltaTime();
+    saveClock_ += Scene().DeltaTime();
     if (saveClock_ >= AutosaveSeconds) {
         saveClock_ = 0;
         Save();
     }
-    if (GetEngine().WasPressed(Key::Escape) && !screenIsBusy && Hud()) Hud()->HandleBack();
+    if (Scene().WasPressed(Key::Escape) && !screenIsBusy && Hud()) Hud()->HandleBack();
 }
 
 void ShopApp::OnPauseChanged(bool paused) {

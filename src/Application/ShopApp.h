@@ -56,7 +56,7 @@ public:
     /// The live session, or null.
     static ShopApp* Instance();
     /// The live session, made and set up if need be; null while editing.
-    static ShopApp* EnsureInitialized(const SceneObject* sessionTemplate = nullptr);
+    static ShopApp* EnsureInitialized(SceneOwner& scene, const SceneObject* sessionTemplate = nullptr);
     bool IsInitialized() const { return initializedSessionVersion_.has_value(); }
 
     /// It may be replaced at any time, so read it anew for each use. Throws before set-up.

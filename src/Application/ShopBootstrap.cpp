@@ -5,7 +5,7 @@
 namespace Quorvel::Runtime {
 
 void ShopBootstrap::OnStart() {
-    if (ShopApp* session = ShopApp::EnsureInitialized(sessionTemplate)) session->ShowMainMenu();
+    if (ShopApp* session = ShopApp::EnsureInitialized(Scene(), sessionTemplate)) session->ShowMainMenu();
 }
 
 }  // namespace Quorvel::Runtime

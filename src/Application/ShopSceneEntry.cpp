@@ -16,7 +16,7 @@ void ShopSceneEntry::OnEnable() {
     if (!hud_ || !worldCamera_ || sceneKind_ == ShopSceneKind::Bootstrap) {
         return LogError("ShopSceneEntry needs its scene HUD, camera and view kind.");
     }
-    session_ = ShopApp::EnsureInitialized(sessionTemplate_);
+    session_ = ShopApp::EnsureInitialized(Scene(), sessionTemplate_);
     session_->AttachView(hud_, worldCamera_, sceneKind_);
 }
 

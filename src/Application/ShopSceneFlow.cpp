@@ -7,7 +7,7 @@
 
 #include "Application/ScreenLink.h"
 #include "Base/Log.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Scene/Step.h"
 
 namespace Quorvel::Runtime {
@@ -25,10 +25,10 @@ void ShopSceneFlow::Initialize(ScreenLink& screens) {
 }
 
 void ShopSceneFlow::Navigate(ShopSceneKind destination) {
-    if (!Engine::IsPlaying() || !screens_ || transitioning_) return;
+    if (!Scene().IsPlaying() || !screens_ || transitioning_) return;
     const std::string_view path = destination == ShopSceneKind::MainMenu ? MainMenuScenePath : GameplayScenePath;
-    if (GetEngine().ScenePath() == path && screens_->Hud()) return;
-    if (!GetEngine().CanLoadScene(path)) {
+    if (Scene().ScenePath() == path && screens_->Hud()) return;
+    if (!Scene().CanLoadScene(path)) {
         return Fail("This view is missing from the build. Run the project's scene preparation first.",
                     fmt::format("Cannot load shop scene: {}", path));
     }
@@ -41,7 +41,7 @@ void ShopSceneFlow::Navigate(ShopSceneKind destination) {
 Step ShopSceneFlow::LoadView(std::string_view path, ShopSceneKind destination) {
     std::optional<SceneLoad> load;
     try {
-        load = GetEngine().LoadScene(path);
+        load = Scene().LoadScene(path);
     } catch (const std::exception& error) {
         transitioning_ = false;
         Fail("Couldn't open this view. Your shop is still saved locally.",

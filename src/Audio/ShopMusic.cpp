@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Base/Log.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 
 namespace Quorvel::Audio {
 namespace {
@@ -29,7 +29,7 @@ std::shared_ptr<AudioClip> LoadLoop(Resources& assets) {
 }  // namespace
 
 void ShopMusic::Initialize(bool verification) {
-    Engine& engine = GetEngine();
+    SceneOwner& engine = Scene();
     verification_ = verification;
     PrepareSource();
     focused_ = engine.HasFocus();
@@ -65,7 +65,7 @@ void ShopMusic::OnUpdate() {
     if (playback_ == Playback::Suspended) musicSource_->Resume();
     playback_ = Playback::Playing;
 
-    const float step = GetEngine().DeltaTime() * volume_ / std::max(ShortestFadeSeconds, fadeSeconds_);
+    const float step = Scene().DeltaTime() * volume_ / std::max(ShortestFadeSeconds, fadeSeconds_);
     const float present = musicSource_->Volume();
     musicSource_->SetVolume(std::clamp(volume_, present - step, present + step));
 }
@@ -89,7 +89,7 @@ void ShopMusic::PrepareSource() {
         SceneObject* child = Object().Child(SourceName);
         musicSource_ = (child ? *child : Object().AddChild(SourceName)).GetOrAdd<AudioSource>();
     }
-    if (!loop_) loop_ = LoadLoop(GetEngine().Assets());
+    if (!loop_) loop_ = LoadLoop(Scene().Assets());
     musicSource_->Stop();
     musicSource_->SetLoop(true);
     musicSource_->SetVolume(0);
@@ -98,7 +98,7 @@ void ShopMusic::PrepareSource() {
 }
 
 void ShopMusic::StorePreference() {
-    Preferences& preferences = GetEngine().Prefs();
+    Preferences& preferences = Scene().Prefs();
     preferences.Set(PreferenceKey, musicEnabled_ ? 1 : 0);
     preferences.Save();
 }

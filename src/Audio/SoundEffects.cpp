@@ -5,7 +5,7 @@
 #include <numbers>
 #include <utility>
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 
 namespace Quorvel::Audio {
 namespace {
@@ -42,7 +42,8 @@ void SoundEffects::Initialize(AudioSource& source, bool verification) {
     verification_ = verification;
     clickClip_ = MakeTone("soft spell", 540, 0.09f);
     rewardClip_ = MakeTone("gold chime", 880, 0.2f);
-    on_ = !verification && ReadSwitch(source.GetEngine().Prefs());
+    preferences_ = &source.Scene().Prefs();
+    on_ = !verification && ReadSwitch(*preferences_);
     source.SetVolume(EffectsVolume);
     source.SetMuted(!on_);
 }
@@ -53,10 +54,9 @@ void SoundEffects::Toggle() {
         source_->SetMuted(!on_);
         if (!on_) source_->Stop();
     }
-    if (!verification_) {
-        Preferences& preferences = Engine::Current().Prefs();
-        preferences.Set(PreferenceKey, on_ ? 1 : 0);
-        preferences.Save();
+    if (!verification_ && preferences_) {
+        preferences_->Set(PreferenceKey, on_ ? 1 : 0);
+        preferences_->Save();
     }
     Play(Tone::Click);
 }

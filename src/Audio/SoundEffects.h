@@ -5,6 +5,7 @@
 
 #include "Audio/Tone.h"
 #include "Engine/Scene/AudioSource.h"
+#include "Engine/Scene/Preferences.h"
 
 namespace Quorvel::Audio {
 
@@ -25,6 +26,7 @@ public:
 
 private:
     Handle<AudioSource> source_;
+    Preferences* preferences_ = nullptr;  // The engine's, which outlives every component.
     std::shared_ptr<const AudioClip> clickClip_;
     std::shared_ptr<const AudioClip> rewardClip_;
     bool verification_ = false;

@@ -1,5 +1,6 @@
 #include "QA/Verification.h"
 
+#include "Engine/Scene/SceneOwner.h"
 #include "QA/Driver/Click.h"
 #include "QA/Driver/Navigation.h"
 #include "QA/Driver/SceneChecks.h"
@@ -81,7 +82,7 @@ Step VerifyEstablishedShop(RuntimeSmoke& run) {
     co_await VerifyMainMenuResume(run);
     CheckPersistence(run);
     run.Game().Tick(0.7);
-    co_await WaitSeconds(0.15);
+    co_await WaitSeconds(run.Scene(), 0.15);
     co_await Frame(run);
 
     co_await SwitchRoom(run, 0);
@@ -121,9 +122,9 @@ Step Verify(RuntimeSmoke& run) {
 
 }  // namespace
 
-void AttachWhenRequested(Engine& engine) {
-    if (!engine.Launch().HasArgument(ShopApp::VerificationFlag) || engine.Find<RuntimeSmoke>()) return;
-    engine.CreateObject("Opt-in shop verification").Add(std::make_unique<RuntimeSmoke>(Verify));
+void AttachWhenRequested(SceneOwner& scene) {
+    if (!scene.Launch().HasArgument(ShopApp::VerificationFlag) || scene.Find<RuntimeSmoke>()) return;
+    scene.CreateObject("Opt-in shop verification").Add(std::make_unique<RuntimeSmoke>(Verify));
 }
 
 }  // namespace Quorvel::QA

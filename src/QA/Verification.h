@@ -1,12 +1,12 @@
 #pragma once
 
 namespace Quorvel {
-class Engine;
+class SceneOwner;
 }
 
 namespace Quorvel::QA {
 
 /// Call once the first scene has loaded. Starts the verification run if the command line asks for it.
-void AttachWhenRequested(Engine& engine);
+void AttachWhenRequested(SceneOwner& scene);
 
 }  // namespace Quorvel::QA

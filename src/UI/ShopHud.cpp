@@ -5,7 +5,7 @@
 #include "Application/ShopApp.h"
 #include "Base/Errors.h"
 #include "Core/TutorialProgress.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "UI/HudParts.h"
 #include "UI/MainMenu/MainMenuView.h"
@@ -27,7 +27,7 @@ void ShopHud::OnUpdate() {
 }
 
 void ShopHud::FitToSafeArea() const {
-    const ScreenMetrics& screen = GetEngine().Screen();
+    const ScreenMetrics& screen = Scene().Screen();
     const Rect safe = screen.SafeAreaOrScreen();
     const Vec2 fit = safe.Size() / WholeLayout.Size();
     const float scale = std::max(SmallestScale, std::min(fit.x, fit.y));
@@ -110,11 +110,11 @@ bool ShopHud::AllowsHint(const SceneObject& target) const {
 
 void ShopHud::Notify(std::string message, float seconds) {
     toast_ = std::move(message);
-    toastUntil_ = GetEngine().Time() + seconds;
+    toastUntil_ = Scene().Time() + seconds;
 }
 
 std::string_view ShopHud::Toast() const {
-    return GetEngine().Time() < toastUntil_ ? std::string_view(toast_) : std::string_view();
+    return Scene().Time() < toastUntil_ ? std::string_view(toast_) : std::string_view();
 }
 
 const ShopVuruvovGlassLayout* ShopHud::GlassLayout() const {

@@ -1,6 +1,6 @@
 #include "Application/ShopApp.h"
 #include "Base/Errors.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "UI/HudParts.h"
 #include "UI/MainMenu/HalvernSplashView.h"
@@ -24,17 +24,17 @@ ShopHud::ShopHud() = default;
 ShopHud::~ShopHud() = default;
 
 void ShopHud::SetPaletteForAuthoring(const ShopUiPalette& palette) {
-    Require(!Engine::IsPlaying(), "Assign the palette before Play mode.");
+    Require(!Scene().IsPlaying(), "Assign the palette before Play mode.");
     palette_ = palette;
 }
 
 void ShopHud::SetMenuViewForAuthoring(MainMenuView* view) {
-    Require(!Engine::IsPlaying(), "Assign authored menu views before entering Play mode.");
+    Require(!Scene().IsPlaying(), "Assign authored menu views before entering Play mode.");
     mainMenuView_ = view;
 }
 
 void ShopHud::CreateAuthoringLayout(ShopScreenKind kind) {
-    Require(!Engine::IsPlaying() && Object().Children().empty() && !HasAuthoredLayout(),
+    Require(!Scene().IsPlaying() && Object().Children().empty() && !HasAuthoredLayout(),
             "Create the initial layout on a new empty screen only. Edit existing screen templates directly.");
     sceneKind_ = kind;
     layoutBindings_ = Object().GetOrAdd<UiHierarchyBindings>();

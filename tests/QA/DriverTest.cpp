@@ -37,7 +37,7 @@ protected:
 
     SmokeReport Run() {
         const Path report = output / "runtime-smoke.json";
-        game.GetEngine().CreateObject("Verification").Add(std::make_unique<RuntimeSmoke>(ClickTheCounter));
+        game.Scene().CreateObject("Verification").Add(std::make_unique<RuntimeSmoke>(ClickTheCounter));
         for (int frame = 0; frame < 600 && FileSystem::Disk().Kind(report) == PathKind::Missing; ++frame) game.Run();
         return FromJson<SmokeReport>(FileSystem::Disk().Read(report));
     }

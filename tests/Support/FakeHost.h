@@ -41,7 +41,7 @@ public:
 
     ScreenMetrics Metrics() const override { return metrics; }
     void Present(Engine& /*engine*/) override {}
-    Texture Capture(Engine& /*engine*/) override { return Texture(metrics.width, metrics.height); }
+    Texture Capture(const SceneOwner& /*scene*/) override { return Texture(metrics.width, metrics.height); }
     void SavePng(const Texture& /*picture*/, const std::filesystem::path& /*file*/) override {}
     void SetTextEntry(bool on) override { textEntry = on; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }

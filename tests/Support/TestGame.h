@@ -39,7 +39,7 @@ public:
     explicit TestGame(GameOptions options = {});
 
     FakeHost& Machine() { return host_; }
-    Engine& GetEngine() { return *engine_; }
+    Engine& Scene() { return *engine_; }
     ShopApp& App() const { return *ShopApp::Instance(); }
     Core::Economy& Game() const { return App().Game(); }
     /// The HUD of the present scene.

@@ -34,7 +34,7 @@ Texture RoundedPanel() {
 
 Image& AddImage(UiRect& rect, std::string_view sprite, Color color) {
     Image& image = rect.Add<Image>();
-    image.SetSprite(rect.GetEngine().Assets().LoadSprite(sprite));
+    image.SetSprite(rect.Scene().Assets().LoadSprite(sprite));
     image.SetColor(color);
     return image;
 }
@@ -48,7 +48,7 @@ Text& AddText(UiRect& rect, std::string_view content, const TextStyle& style) {
 
 void AddTexts(UiRect& panel) {
     const std::string content = "AVAST, traveller! Émile’s 258 moon-lit potions " + std::string(TrialScene::Symbols);
-    const auto display = panel.GetEngine().Assets().LoadFont("Fonts/PixelifySans-Bold");
+    const auto display = panel.Scene().Assets().LoadFont("Fonts/PixelifySans-Bold");
     AddText(panel.AddRect("Display", 20, 16, 440, 100), content, {.font = display, .size = 26}).SetColor(Gold);
     AddText(panel.AddRect("Body", 20, 120, 440, 60), content, {.size = 20});
     AddText(panel.AddRect("Bold", 20, 184, 440, 60), content, {.size = 20, .bold = true});

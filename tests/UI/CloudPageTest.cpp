@@ -73,7 +73,7 @@ TEST_F(CloudPageTest, UploadsOnlyOnConfirmationAndThenReplacesThatCopy) {
 }
 
 TEST_F(CloudPageTest, StepsThroughTheCopiesNewestFirstAndRestoresTheOneShown) {
-    const UtcTicks now = game.GetEngine().UtcNow();
+    const UtcTicks now = game.Scene().UtcNow();
     for (int day = 0; day < 3; ++day) StoreCopy(100 * (day + 1), fmt::format("Day {}", day + 1), now + day);
     game.Click("CloudRefreshButton");
     const auto shown = [&] { return game.TextOf("Cloud snapshot pager") + " " + game.TextOf("Cloud snapshot title"); };

@@ -179,7 +179,7 @@ TEST(SettingsGear, WithoutItsPictureAsksForTheOlderIconsPixelBoxes) {
         if (object["name"] == "Settings gear") object["components"] = Json::array({NoComponent});
     });
     game.Hud().EnterShop();
-    Testing::RunFrames(game.GetEngine(), 10);
+    Testing::RunFrames(game.Scene(), 10);
     EXPECT_EQ(game.App().Hud(), nullptr);
     EXPECT_EQ(game.Machine().errors.at(0),
               "Missing authored UI reference: $/Shop layout#0/SettingsButton#0/Settings gear#0/Gear pixel row 0 "

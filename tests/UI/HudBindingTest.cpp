@@ -23,10 +23,10 @@ TEST(HudBinding, AMissingObjectIsNamedAndTheShopIsStillSaved) {
     game.Machine().assets.texts["Scenes/Gameplay"] = scene;
 
     game.Hud().EnterShop();
-    Testing::RunFrames(game.GetEngine(), 10);
+    Testing::RunFrames(game.Scene(), 10);
     // The half-bound screen must shrug off input.
-    Testing::ClickAt(game.GetEngine(), {800, 500});
-    Testing::PressKey(game.GetEngine(), Key::Escape);
+    Testing::ClickAt(game.Scene(), {800, 500});
+    Testing::PressKey(game.Scene(), Key::Escape);
     EXPECT_EQ(game.App().Hud(), nullptr);
     EXPECT_EQ(game.Machine().errors.at(0), "Missing authored UI reference: " + key +
                                                ". Repair the screen template; runtime will not replace your layout.");
@@ -41,7 +41,7 @@ TEST(HudBinding, ACopyBindsAfreshAndKeepsWhatWasAuthored) {
     for (const ShopSceneKind scene : {ShopSceneKind::MainMenu, ShopSceneKind::Gameplay}) {
         TestGame game({.scene = scene});
         const std::string focused = game.Focused();
-        SceneObject& holder = game.GetEngine().CreateObject("Holder");
+        SceneObject& holder = game.Scene().CreateObject("Holder");
         holder.SetActive(false);
         SceneObject& copy = game.Hud().Object().Clone(&holder);
         Text& label = *copy.Find<Button>("CancelActionButton")->Object().Find<Text>();
@@ -121,7 +121,7 @@ TEST(HudBinding, TheLayoutSitsInTheMiddleOfTheSafeArea) {
 TEST(HudBinding, RoundTripsToTheTitleLeaveNothingBehind) {
     TestGame game;
     game.Hud().SelectStation(6);
-    const std::size_t roots = game.GetEngine().Roots().size();
+    const std::size_t roots = game.Scene().Roots().size();
     for (int trip = 0; trip < 20; ++trip) {
         const Handle<ShopHud> left = game.Hud();
         game.Hud().OpenManagers();
@@ -131,7 +131,7 @@ TEST(HudBinding, RoundTripsToTheTitleLeaveNothingBehind) {
         game.Hud().EnterShop();
         game.Settle();
     }
-    EXPECT_EQ(game.GetEngine().Roots().size(), roots);
+    EXPECT_EQ(game.Scene().Roots().size(), roots);
     EXPECT_EQ(game.Hud().SelectedStation(), 6);
 }
 

@@ -61,10 +61,10 @@ TEST(HudNavigation, OnlyAClickOutsideThePanelClosesThePage) {
     TestGame game({.screen = Testing::PhoneScreen});
     game.Hud().ToggleSettings();
     game.Settle();
-    Testing::ClickAt(game.GetEngine(), game.Find("Popup title").ScreenCenter());
+    Testing::ClickAt(game.Scene(), game.Find("Popup title").ScreenCenter());
     EXPECT_TRUE(game.Hud().IsPopupOpen());
     // Beyond the layout, where only the backdrop reaches.
-    Testing::ClickAt(game.GetEngine(), {2398, 2});
+    Testing::ClickAt(game.Scene(), {2398, 2});
     EXPECT_FALSE(game.Hud().IsPopupOpen());
 }
 

@@ -157,7 +157,7 @@ TEST(Tooltip, ComesAfterAMomentOnTheInnerSideAndGoesByItself) {
     game.Hud().OpenPage(Page::Goals);
     game.Settle();
     const Rect button = game.Find("ClosePopupButton").ScreenBounds();
-    Testing::UsePointer(game.GetEngine(), PointerInput::Action::Move, button.Center());
+    Testing::UsePointer(game.Scene(), PointerInput::Action::Move, button.Center());
     game.Wait(0.5);
     EXPECT_FALSE(game.Shows("Tooltip"));
     game.Wait(0.1);
@@ -170,7 +170,7 @@ TEST(Tooltip, ComesAfterAMomentOnTheInnerSideAndGoesByItself) {
 TEST(Tooltip, StaysBesideAnArrowAtTheEdgeOfAWideDisplay) {
     TestGame game({.screen = Testing::PhoneScreen});
     const Rect arrow = game.Find("NextRoomButton").ScreenBounds();
-    Testing::UsePointer(game.GetEngine(), PointerInput::Action::Move, arrow.Center());
+    Testing::UsePointer(game.Scene(), PointerInput::Action::Move, arrow.Center());
     game.Wait(0.6);
     EXPECT_NEAR(game.Find("Tooltip").ScreenBounds().XMax(), arrow.x - 15, 1);
 }
@@ -237,7 +237,7 @@ TEST(DisabledButton, LooksTheSameWhateverItsColourAndRecovers) {
         for (const char* name : {"ConfirmActionButton", "CancelActionButton"}) {
             game.Find(name).Get<Button>()->SetInteractable(interactable);
         }
-        game.GetEngine().RunFrame();  // The face keeps pace with the words, which do not fade.
+        game.Scene().RunFrame();  // The face keeps pace with the words, which do not fade.
         EXPECT_EQ(faceOf("ConfirmActionButton"), interactable ? bright : faceOf("CancelActionButton"));
     }
 }
@@ -246,12 +246,12 @@ TEST(GlassButton, LightsUpUnderThePointerOnlyWhileInteractable) {
     TestGame game;
     UiRect& button = game.Find("SettingsButton");
     const auto& glass = *button.Get<ShopGlassSurface>();
-    Testing::UsePointer(game.GetEngine(), PointerInput::Action::Down, button.ScreenCenter());
+    Testing::UsePointer(game.Scene(), PointerInput::Action::Down, button.ScreenCenter());
     EXPECT_FLOAT_EQ(glass.edge->GetColor().a, glass.edgeTint.a + 0.13f + 0.08f);
     EXPECT_FLOAT_EQ(glass.shadow->GetColor().a, glass.shadowTint.a * 0.55f);
 
     glass.button->SetInteractable(false);
-    Testing::UsePointer(game.GetEngine(), PointerInput::Action::Up, button.ScreenCenter());
+    Testing::UsePointer(game.Scene(), PointerInput::Action::Up, button.ScreenCenter());
     EXPECT_EQ(glass.edge->GetColor(), glass.edgeTint);
     EXPECT_EQ(glass.shadow->GetColor(), glass.shadowTint);
 }

@@ -20,7 +20,7 @@ void Open(TestGame& game, UI::Page page) {
 /// How many pictures lie wholly within the area of the screen.
 long QuadsWithin(TestGame& game, const Rect& area) {
     DrawList list;
-    BuildDrawList(game.GetEngine(), list);
+    BuildDrawList(game.Scene(), list);
     return std::ranges::count_if(list.items, [&](const auto& item) {
         const auto* quad = std::get_if<DrawQuad>(&item);
         const Rect drawn = quad ? BoundsOf(quad->corners) : Rect{};

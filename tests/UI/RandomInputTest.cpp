@@ -23,39 +23,38 @@ public:
         if (roll < 55) {
             TapAControl();
         } else if (roll < 68) {
-            ClickAt(game_.GetEngine(), AnyPoint());
+            ClickAt(game_.Scene(), AnyPoint());
         } else if (roll < 72) {
-            UsePointer(game_.GetEngine(), static_cast<PointerInput::Action>(Below(4)), AnyPoint());
+            UsePointer(game_.Scene(), static_cast<PointerInput::Action>(Below(4)), AnyPoint());
         } else if (roll < 94) {
-            PressKey(game_.GetEngine(), static_cast<Key>(Below(static_cast<int>(Key::Delete) + 1)), Below(4) == 0);
+            PressKey(game_.Scene(), static_cast<Key>(Below(static_cast<int>(Key::Delete) + 1)), Below(4) == 0);
         } else if (roll < 96) {
             const char* const words[] = {"Zoë", "<b>{}%s", " ", "語✦", "\xFF"};
             const InputEvent typed[] = {TypedText{words[Below(std::ssize(words))]}};
-            game_.GetEngine().RunFrame(typed);
+            game_.Scene().RunFrame(typed);
         } else if (roll < 99) {
             Resize();
         } else {
             game_.Machine().clock.Advance(Below(16));
         }
         game_.Run(Below(3));
-        BuildDrawList(game_.GetEngine(), drawn_);
+        BuildDrawList(game_.Scene(), drawn_);
     }
 
 private:
     int Below(std::ptrdiff_t limit) { return static_cast<int>(random_() % limit); }
 
     Vec2 AnyPoint() {
-        const ScreenMetrics& screen = game_.GetEngine().Screen();
+        const ScreenMetrics& screen = game_.Scene().Screen();
         return {Below(screen.width), Below(screen.height)};
     }
 
     void TapAControl() {
-        auto controls = game_.GetEngine().FindAll<Control>();
+        auto controls = game_.Scene().FindAll<Control>();
         // Those the keyboard can reach are the frontmost layer's; tapping others would only close it again.
         std::erase_if(controls,
                       [](const Control* c) { return !c->IsUsable() || c->GetNavigation() == Navigation::None; });
-        if (!controls.empty())
-            ClickAt(game_.GetEngine(), controls[Below(std::ssize(controls))]->Object().ScreenCenter());
+        if (!controls.empty()) ClickAt(game_.Scene(), controls[Below(std::ssize(controls))]->Object().ScreenCenter());
     }
 
     void Resize() {

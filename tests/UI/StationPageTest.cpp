@@ -20,7 +20,7 @@ TEST(StationPage, TheUpgradeButtonBuysWhatItQuotes) {
         TestGame game({.classic = classic});
         game.Game().State().gold = 1e6;
         Open(game, 6);
-        EXPECT_LE(game.Find("PopupPanel").ScreenBounds().XMax(), game.GetEngine().Screen().Size().x);
+        EXPECT_LE(game.Find("PopupPanel").ScreenBounds().XMax(), game.Scene().Screen().Size().x);
         game.Click("Bulk1Button");
         const std::string price = UI::Number(game.Game().QuoteRoomProcessor(0, 10).cost);
         EXPECT_EQ(game.TextOf("UpgradeButton"), classic ? "UPGRADE +10 · " + price + " g" : "Upgrade +10");

@@ -77,7 +77,7 @@ TEST(TitleMenu, TwentyRoundTripsLeaveNothingBehind) {
     TestGame game({.scene = Title});
     const auto countObjects = [&game] {
         std::size_t count = 0;
-        for (const auto& root : game.GetEngine().Roots()) count += root->FindAll<SceneObject>().size();
+        for (const auto& root : game.Scene().Roots()) count += root->FindAll<SceneObject>().size();
         return count;
     };
     const std::size_t objects = countObjects();
@@ -113,9 +113,9 @@ TEST(Splash, FadesInHoldsFadesOutAndEndsOnce) {
 
     ASSERT_TRUE(splash.PlayOnce(count, false));
     EXPECT_THROW(splash.PlayOnce(count, false), InvalidOperationException);
-    const double start = game.GetEngine().Time();
+    const double start = game.Scene().Time();
     for (const auto& [seconds, alpha] : {std::pair{0.08, 0.5}, {0.2, 1}, {0.98, 1}, {1.1, 0.5}}) {
-        while (game.GetEngine().Time() - start < seconds) game.Run();
+        while (game.Scene().Time() - start < seconds) game.Run();
         EXPECT_NEAR(splash.group->alpha, alpha, 0.1) << seconds;
     }
     EXPECT_EQ(finished, 1);
@@ -141,10 +141,10 @@ TEST(Splash, TheInputThatSkipsItNeverReachesTheMenu) {
         if (byKey) {
             game.Press(Key::Enter);
         } else {
-            Testing::UsePointer(game.GetEngine(), PointerInput::Action::Down, play);
+            Testing::UsePointer(game.Scene(), PointerInput::Action::Down, play);
             EXPECT_TRUE(game.App().IsSplashShowing());
             game.Run();
-            Testing::UsePointer(game.GetEngine(), PointerInput::Action::Up, play);
+            Testing::UsePointer(game.Scene(), PointerInput::Action::Up, play);
             game.Settle();
         }
         EXPECT_FALSE(game.App().IsSplashShowing());

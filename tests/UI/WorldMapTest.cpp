@@ -22,7 +22,7 @@ TEST(WorldMap, UnlocksAfterAConfirmationAndReturnsForFree) {
     game.Click("BottomLocationsButton");
     EXPECT_EQ(game.TextOf("MapTravelButton"), "YOU ARE HERE");
     EXPECT_FALSE(game.IsUsable("MapTravelButton"));
-    Testing::ClickAt(game.GetEngine(), game.Find("Island 4").ScreenCenter());
+    Testing::ClickAt(game.Scene(), game.Find("Island 4").ScreenCenter());
     EXPECT_EQ(game.TextOf("MapTravelButton"), "UNLOCK & MOVE  ·  25B g");
     EXPECT_FALSE(game.IsUsable("MapTravelButton"));
 

@@ -8,7 +8,7 @@
 
 #include "Authoring/AssetBuild.h"
 #include "Base/Errors.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 
 namespace Quorvel::Authoring {
 
@@ -121,8 +121,8 @@ std::string PathOf(const Drawing& drawing) {
     return fmt::format("UI/Shapes/{}", drawing.name);
 }
 
-std::shared_ptr<Sprite> RequireSprite(const std::string& path) {
-    auto sprite = Engine::Current().Assets().LoadSprite(path);
+std::shared_ptr<Sprite> RequireSprite(const SceneObject& on, const std::string& path) {
+    auto sprite = on.Scene().Assets().LoadSprite(path);
     if (!sprite) throw InvalidOperationException(fmt::format("There is no sprite \"{}\" among the assets.", path));
     return sprite;
 }
@@ -136,16 +136,16 @@ void WriteShapes(AssetBuild& build) {
     }
 }
 
-std::shared_ptr<Sprite> ShapeSprite(Shape shape) {
-    return RequireSprite(PathOf(Drawings.at(static_cast<int>(shape))));
+std::shared_ptr<Sprite> ShapeSprite(const SceneObject& on, Shape shape) {
+    return RequireSprite(on, PathOf(Drawings.at(static_cast<int>(shape))));
 }
 
-std::shared_ptr<Sprite> IconSprite(std::string_view key) {
-    return RequireSprite(fmt::format("UI/ModernIcons/{}", key));
+std::shared_ptr<Sprite> IconSprite(const SceneObject& on, std::string_view key) {
+    return RequireSprite(on, fmt::format("UI/ModernIcons/{}", key));
 }
 
-std::shared_ptr<Sprite> PictureSprite(std::string_view name) {
-    return RequireSprite(fmt::format("UI/Pictures/{}", name));
+std::shared_ptr<Sprite> PictureSprite(const SceneObject& on, std::string_view name) {
+    return RequireSprite(on, fmt::format("UI/Pictures/{}", name));
 }
 
 }  // namespace Quorvel::Authoring

@@ -4,8 +4,9 @@
 #include <string_view>
 
 namespace Quorvel {
+class SceneObject;
 struct Sprite;
-}
+}  // namespace Quorvel
 
 namespace Quorvel::Authoring {
 
@@ -37,12 +38,12 @@ inline constexpr float ShadowReach = 32;
 /// Draws every shape into the assets.
 void WriteShapes(AssetBuild& build);
 
-// Each of these throws for a sprite that the assets do not hold.
+// Each of these reads the assets of the scene that `on` belongs to, and throws for a sprite that they do not hold.
 
-std::shared_ptr<Sprite> ShapeSprite(Shape shape);
+std::shared_ptr<Sprite> ShapeSprite(const SceneObject& on, Shape shape);
 /// A white line icon, by its key in "assets/UI/icons.txt" or its name in "assets/UI/ModernIcons".
-std::shared_ptr<Sprite> IconSprite(std::string_view key);
+std::shared_ptr<Sprite> IconSprite(const SceneObject& on, std::string_view key);
 /// A coloured picture, by its name in "assets/UI/Pictures".
-std::shared_ptr<Sprite> PictureSprite(std::string_view name);
+std::shared_ptr<Sprite> PictureSprite(const SceneObject& on, std::string_view name);
 
 }  // namespace Quorvel::Authoring

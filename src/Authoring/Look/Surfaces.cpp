@@ -32,7 +32,7 @@ void HideFrameEdges(Element frame) {
 
 Element Paint(Element element, Shape shape, Color colour) {
     HideFrameEdges(element);
-    ImageOf(element).SetSprite(ShapeSprite(shape));
+    ImageOf(element).SetSprite(ShapeSprite(element.Object(), shape));
     return element.Colour(colour);
 }
 
@@ -73,11 +73,11 @@ Element ProgressBar(Element track, Element fill, Color colour) {
 }
 
 Element Icon(Element element, std::string_view key, Color colour) {
-    return ShowWhole(element, IconSprite(key), colour);
+    return ShowWhole(element, IconSprite(element.Object(), key), colour);
 }
 
 Element Picture(Element element, std::string_view name) {
-    return ShowWhole(element, PictureSprite(name), Color::White());
+    return ShowWhole(element, PictureSprite(element.Object(), name), Color::White());
 }
 
 std::string_view ProductPicture(int craftRoom) {

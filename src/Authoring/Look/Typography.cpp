@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Authoring/Look/Sprites.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/Text.h"
 
 namespace Quorvel::Authoring {
@@ -26,7 +26,7 @@ constexpr Face Regular{Resources::DefaultFontPath};
 constexpr Face Bold{Resources::DefaultFontPath, true};
 
 Element SetRole(Element element, Face face, int size, Color colour) {
-    Resources& assets = element.Object().GetEngine().Assets();
+    Resources& assets = element.Object().Scene().Assets();
     Text& text = element.With<Text>();
     text.Style() = {.font = assets.LoadFont(face.path),
                     .bold = face.bold,
@@ -74,18 +74,20 @@ Element Figure(Element text) {
 
 Element Plate(Element text, Color colour) {
     const auto size = static_cast<float>(text.As<Text>().FontSize());
-    text.As<Text>().SetBacking({ShapeSprite(Shape::Pill), colour, {size * 0.8f, size * 0.35f}});
+    text.As<Text>().SetBacking({ShapeSprite(text.Object(), Shape::Pill), colour, {size * 0.8f, size * 0.35f}});
     return text;
 }
 
 Element Badge(Element text, Color colour) {
-    SetRole(text, Bold, 15, Palette.ink).As<Text>().SetBacking({ShapeSprite(Shape::Pill), colour, {8, 3}});
+    SetRole(text, Bold, 15, Palette.ink)
+        .As<Text>()
+        .SetBacking({ShapeSprite(text.Object(), Shape::Pill), colour, {8, 3}});
     return text.Align(TextAlign::MiddleCenter);
 }
 
 void EaseSmallPrint(Element screen) {
-    const auto display = screen.Object().GetEngine().Assets().LoadFont(Display.path);
-    const auto body = screen.Object().GetEngine().Assets().LoadFont(Bold.path);
+    const auto display = screen.Object().Scene().Assets().LoadFont(Display.path);
+    const auto body = screen.Object().Scene().Assets().LoadFont(Bold.path);
     for (Text* text : screen.Object().FindAll<Text>()) {
         TextStyle& style = text->Style();
         if (style.font != display || style.size >= SmallestDisplaySize) continue;

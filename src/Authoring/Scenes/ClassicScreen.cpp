@@ -39,7 +39,7 @@ void ClassicPages(const ClassicLook& look, Element panel) {
 }  // namespace
 
 void LayOutClassicLook(const ScreenDraft& draft) {
-    const ClassicLook look(draft.screen.GetEngine().Assets());
+    const ClassicLook look(draft.screen.Scene().Assets());
     look.Box(draft.screen, "Backdrop", WholeLayout, Palette.ink).Object().Stretch();
     const Element root = draft.root;
     root.Object().PlaceCentered(WholeLayout.Size());

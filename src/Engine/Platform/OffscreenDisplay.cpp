@@ -41,9 +41,9 @@ Texture OffscreenDisplay::Render(const DrawList& list) {
     return screen_->Draw(list);
 }
 
-Texture OffscreenDisplay::Capture(Engine& engine) {
+Texture OffscreenDisplay::Capture(const SceneOwner& scene) {
     DrawList list;
-    BuildDrawList(engine, list);
+    BuildDrawList(scene, list);
     return Render(list);
 }
 

@@ -26,7 +26,7 @@ public:
 
     ScreenMetrics Metrics() const override { return metrics_; }
     void Present(Engine& /*engine*/) override {}
-    Texture Capture(Engine& engine) override;
+    Texture Capture(const SceneOwner& scene) override;
     void SavePng(const Texture& picture, const std::filesystem::path& file) override;
     void SetTextEntry(bool /*on*/) override {}
     void OpenUrl(const std::string& /*url*/) override {}

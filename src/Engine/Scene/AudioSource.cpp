@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "Engine/Scene/SceneOwner.h"
 
 namespace Quorvel {
 
@@ -32,7 +33,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip) {
 }
 
 void AudioSource::StartVoice(std::shared_ptr<const AudioClip> clip, bool loop) {
-    output_ = Owner().Sound();
+    output_ = Scene().Sound();
     if (!output_ || !clip) return;
     std::erase_if(voices_, [this](SoundOutput::Voice voice) { return output_->HasEnded(voice); });
     voices_.push_back(output_->Play(std::move(clip), HeardVolume(), loop));

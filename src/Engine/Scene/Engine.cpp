@@ -17,7 +17,8 @@
 namespace Quorvel {
 namespace {
 
-Engine* current = nullptr;
+// Component types register once, for all engines, and the lifecycle's bookkeeping assumes one tree at a time.
+bool engineExists = false;
 
 bool IsKeyPress(const InputEvent& event) {
     const auto* input = std::get_if<KeyInput>(&event);
@@ -26,19 +27,30 @@ bool IsKeyPress(const InputEvent& event) {
 
 }  // namespace
 
-Engine::Engine(Host host, Mode mode)
-    : SceneOwner(*this),
-      host_(std::move(host)),
-      mode_(mode),
+SceneOwner::SceneOwner(Host host, bool playing)
+    : host_(std::move(host)),
+      playing_(playing),
       screen_(host_.display.Metrics()),
       resources_(host_.assets),
       preferences_(host_.launch.dataFolder / "preferences.json"),
+      time_(RealTime()) {}
+
+bool SceneOwner::WasPressed(Key key) const {
+    return std::ranges::any_of(
+        input_, [=](const InputEvent& event) { return IsKeyPress(event) && std::get<KeyInput>(event).key == key; });
+}
+
+bool SceneOwner::WasAnyKeyPressed() const {
+    return std::ranges::any_of(input_, IsKeyPress);
+}
+
+Engine::Engine(Host host, Mode mode)
+    : SceneOwner(std::move(host), mode == Mode::Playing),
       routines_(std::make_unique<Routines>()),
-      lifecycle_(std::make_unique<Lifecycle>(*routines_, mode == Mode::Playing)),
-      time_(RealTime()) {
-    if (current) throw InvalidOperationException("Only one engine can exist at a time.");
+      lifecycle_(std::make_unique<Lifecycle>(*routines_, mode == Mode::Playing)) {
+    if (engineExists) throw InvalidOperationException("Only one engine can exist at a time.");
     RegisterTypes<SceneObject, Camera, AudioSource, AudioListener>();
-    current = this;
+    engineExists = true;
 }
 
 Engine::~Engine() {
@@ -48,23 +60,14 @@ Engine::~Engine() {
     DestroyScene();
     while (!roots_.empty()) lifecycle_->DestroyNow({roots_.back().get()});
     pendingScenes_.clear();
-    current = nullptr;
+    engineExists = false;
 }
 
-Engine& Engine::Current() {
-    if (!current) throw InvalidOperationException("There is no engine.");
-    return *current;
-}
-
-bool Engine::IsPlaying() {
-    return current && current->mode_ == Mode::Playing;
-}
-
-SceneObject& Engine::CreateObject(std::string name) {
+SceneObject& SceneOwner::CreateObject(std::string name) {
     return CreateObject(std::make_unique<SceneObject>(), std::move(name));
 }
 
-SceneObject& Engine::CreateObject(std::unique_ptr<SceneObject> object, std::string name) {
+SceneObject& SceneOwner::CreateObject(std::unique_ptr<SceneObject> object, std::string name) {
     object->SetName(std::move(name));
     return SceneObject::Attach(*this, nullptr, std::move(object));
 }
@@ -114,7 +117,7 @@ void Engine::OpenScene(std::string_view path) {
     SwapInPendingScenes();
 }
 
-std::string Engine::SceneName() const {
+std::string SceneOwner::SceneName() const {
     return scenePath_.substr(scenePath_.rfind('/') + 1);
 }
 
@@ -162,15 +165,6 @@ void Engine::RunFrame(std::span<const InputEvent> input) {
     lifecycle_->DestroyDoomed();
 }
 
-bool Engine::WasPressed(Key key) const {
-    return std::ranges::any_of(
-        input_, [=](const InputEvent& event) { return IsKeyPress(event) && std::get<KeyInput>(event).key == key; });
-}
-
-bool Engine::WasAnyKeyPressed() const {
-    return std::ranges::any_of(input_, IsKeyPress);
-}
-
 void Engine::SetFocused(bool focused) {
     if (std::exchange(focused_, focused) != focused) lifecycle_->AnnounceFocus(focused);
 }
@@ -179,14 +173,13 @@ void Engine::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) != paused) lifecycle_->AnnouncePause(paused);
 }
 
-void Engine::Quit(int exitCode) {
+void SceneOwner::Quit(int exitCode) {
     if (!exitCode_) exitCode_ = exitCode;
 }
 
-Step WaitSeconds(double seconds) {
-    const Engine& engine = Engine::Current();
-    const double until = engine.RealTime() + seconds;
-    while (engine.RealTime() < until) co_await NextFrame();
+Step WaitSeconds(const SceneOwner& scene, double seconds) {
+    const double until = scene.RealTime() + seconds;
+    while (scene.RealTime() < until) co_await NextFrame();
 }
 
 }  // namespace Quorvel

@@ -17,6 +17,7 @@
 namespace Quorvel {
 
 class Engine;
+class SceneOwner;
 
 class Clock {
 public:
@@ -65,7 +66,7 @@ public:
     /// Shows the engine's scene; called once a frame, after the late updates.
     virtual void Present(Engine& engine) = 0;
     /// Renders the scene as it is now, off screen and at screen size.
-    virtual Texture Capture(Engine& engine) = 0;
+    virtual Texture Capture(const SceneOwner& scene) = 0;
     /// Throws when the file cannot be written.
     virtual void SavePng(const Texture& picture, const std::filesystem::path& file) = 0;
     /// While it is on, typing arrives as `TypedText`, and a phone shows its keyboard.

@@ -7,6 +7,7 @@
 
 #include "Base/Log.h"
 #include "Engine/Scene/Resources.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Scene/TypeRegistry.h"
 
 namespace Quorvel {

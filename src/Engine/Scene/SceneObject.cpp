@@ -5,16 +5,13 @@
 #include <algorithm>
 
 #include "Base/Errors.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Scene/Step.h"
 #include "Engine/Scene/TypeName.h"
 
 namespace Quorvel {
 
-Engine& Component::GetEngine() const {
-    return object_->GetEngine();
-}
-
-SceneOwner& Component::Owner() const {
+SceneOwner& Component::Scene() const {
     return *object_->owner_;
 }
 
@@ -25,7 +22,7 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    Owner().Settle(*this);
+    Scene().Settle(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -33,11 +30,11 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 void Component::StartRoutine(Step step, std::function<void(std::exception_ptr)> onEnd) {
-    Owner().StartRoutine(*this, std::move(step), std::move(onEnd));
+    Scene().StartRoutine(*this, std::move(step), std::move(onEnd));
 }
 
 void Component::StopRoutines() {
-    Owner().StopRoutines(*this);
+    Scene().StopRoutines(*this);
 }
 
 void SceneObject::SetActive(bool active) {

@@ -20,16 +20,12 @@
 /// run-time state, which a loaded or cloned object starts afresh.
 #define QUORVEL_AUTHORED(Class, Base, ...) BOOST_DESCRIBE_CLASS(Class, (Base), (__VA_ARGS__), (), ())
 
-// The scene tree: its objects, the components they own, and the face of the engine that both of them see.
+// The scene tree: its objects and the components they own. Both see the engine only as a `SceneOwner`.
 
 namespace Quorvel {
 
-class Display;
-class Engine;
-class Resources;
 class SceneObject;
 class SceneOwner;
-class SoundOutput;
 class Step;
 
 /// A piece of behaviour owned by a scene object. Made by `SceneObject::Add`; its constructor must
@@ -38,7 +34,8 @@ class Step;
 class Component : public Entity {
 public:
     SceneObject& Object() const { return *object_; }
-    Engine& GetEngine() const;
+    /// The scene's clock, input, screen and services, as every component sees them.
+    SceneOwner& Scene() const;
     /// The name of the component's object.
     const std::string& Name() const;
 
@@ -56,9 +53,6 @@ public:
 
 protected:
     Component() = default;
-
-    /// The engine by the face its objects see, for a component that needs the machine but not the whole engine.
-    SceneOwner& Owner() const;
 
     /// Whether it can live on that object; adding it to one that it cannot throws.
     virtual bool Fits(const SceneObject& /*object*/) const { return true; }
@@ -105,7 +99,8 @@ enum class Search { All, ActiveOnly };
 /// Made by `Engine::CreateObject`, `AddChild` or `Clone`.
 class SceneObject : public Entity {
 public:
-    Engine& GetEngine() const;
+    /// What holds the tree: its clock, input, screen and services.
+    SceneOwner& Scene() const { return *owner_; }
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
@@ -212,6 +207,7 @@ private:
     friend class Component;
     friend class Engine;
     friend class Lifecycle;
+    friend class SceneOwner;
     friend class SceneReader;
 
     using List = std::vector<std::unique_ptr<SceneObject>>;
@@ -232,47 +228,5 @@ private:
 
     BOOST_DESCRIBE_CLASS(SceneObject, (), (), (), ())
 };
-
-/// The engine as its objects and components see it: it holds the roots, and hears of every change that may owe a
-/// component a callback. `Engine` is the only one; the tree knows it by this face alone, so that the engine can own
-/// the tree without the two needing each other.
-class SceneOwner {
-public:
-    SceneOwner(const SceneOwner&) = delete;
-    SceneOwner& operator=(const SceneOwner&) = delete;
-
-    std::span<const std::unique_ptr<SceneObject>> Roots() const { return roots_; }
-    virtual Resources& Assets() = 0;
-    virtual Display& GetDisplay() const = 0;
-    /// Null without a sound device.
-    virtual SoundOutput* Sound() const = 0;
-
-protected:
-    explicit SceneOwner(Engine& engine) : engine_(engine) {}
-    ~SceneOwner() = default;
-
-    std::vector<std::unique_ptr<SceneObject>> roots_;
-
-private:
-    friend class Component;
-    friend class SceneObject;
-
-    /// Carries a change of activity or parent down this tree, then settles the components it reached.
-    virtual void Propagate(SceneObject& tree) = 0;
-    /// Creates, enables or disables a component, if its state calls for it.
-    virtual void Settle(Component& component) = 0;
-    /// Disables and frees the tree at the end of the frame, or at once while editing.
-    virtual void DestroySoon(SceneObject& tree) = 0;
-    /// A copy of the tree with its authored fields, not yet attached anywhere.
-    virtual std::unique_ptr<SceneObject> Copy(const SceneObject& tree) = 0;
-    virtual void StartRoutine(Component& component, Step step, std::function<void(std::exception_ptr)> onEnd) = 0;
-    virtual void StopRoutines(const Component& component) = 0;
-
-    Engine& engine_;  // This same object as the engine, which is what objects hand out.
-};
-
-inline Engine& SceneObject::GetEngine() const {
-    return owner_->engine_;
-}
 
 }  // namespace Quorvel

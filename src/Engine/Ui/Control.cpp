@@ -1,6 +1,6 @@
 #include "Engine/Ui/Control.h"
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/FocusSystem.h"
 #include "Engine/Ui/UiCanvas.h"
 
@@ -57,7 +57,7 @@ void Control::OnLateUpdate() {
     if (!fade_) return SkipFade();
     const Color tint = StateTint();
     if (fade_->to != tint) fade_ = {targetGraphic_->Tint(), tint, 0};
-    fade_->elapsed += GetEngine().DeltaTime();
+    fade_->elapsed += Scene().DeltaTime();
     const bool fading = fade_->elapsed < colors_.fadeSeconds;
     targetGraphic_->SetTint(fading ? Lerp(fade_->from, tint, fade_->elapsed / colors_.fadeSeconds) : tint);
 }

@@ -20,12 +20,12 @@ void DrawList::AddQuad(const Placement& placement, const Rect& area, Color color
     items.emplace_back(DrawQuad{placement.Corners(area), texture, texture ? texture->Revision() : 0, uv, color});
 }
 
-void BuildDrawList(const Engine& engine, DrawList& list) {
-    const std::vector<Camera*> cameras = FindAboveScreens<Camera>(engine);
-    list.screenSize = engine.Screen().Size();
+void BuildDrawList(const SceneOwner& scene, DrawList& list) {
+    const std::vector<Camera*> cameras = FindAboveScreens<Camera>(scene);
+    list.screenSize = scene.Screen().Size();
     list.background = cameras.empty() ? Color{} : cameras.front()->background;
     list.items.clear();
-    for (const UiCanvas* canvas : ActiveCanvases(engine)) {
+    for (const UiCanvas* canvas : ActiveCanvases(scene)) {
         ForEachGraphic(*canvas, [&](const Graphic& graphic, const GraphicContext& context) {
             const Color color = Clamped(graphic.GetColor() * graphic.Tint() * Color::White().WithAlpha(context.alpha));
             if (color.a > 0) graphic.Draw(list, context.placement, color);

@@ -13,7 +13,7 @@
 
 namespace Quorvel {
 
-class Engine;
+class SceneOwner;
 struct Placement;
 
 /// A parallelogram of one colour, or of a texture multiplied by it.
@@ -55,6 +55,6 @@ struct DrawList {
 };
 
 /// Fills `list` with the scene as it is now, reusing its memory.
-void BuildDrawList(const Engine& engine, DrawList& list);
+void BuildDrawList(const SceneOwner& scene, DrawList& list);
 
 }  // namespace Quorvel

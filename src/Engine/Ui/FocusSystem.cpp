@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/Dispatch.h"
 #include "Engine/Ui/KeyboardNavigation.h"
 #include "Engine/Ui/Raycast.h"
@@ -36,13 +36,13 @@ void FocusSystem::Select(UiRect* object, SelectCause cause) {
 }
 
 void FocusSystem::OnInput() {
-    for (const InputEvent& event : GetEngine().Input()) std::visit([this](const auto& input) { Take(input); }, event);
+    for (const InputEvent& event : Scene().Input()) std::visit([this](const auto& input) { Take(input); }, event);
     // Even a resting pointer finds new things under it as screens open and close.
     Hover(HitUnderPointer());
 }
 
 UiRect* FocusSystem::HitUnderPointer() const {
-    return pointer_ ? FrontmostHit(GetEngine(), *pointer_) : nullptr;
+    return pointer_ ? FrontmostHit(Scene(), *pointer_) : nullptr;
 }
 
 void FocusSystem::Take(const PointerInput& input) {
@@ -96,7 +96,7 @@ void FocusSystem::Take(const KeyInput& input) {
     keyboardInUse_ = true;
     if (input.key == Key::Enter || input.key == Key::Space) {
         if (!input.repeat) Send<KeyHandler>(selected_, [](KeyHandler& handler) { handler.OnSubmit(); });
-    } else if (UiRect* target = NavigationTarget(GetEngine(), selected_, input)) {
+    } else if (UiRect* target = NavigationTarget(Scene(), selected_, input)) {
         Select(target, SelectCause::Navigation);
     }
 }

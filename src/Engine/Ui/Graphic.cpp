@@ -1,11 +1,11 @@
 #include "Engine/Ui/Graphic.h"
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 
 namespace Quorvel {
 
 bool Graphic::IsCulled() const {
-    const Vec2 screen = GetEngine().Screen().Size();
+    const Vec2 screen = Scene().Screen().Size();
     return !IsActiveAndEnabled() || !Object().ScreenBounds().Overlaps({0, 0, screen.x, screen.y});
 }
 

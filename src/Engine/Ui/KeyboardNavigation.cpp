@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/Handlers.h"
 
 namespace Quorvel {
@@ -23,9 +23,9 @@ std::optional<Vec2> DirectionOf(Key key) {
 }
 
 /// Every active object with a `Navigable`, in hierarchy order.
-std::vector<UiRect*> NavigableObjects(const Engine& engine) {
+std::vector<UiRect*> NavigableObjects(const SceneOwner& scene) {
     std::vector<UiRect*> found;
-    for (const auto& root : engine.Roots()) {
+    for (const auto& root : scene.Roots()) {
         root->ForEachObject(Search::ActiveOnly, [&](SceneObject& object) {
             if (UiRect* rect = UiRect::From(&object); rect && rect->Get<Navigable>()) found.push_back(rect);
         });
@@ -78,7 +78,7 @@ UiRect* NextInOrder(std::vector<UiRect*> controls, const UiRect& from, bool back
 
 }  // namespace
 
-UiRect* NavigationTarget(const Engine& engine, const UiRect* selected, const KeyInput& input) {
+UiRect* NavigationTarget(const SceneOwner& scene, const UiRect* selected, const KeyInput& input) {
     const std::optional<Vec2> direction = DirectionOf(input.key);
     if (!direction && input.key != Key::Tab) return nullptr;
 
@@ -87,7 +87,7 @@ UiRect* NavigationTarget(const Engine& engine, const UiRect* selected, const Key
     const UiRect* from = start ? selected : nullptr;
 
     // The selected control keeps its place in the list even when it can no longer be used.
-    std::vector<UiRect*> controls = NavigableObjects(engine);
+    std::vector<UiRect*> controls = NavigableObjects(scene);
     std::erase_if(controls, [&](const UiRect* control) {
         const Navigable* navigable = control->Get<Navigable>();
         return control != from && (navigable->GetNavigation() == Navigation::None || !navigable->IsUsable());

@@ -19,9 +19,9 @@ bool IsHit(const Graphic& graphic, const GraphicContext& context, Vec2 point) {
 
 }  // namespace
 
-std::vector<RaycastHit> Raycast(const Engine& engine, Vec2 screenPoint) {
+std::vector<RaycastHit> Raycast(const SceneOwner& scene, Vec2 screenPoint) {
     std::vector<RaycastHit> hits;
-    for (const UiCanvas* canvas : ActiveCanvases(engine)) {
+    for (const UiCanvas* canvas : ActiveCanvases(scene)) {
         const UiRaycaster* raycaster = canvas->Object().Get<UiRaycaster>();
         if (!raycaster || !raycaster->IsEnabled()) continue;
         int depth = 0;
@@ -34,8 +34,8 @@ std::vector<RaycastHit> Raycast(const Engine& engine, Vec2 screenPoint) {
     return hits;
 }
 
-UiRect* FrontmostHit(const Engine& engine, Vec2 screenPoint) {
-    const std::vector<RaycastHit> hits = Raycast(engine, screenPoint);
+UiRect* FrontmostHit(const SceneOwner& scene, Vec2 screenPoint) {
+    const std::vector<RaycastHit> hits = Raycast(scene, screenPoint);
     return hits.empty() ? nullptr : hits.front().object;
 }
 

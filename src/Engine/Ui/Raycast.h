@@ -13,8 +13,8 @@ struct RaycastHit {
 };
 
 /// Every ray-cast target at a screen point, frontmost first, honouring padding, hit filters and groups.
-std::vector<RaycastHit> Raycast(const Engine& engine, Vec2 screenPoint);
+std::vector<RaycastHit> Raycast(const SceneOwner& scene, Vec2 screenPoint);
 /// The object of the first of those hits, or null.
-UiRect* FrontmostHit(const Engine& engine, Vec2 screenPoint);
+UiRect* FrontmostHit(const SceneOwner& scene, Vec2 screenPoint);
 
 }  // namespace Quorvel

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/UiRect.h"
 
 namespace Quorvel {
@@ -10,7 +10,7 @@ namespace Quorvel {
 /// The active, enabled `T`s of the scene, without looking below the root of any screen. Drawing and hit tests
 /// run it every frame, and so it touches active objects only.
 template <class T>
-std::vector<T*> FindAboveScreens(const Engine& engine) {
+std::vector<T*> FindAboveScreens(const SceneOwner& scene) {
     std::vector<T*> found;
     const auto search = [&](const auto& self, SceneObject& object) -> void {
         if (!object.IsActiveInHierarchy()) return;
@@ -18,7 +18,7 @@ std::vector<T*> FindAboveScreens(const Engine& engine) {
         if (UiRect::From(&object)) return;
         for (const auto& child : object.Children()) self(self, *child);
     };
-    for (const auto& root : engine.Roots()) search(search, *root);
+    for (const auto& root : scene.Roots()) search(search, *root);
     return found;
 }
 

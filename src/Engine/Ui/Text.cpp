@@ -1,6 +1,6 @@
 #include "Engine/Ui/Text.h"
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/DrawList.h"
 #include "Engine/Ui/Image.h"
 
@@ -21,7 +21,7 @@ const std::shared_ptr<const TextLayout>& Text::LayoutFor(Vec2 box) const {
     if (laidOut_.layout && laidOut_.box == box && laidOut_.text == text_ && laidOut_.style == style_)
         return laidOut_.layout;
     TextStyle style = style_;
-    if (!style.font) style.font = GetEngine().Assets().DefaultFont();
+    if (!style.font) style.font = Scene().Assets().DefaultFont();
     laidOut_ = {text_, style_, box, std::make_shared<const TextLayout>(LayOutText(text_, style, box))};
     return laidOut_.layout;
 }

@@ -1,7 +1,7 @@
 #include "Engine/Ui/TextInput.h"
 
 #include "Base/Utf8.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 
 namespace Quorvel {
 namespace {
@@ -94,19 +94,19 @@ void TextInput::OnDisable() {
 void TextInput::BeginEditing() {
     if (editing_ || !IsUsable()) return;
     editing_ = true;
-    GetEngine().GetDisplay().SetTextEntry(true);
+    Scene().GetDisplay().SetTextEntry(true);
     MoveCaret(Utf8::Length(text_));
 }
 
 void TextInput::EndEditing() {
     if (!std::exchange(editing_, false)) return;
-    GetEngine().GetDisplay().SetTextEntry(false);
+    Scene().GetDisplay().SetTextEntry(false);
     EditEnded.Raise(text_);
 }
 
 void TextInput::MoveCaret(int position) {
     caret_ = std::clamp(position, 0, Utf8::Length(text_));
-    caretMovedAt_ = GetEngine().Time();
+    caretMovedAt_ = Scene().Time();
     Show();
 }
 
@@ -147,7 +147,7 @@ void TextInput::Show() {
     while (end > firstShown_ && !fits(firstShown_, end)) --end;
     label->SetText(Utf8::Encode(Utf8::Decode(text_).substr(firstShown_, end - firstShown_)));
 
-    const bool lit = editing_ && std::fmod(GetEngine().Time() - caretMovedAt_, BlinkSeconds) < BlinkSeconds / 2;
+    const bool lit = editing_ && std::fmod(Scene().Time() - caretMovedAt_, BlinkSeconds) < BlinkSeconds / 2;
     const float height = CaretHeight * static_cast<float>(label->FontSize());
     const Rect bar{stops[inView] - stops[firstShown_], (box.y - height) / 2, CaretWidth, height};
     label->SetCaret(lit ? std::optional(bar) : std::nullopt);

@@ -6,8 +6,8 @@
 
 namespace Quorvel {
 
-std::vector<UiCanvas*> ActiveCanvases(const Engine& engine) {
-    std::vector<UiCanvas*> canvases = FindAboveScreens<UiCanvas>(engine);
+std::vector<UiCanvas*> ActiveCanvases(const SceneOwner& scene) {
+    std::vector<UiCanvas*> canvases = FindAboveScreens<UiCanvas>(scene);
     std::ranges::stable_sort(canvases, {}, &UiCanvas::sortingOrder);
     return canvases;
 }

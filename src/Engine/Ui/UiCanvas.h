@@ -40,6 +40,6 @@ private:
 };
 
 /// The active, enabled canvases, from back to front.
-std::vector<UiCanvas*> ActiveCanvases(const Engine& engine);
+std::vector<UiCanvas*> ActiveCanvases(const SceneOwner& scene);
 
 }  // namespace Quorvel

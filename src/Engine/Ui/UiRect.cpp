@@ -4,7 +4,7 @@
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 
 namespace Quorvel {
 namespace {
@@ -58,8 +58,8 @@ Rect BoundsOf(const std::array<Vec2, 4>& corners) {
     return RectFrom(min, max - min);
 }
 
-UiRect& UiRect::CreateRoot(Engine& engine, std::string name) {
-    return static_cast<UiRect&>(engine.CreateObject(std::make_unique<UiRect>(), std::move(name)));
+UiRect& UiRect::CreateRoot(SceneOwner& scene, std::string name) {
+    return static_cast<UiRect&>(scene.CreateObject(std::make_unique<UiRect>(), std::move(name)));
 }
 
 UiRect& UiRect::Create(SceneObject& parent, std::string name) {
@@ -98,7 +98,7 @@ void UiRect::Stretch(float inset) {
 }
 
 Vec2 UiRect::Size() const {
-    if (CoversScreen()) return GetEngine().Screen().Size() / ScaleFactor();
+    if (CoversScreen()) return Scene().Screen().Size() / ScaleFactor();
     if (geometry_.anchorMin == geometry_.anchorMax) return geometry_.sizeDelta;
     return AnchorSpan(geometry_, ParentBounds()) + geometry_.sizeDelta;
 }
@@ -124,7 +124,7 @@ void UiRect::SetLocalPosition(Vec2 position) {
 Placement UiRect::Place() const {
     if (const UiRect* parent = ParentRect()) return PlaceIn(parent->Place());
     if (!canvas_) return PlaceIn({});
-    const Vec2 screen = GetEngine().Screen().Size();
+    const Vec2 screen = Scene().Screen().Size();
     const float scale = ScaleFactor();
     return {RectFrom(-Middle * screen / scale, screen / scale), Transform(Middle * screen, Vec2(scale), 0)};
 }

@@ -58,7 +58,7 @@ BOOST_DESCRIBE_STRUCT(RectGeometry, (), (anchorMin, anchorMax, pivot, position, 
 class UiRect final : public SceneObject {
 public:
     /// A new root, which fills the screen once it has a `UiCanvas`.
-    static UiRect& CreateRoot(Engine& engine, std::string name);
+    static UiRect& CreateRoot(SceneOwner& scene, std::string name);
     /// A new last child of `parent`, 100 units square at its centre.
     static UiRect& Create(SceneObject& parent, std::string name);
     /// A new last child, placed as by `PlaceTopLeft`.

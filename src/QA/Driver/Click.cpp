@@ -15,7 +15,7 @@ namespace {
 std::optional<Vec2> FindUnobstructedPoint(const UiRect& target) {
     constexpr float Fractions[] = {0.5f, 0.25f, 0.75f, 0.125f, 0.875f};
     const Rect area = target.LocalRect();
-    const Rect safeArea = target.GetEngine().Screen().SafeAreaOrScreen();
+    const Rect safeArea = target.Scene().Screen().SafeAreaOrScreen();
     for (const float row : Fractions) {
         for (const float column : Fractions) {
             const Vec2 point = target.LocalToScreen(area.Min() + area.Size() * Vec2(column, row));
@@ -28,7 +28,7 @@ std::optional<Vec2> FindUnobstructedPoint(const UiRect& target) {
 
 std::string DescribeObstruction(const Button& button, Vec2 point) {
     std::vector<std::string> hits;
-    for (const RaycastHit& hit : Raycast(button.GetEngine(), point)) {
+    for (const RaycastHit& hit : Raycast(button.Scene(), point)) {
         hits.push_back(fmt::format("{}[depth={},order={}]", hit.object->Name(), hit.depth, hit.sortingOrder));
     }
     const Graphic* graphic = button.TargetGraphic();
@@ -55,7 +55,7 @@ Vec2 RequireReachablePoint(RuntimeSmoke& run, const Button& button) {
 
 /// No frame passes between arming a failure and reading it back, so an autosave can never be the one to fail.
 void Press(RuntimeSmoke& run, const std::string& name, SaveOutcome save) {
-    const Button& button = FindButton(name);
+    const Button& button = FindButton(run, name);
     const Vec2 point = RequireReachablePoint(run, button);
     ShopApp& app = run.App();
     if (save == SaveOutcome::Fails) {
@@ -86,7 +86,7 @@ struct SessionIdentity {
 };
 
 void CheckSceneChange(RuntimeSmoke& run, const std::string& name, const SessionIdentity& before) {
-    const ShopApp* app = run.GetEngine().Find<ShopApp>();
+    const ShopApp* app = run.Scene().Find<ShopApp>();
     run.Require(app && app == before.app && app->SharedGame() == before.game && &app->Cloud() == before.cloud,
                 name + " changes screens without recreating the session, economy or cloud client.");
     run.Require(!before.hud && run.App().Hud(),
@@ -98,7 +98,7 @@ void CheckSceneChange(RuntimeSmoke& run, const std::string& name, const SessionI
 
 Step Click(RuntimeSmoke& run, std::string name, SaveOutcome save) {
     // After the tour, the glass layout keeps the way to the title screen among the options.
-    if (name == "MainMenuButton" && UsesVuruvovGlassLayout(run) && !HasActiveButton(name)) {
+    if (name == "MainMenuButton" && UsesVuruvovGlassLayout(run) && !HasActiveButton(run, name)) {
         co_await ClosePopup(run);
         co_await Click(run, "BottomOptionsButton");
         co_await Click(run, "OptionsMainMenuButton", save);

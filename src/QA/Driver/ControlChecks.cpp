@@ -33,7 +33,7 @@ UiRect& OrderCard(const RuntimeSmoke& run, int slot) {
 }
 
 std::string ScreenSize(const RuntimeSmoke& run) {
-    return fmt::format("{}×{}", run.GetEngine().Screen().width, run.GetEngine().Screen().height);
+    return fmt::format("{}×{}", run.Scene().Screen().width, run.Scene().Screen().height);
 }
 
 void CheckClassicOrderReward(RuntimeSmoke& run, int slot) {
@@ -122,7 +122,7 @@ void CheckPopupBlocking(RuntimeSmoke& run, std::string_view button, std::string_
     const int station = hud.SelectedStation();
 
     const UiRect& control =
-        (covered == Covered::Hidden ? GlassAuthoredButton(run, button) : FindButton(button)).Object();
+        (covered == Covered::Hidden ? GlassAuthoredButton(run, button) : FindButton(run, button)).Object();
     if (covered == Covered::Hidden) {
         run.Require(!control.IsActiveInHierarchy(),
                     "Room arrows are hidden behind a modal while retaining their authored layout for pointer-blocking "
@@ -132,7 +132,7 @@ void CheckPopupBlocking(RuntimeSmoke& run, std::string_view button, std::string_
     run.Require(exposed.has_value(),
                 fmt::format("The {} fixture has an exposed point behind the modal backdrop.", description));
     const Vec2 probe = exposed.value();
-    const Handle<UiRect> hit = FrontmostHit(run.GetEngine(), probe);
+    const Handle<UiRect> hit = FrontmostHit(run.Scene(), probe);
     run.Require(hit && !hit->IsInside(control),
                 fmt::format("The popup intercepts pointer input aimed at {} behind it.", description));
 

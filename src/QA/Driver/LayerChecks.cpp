@@ -17,8 +17,8 @@ namespace {
 constexpr std::string_view TourControls[] = {"StartTutorialButton", "NextTutorialButton", "SkipTutorialButton",
                                              "FinishTutorialButton"};
 
-const UiRect& PlayButton() {
-    return FindButton("MainMenuPlayButton").Object();
+const UiRect& PlayButton(const RuntimeSmoke& run) {
+    return FindButton(run, "MainMenuPlayButton").Object();
 }
 
 bool IsNavigableOutside(const Control& control, const UiRect& scope) {
@@ -27,7 +27,7 @@ bool IsNavigableOutside(const Control& control, const UiRect& scope) {
 
 /// The keyboard can reach no interactable control outside `scope`.
 bool ConfinesKeyboard(const UiRect& scope) {
-    return std::ranges::none_of(scope.GetEngine().FindAll<Control>(), [&](const Control* control) {
+    return std::ranges::none_of(scope.Scene().FindAll<Control>(), [&](const Control* control) {
         return control->IsInteractable() && IsNavigableOutside(*control, scope);
     });
 }
@@ -58,8 +58,8 @@ const UiRect& RequireFullScreen(RuntimeSmoke& run, bool open, const UiRect* laye
 
 }  // namespace
 
-bool HasActiveTourControl() {
-    return std::ranges::any_of(TourControls, HasActiveButton);
+bool HasActiveTourControl(const RuntimeSmoke& run) {
+    return std::ranges::any_of(TourControls, [&](std::string_view name) { return HasActiveButton(run, name); });
 }
 
 bool IsMenuVisible(const RuntimeSmoke& run) {
@@ -69,13 +69,13 @@ bool IsMenuVisible(const RuntimeSmoke& run) {
 
 void CheckMainMenuGates(RuntimeSmoke& run) {
     const UI::ShopHud& hud = run.Hud();
-    const Button& play = FindButton("MainMenuPlayButton");
+    const Button& play = FindButton(run, "MainMenuPlayButton");
     run.Require(play.IsInteractable() && play.GetNavigation() != Navigation::None,
                 "The main menu Play control is available to keyboard and pointer input.");
-    run.Require(!HasActiveTourControl(), "The main menu hides tutorial controls until the shop is entered.");
+    run.Require(!HasActiveTourControl(run), "The main menu hides tutorial controls until the shop is entered.");
     run.Require(hud.MainMenuRoot() && ConfinesKeyboard(*hud.MainMenuRoot()),
                 "Keyboard focus stays inside the main menu instead of reaching shop controls behind it.");
-    run.Require(!hud.MainFloor() && !HasActiveButton("Station7Button") && !hud.Object().Get<UI::ShopTutorial>(),
+    run.Require(!hud.MainFloor() && !HasActiveButton(run, "Station7Button") && !hud.Object().Get<UI::ShopTutorial>(),
                 "The main-menu scene contains no gameplay floor, station input or tutorial component.");
 }
 
@@ -84,13 +84,13 @@ void CheckMenuPopupScope(RuntimeSmoke& run) {
     run.Require(IsMenuVisible(run) && hud.IsPopupOpen(),
                 "Menu destinations remain modal overlays above the visible main menu.");
     const UiRect& popup = *hud.ActivePopup();
-    run.Require(std::ranges::none_of(run.GetEngine().FindAll<Button>(),
+    run.Require(std::ranges::none_of(run.Scene().FindAll<Button>(),
                                      [&](const Button* button) { return IsNavigableOutside(*button, popup); }),
                 "Keyboard navigation excludes menu and world controls behind the current modal.");
     const UiRect* selected = FocusSystem::Current()->Selected();
     run.Require(selected && selected->IsInside(popup), "Keyboard selection belongs to the frontmost modal.");
-    run.Require(!HasActiveTourControl(), "Opening a menu modal does not expose tutorial controls behind it.");
-    const UiRect* hit = FrontmostHit(run.GetEngine(), PlayButton().ScreenCenter());
+    run.Require(!HasActiveTourControl(run), "Opening a menu modal does not expose tutorial controls behind it.");
+    const UiRect* hit = FrontmostHit(run.Scene(), PlayButton(run).ScreenCenter());
     run.Require(hit && !hit->IsInside(*hud.MainMenuRoot()),
                 "The modal intercepts pointer input aimed at the underlying menu Play button.");
 }
@@ -102,7 +102,7 @@ void CheckWorldMapScope(RuntimeSmoke& run) {
         {.opensAlone = "Regional progression opens its dedicated map screen.",
          .fillsFrame = "The world map fills the safe interface frame.",
          .confinesKeyboard = "World-map keyboard navigation cannot reach the shop or main menu behind it."});
-    const UiRect* behind = hud.IsMainMenuOpen() ? &PlayButton() : hud.GetTapTarget(CounterStation);
+    const UiRect* behind = hud.IsMainMenuOpen() ? &PlayButton(run) : hud.GetTapTarget(CounterStation);
     run.Require(behind && IsFrontmostAt(map, behind->ScreenCenter()),
                 "The map blocks pointer input aimed at the underlying menu or shop control.");
 }
@@ -114,7 +114,7 @@ void CheckCharacterCreatorScope(RuntimeSmoke& run) {
         {.opensAlone = "Character design opens its dedicated full-screen scene rather than a gameplay popup.",
          .fillsFrame = "The creator occupies the complete safe interface frame.",
          .confinesKeyboard = "Creator keyboard navigation cannot reach hidden menu or world controls."});
-    run.Require(IsFrontmostAt(creator, PlayButton().ScreenCenter()),
+    run.Require(IsFrontmostAt(creator, PlayButton(run).ScreenCenter()),
                 "The creator intercepts pointer input directed at the main-menu Play control behind it.");
 }
 

@@ -7,7 +7,7 @@
 namespace Quorvel::QA {
 
 /// Some button of the opening tour is active.
-bool HasActiveTourControl();
+bool HasActiveTourControl(const RuntimeSmoke& run);
 /// The title menu is open and its root is shown, whatever lies over it.
 bool IsMenuVisible(const RuntimeSmoke& run);
 

@@ -40,7 +40,7 @@ void CheckOrderSlot(RuntimeSmoke& run, int slot, int page) {
     run.Require(claim.Object().Parent()->IsActiveInHierarchy() == onPage,
                 fmt::format("Order {} is visible only on its own page.", slot + 1));
     const bool offered = onPage && (!UsesVuruvovGlassLayout(run) || run.Game().CanClaimOrder(slot));
-    run.Require(HasActiveButton(claim.Name()) == offered,
+    run.Require(HasActiveButton(run, claim.Name()) == offered,
                 fmt::format("Order {} exposes its claim action only when this layout permits it.", slot + 1));
 }
 
@@ -52,7 +52,7 @@ Step OpenPanel(RuntimeSmoke& run, std::string button) {
     if (shortcut == std::end(FormerShortcuts)) {
         co_await Click(run, button);
     } else {
-        run.Require(!HasActiveButton(button),
+        run.Require(!HasActiveButton(run, button),
                     fmt::format("The former {} shortcut stays tucked away from the shop floor.", button));
         co_await Click(run, "BottomOptionsButton");
         co_await Click(run, shortcut->optionsEntry);
@@ -122,13 +122,14 @@ Step GoToManagerPage(RuntimeSmoke& run, int page) {
     }
     run.Require(run.Hud().ManagerPage() == page,
                 fmt::format("Manager page {} is reached through its real pagination controls.", page));
-    run.Require(FindButton("ManagerPreviousButton").IsInteractable() == (page > 0) &&
-                    FindButton("ManagerNextButton").IsInteractable() == (page <= 3),
+    run.Require(FindButton(run, "ManagerPreviousButton").IsInteractable() == (page > 0) &&
+                    FindButton(run, "ManagerNextButton").IsInteractable() == (page <= 3),
                 "Manager pagination disables navigation beyond the first and last pages.");
     for (int manager = 0; manager < Core::Economy::ManagerCount; ++manager) {
-        run.Require(HasActiveButton(fmt::format("Manager{}Button", manager)) == (manager / ManagersPerPage == page),
-                    fmt::format("Only the two manager cards on the selected roster page receive UI input (manager {}).",
-                                manager));
+        run.Require(
+            HasActiveButton(run, fmt::format("Manager{}Button", manager)) == (manager / ManagersPerPage == page),
+            fmt::format("Only the two manager cards on the selected roster page receive UI input (manager {}).",
+                        manager));
     }
 }
 

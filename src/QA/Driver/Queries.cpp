@@ -12,22 +12,22 @@
 
 namespace Quorvel::QA {
 
-Button& FindButton(std::string_view name) {
-    Button* button = Engine::Current().Find<Button>(name);
+Button& FindButton(const RuntimeSmoke& run, std::string_view name) {
+    Button* button = run.Scene().Find<Button>(name);
     if (!button) throw InvalidOperationException(fmt::format("Active UI button missing: {}", name));
     return *button;
 }
 
-bool HasActiveButton(std::string_view name) {
-    return Engine::Current().Find<Button>(name) != nullptr;
+bool HasActiveButton(const RuntimeSmoke& run, std::string_view name) {
+    return run.Scene().Find<Button>(name) != nullptr;
 }
 
-bool IsInteractable(std::string_view name) {
-    return FindButton(name).IsInteractable();
+bool IsInteractable(const RuntimeSmoke& run, std::string_view name) {
+    return FindButton(run, name).IsInteractable();
 }
 
-TextureImage& FindTextureImage(std::string_view name) {
-    TextureImage* image = Engine::Current().Find<TextureImage>(name);
+TextureImage& FindTextureImage(const RuntimeSmoke& run, std::string_view name) {
+    TextureImage* image = run.Scene().Find<TextureImage>(name);
     if (!image) throw InvalidOperationException(fmt::format("Active image missing: {}", name));
     return *image;
 }
@@ -58,14 +58,13 @@ bool Includes(const Text& text, std::string_view value) {
     return text.GetText().find(value) != std::string::npos;
 }
 
-bool GlassButtonTextIncludes(std::string_view name, std::string_view value) {
-    return std::ranges::any_of(FindButton(name).Object().FindAll<Text>(Search::ActiveOnly),
+bool GlassButtonTextIncludes(const RuntimeSmoke& run, std::string_view name, std::string_view value) {
+    return std::ranges::any_of(FindButton(run, name).Object().FindAll<Text>(Search::ActiveOnly),
                                [&](const Text* text) { return text->IsEnabled() && Includes(*text, value); });
 }
 
-bool VisibleTextIncludes(std::string_view value) {
-    return std::ranges::any_of(Engine::Current().FindAll<Text>(),
-                               [&](const Text* text) { return Includes(*text, value); });
+bool VisibleTextIncludes(const RuntimeSmoke& run, std::string_view value) {
+    return std::ranges::any_of(run.Scene().FindAll<Text>(), [&](const Text* text) { return Includes(*text, value); });
 }
 
 bool DrawsEveryGlyph(const Text& text) {
@@ -74,7 +73,7 @@ bool DrawsEveryGlyph(const Text& text) {
 }
 
 bool IsFrontmostAt(const SceneObject& target, Vec2 screenPoint) {
-    const UiRect* hit = FrontmostHit(target.GetEngine(), screenPoint);
+    const UiRect* hit = FrontmostHit(target.Scene(), screenPoint);
     return hit && hit->IsInside(target);
 }
 

@@ -14,12 +14,12 @@
 namespace Quorvel::QA {
 
 /// The first active button of that name. Throws when there is none.
-Button& FindButton(std::string_view name);
-bool HasActiveButton(std::string_view name);
+Button& FindButton(const RuntimeSmoke& run, std::string_view name);
+bool HasActiveButton(const RuntimeSmoke& run, std::string_view name);
 /// Of the active button of that name. Throws when there is none, so a missing button never passes for a disabled one.
-bool IsInteractable(std::string_view name);
+bool IsInteractable(const RuntimeSmoke& run, std::string_view name);
 /// The first active texture image of that name. Throws when there is none.
-TextureImage& FindTextureImage(std::string_view name);
+TextureImage& FindTextureImage(const RuntimeSmoke& run, std::string_view name);
 /// The HUD's button of that name, active or not. Throws when there is none.
 Button& GlassAuthoredButton(const RuntimeSmoke& run, std::string_view name);
 /// The authored claim button of an order slot; its parent is the order's card.
@@ -29,9 +29,9 @@ bool IsWorldTapButton(const RuntimeSmoke& run, const Button& button);
 
 bool Includes(const Text& text, std::string_view value);
 /// Some text shown inside that active button contains `value`.
-bool GlassButtonTextIncludes(std::string_view name, std::string_view value);
+bool GlassButtonTextIncludes(const RuntimeSmoke& run, std::string_view name, std::string_view value);
 /// Some active text anywhere contains `value`.
-bool VisibleTextIncludes(std::string_view value);
+bool VisibleTextIncludes(const RuntimeSmoke& run, std::string_view value);
 /// It can be seen, and every character but white space has its glyph.
 bool DrawsEveryGlyph(const Text& text);
 

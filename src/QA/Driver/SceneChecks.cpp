@@ -19,8 +19,8 @@ constexpr Color DesignerColor{0.28f, 0.62f, 0.85f, 1};
 constexpr int DesignerFontSize = 17;
 
 template <class T>
-bool ExactlyOne(const Engine& engine) {
-    return engine.FindAll<T>().size() == 1;
+bool ExactlyOne(const SceneOwner& scene) {
+    return scene.FindAll<T>().size() == 1;
 }
 
 float Area(const UiRect& rect) {
@@ -37,13 +37,13 @@ std::string ExpectedLabel(const RuntimeSmoke& run) {
 }  // namespace
 
 void CheckSceneComposition(RuntimeSmoke& run, Runtime::ShopSceneKind kind) {
-    const Engine& engine = run.GetEngine();
+    const SceneOwner& scene = run.Scene();
     const std::string_view name = ToString(kind);
-    run.Require(run.App().CurrentScene() == kind && engine.SceneName() == name,
+    run.Require(run.App().CurrentScene() == kind && scene.SceneName() == name,
                 fmt::format("The active scene matches its attached {} screen.", name));
     run.Require(
-        ExactlyOne<ShopApp>(engine) && ExactlyOne<UiCanvas>(engine) && ExactlyOne<FocusSystem>(engine) &&
-            ExactlyOne<AudioListener>(engine),
+        ExactlyOne<ShopApp>(scene) && ExactlyOne<UiCanvas>(scene) && ExactlyOne<FocusSystem>(scene) &&
+            ExactlyOne<AudioListener>(scene),
         fmt::format("{} has one persistent session, one view Canvas, one input system and one audio listener.", name));
 
     UI::ShopHud& hud = run.Hud();
@@ -63,7 +63,7 @@ void CheckSceneComposition(RuntimeSmoke& run, Runtime::ShopSceneKind kind) {
 
 void CheckAuthoredBindingPreservation(RuntimeSmoke& run) {
     const auto before = Snapshot(run.State());
-    SceneObject& holder = run.GetEngine().CreateObject("Isolated authored binding check");
+    SceneObject& holder = run.Scene().CreateObject("Isolated authored binding check");
     const ScopeExit removeCopy([&] { holder.Destroy(); });
     holder.SetActive(false);
     const SceneObject& copy = run.Hud().Object().Clone(&holder);
@@ -93,7 +93,7 @@ void CheckAuthoredBindingPreservation(RuntimeSmoke& run) {
 
 void CheckLayout(RuntimeSmoke& run) {
     const UI::ShopHud& hud = run.Hud();
-    const Vec2 window = run.GetEngine().Screen().Size();
+    const Vec2 window = run.Scene().Screen().Size();
     run.Require(LiesWithin(GlassScreenRect(*hud.Root()), {0, 0, window.x, window.y}, 1),
                 "Complete interface fits inside the player window.");
     run.Require(hud.MainFloor() && Area(*hud.MainFloor()) > 0.7f * Area(*hud.Root()),

@@ -39,7 +39,7 @@ void RuntimeSmoke::Require(bool condition, std::string sentence) {
 
 void RuntimeSmoke::SavePicture(const Texture& picture, const std::string& fileName) {
     const Path file = outputDirectory_ / fileName;
-    GetEngine().GetDisplay().SavePng(picture, file);
+    Scene().GetDisplay().SavePng(picture, file);
     report_.Screenshots.push_back(file.string());
 }
 
@@ -76,7 +76,7 @@ void RuntimeSmoke::OnCreate() {
 }
 
 void RuntimeSmoke::PrepareOutputDirectory() {
-    const LaunchInfo& launch = GetEngine().Launch();
+    const LaunchInfo& launch = Scene().Launch();
     outputDirectory_ = std::filesystem::absolute(launch.assetsFolder / "../Artifacts/RuntimeV013").lexically_normal();
     Path wanted = outputDirectory_;
     if (auto flag = std::ranges::find(launch.arguments, OutputFlag); flag != launch.arguments.end()) {
@@ -124,7 +124,7 @@ void RuntimeSmoke::RecordFailure(const std::exception_ptr& failure) {
 
 void RuntimeSmoke::Finish() {
     finished_ = true;
-    const LaunchInfo& launch = GetEngine().Launch();
+    const LaunchInfo& launch = Scene().Launch();
     report_.Passed = report_.Errors.empty();
     report_.EngineVersion = launch.version;
     report_.Platform = launch.platform;
@@ -138,7 +138,7 @@ void RuntimeSmoke::Finish() {
         report_.Passed = false;
         LogError("Could not write verification report: " + FullText(std::current_exception()));
     }
-    GetEngine().Quit(report_.Passed ? 0 : 1);
+    Scene().Quit(report_.Passed ? 0 : 1);
 }
 
 }  // namespace Quorvel::QA

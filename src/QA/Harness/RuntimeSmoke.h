@@ -10,7 +10,7 @@
 #include "Base/FileSystem.h"
 #include "Base/Log.h"
 #include "Core/Economy.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Scene/Step.h"
 #include "QA/Harness/SmokeReport.h"
 #include "UI/ShopHud.h"
@@ -37,11 +37,11 @@ public:
     /// The session, or an empty handle.
     const Handle<ShopApp>& Session() const { return app_; }
     /// Takes the scene's first session as the one under verification.
-    void FindSession() { app_ = GetEngine().Find<ShopApp>(); }
+    void FindSession() { app_ = Scene().Find<ShopApp>(); }
     /// There is a session, with its HUD and its camera.
     bool HasScreen() const { return app_ && app_->Hud() && app_->WorldCamera(); }
 
-    bool HeadlessRendering() const { return GetEngine().Launch().HasArgument(HeadlessFlag); }
+    bool HeadlessRendering() const { return Scene().Launch().HasArgument(HeadlessFlag); }
 
     /// Records `sentence`, a fact, as passed; or ends the run with it.
     void Require(bool condition, std::string sentence);

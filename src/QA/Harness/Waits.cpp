@@ -21,16 +21,16 @@ bool TakesInput(const UiRect* control) {
     return button && control->IsActiveInHierarchy() && button->IsInteractable();
 }
 
-Deadline::Deadline(double seconds, std::string complaint)
-    : end_(Engine::Current().RealTime() + seconds), complaint_(std::move(complaint)) {}
+Deadline::Deadline(const SceneOwner& scene, double seconds, std::string complaint)
+    : scene_(scene), end_(scene.RealTime() + seconds), complaint_(std::move(complaint)) {}
 
 void Deadline::Check() const {
-    if (Engine::Current().RealTime() > end_) throw TimeoutException(complaint_);
+    if (scene_.RealTime() > end_) throw TimeoutException(complaint_);
 }
 
 Step Frame(RuntimeSmoke& run) {
     co_await NextFrame();
-    const Deadline deadline(15, "The authored screen did not attach after scene navigation.");
+    const Deadline deadline(run.Scene(), 15, "The authored screen did not attach after scene navigation.");
     while (run.Session() && (run.App().IsTransitioning() || !run.HasScreen())) {
         deadline.Check();
         co_await NextFrame();
@@ -45,8 +45,8 @@ Step RefreshAndWait(RuntimeSmoke& run) {
 }
 
 Step WaitForAnimation(RuntimeSmoke& run, double seconds) {
-    const double end = run.GetEngine().Time() + seconds;
-    while (run.GetEngine().Time() < end) co_await Frame(run);
+    const double end = run.Scene().Time() + seconds;
+    while (run.Scene().Time() < end) co_await Frame(run);
 }
 
 Step CaptureAndWait(RuntimeSmoke& run, std::string fileName) {
@@ -55,7 +55,7 @@ Step CaptureAndWait(RuntimeSmoke& run, std::string fileName) {
 }
 
 Step WaitForRoomTransition(RuntimeSmoke& run) {
-    const Deadline deadline(3, "Room transition did not finish.");
+    const Deadline deadline(run.Scene(), 3, "Room transition did not finish.");
     if (run.Hud().IsRoomTransitioning()) {
         run.Require(!AnyStationTakesInput(run.Hud()),
                     "Room transitions temporarily block world haste and station upgrade input.");
@@ -74,10 +74,10 @@ Step WaitForDrawerEntry(RuntimeSmoke& run) {
     const Handle<UI::ShopPopupLayout> layout = popup ? popup->Get<UI::ShopPopupLayout>() : nullptr;
     if (!layout || !layout->IsEntering()) co_return;
 
-    const Deadline deadline(2, "The authored side drawer did not finish its entrance.");
+    const Deadline deadline(run.Scene(), 2, "The authored side drawer did not finish its entrance.");
     while (layout->IsEntering()) {
         deadline.Check();
-        co_await WaitSeconds(0.016);
+        co_await WaitSeconds(run.Scene(), 0.016);
         co_await Frame(run);
     }
     run.Require(!layout->IsEntering(),

@@ -16,11 +16,12 @@ struct TimeoutException : std::runtime_error {
 /// Bounds a wait: `while (busy) { deadline.Check(); co_await Frame(run); }`
 class Deadline {
 public:
-    Deadline(double seconds, std::string complaint);
+    Deadline(const SceneOwner& scene, double seconds, std::string complaint);
     /// Throws TimeoutException with the complaint once the time is up.
     void Check() const;
 
 private:
+    const SceneOwner& scene_;
     double end_;
     std::string complaint_;
 };
@@ -44,8 +45,8 @@ bool TickUntil(const RuntimeSmoke& run, double seconds, int mostTicks, const std
 
 /// Looks once a frame, for at most ten seconds, until the task has completed.
 template <class T>
-Step WaitForTask(Task<T> task, const char* complaint) {
-    const Deadline deadline(10, complaint);
+Step WaitForTask(const RuntimeSmoke& run, Task<T> task, const char* complaint) {
+    const Deadline deadline(run.Scene(), 10, complaint);
     while (!task.IsCompleted()) {
         deadline.Check();
         co_await NextFrame();

@@ -25,7 +25,7 @@ void CheckRefusedPayloads(RuntimeSmoke& run, const SaveState& before, const std:
 
 void CheckMidTourRestore(RuntimeSmoke& run, SaveState midTour) {
     midTour.tutorialStep = 3;
-    midTour.lastSavedUtcTicks = run.GetEngine().UtcNow() - TwoDays;
+    midTour.lastSavedUtcTicks = run.Scene().UtcNow() - TwoDays;
     run.Require(run.App().TryRestoreCloud(Core::ToCompactJson(midTour)),
                 "A valid isolated mid-tour cloud payload can be restored locally.");
     run.Require(!run.Game().IsShopOpen() && run.Hud().IsMainMenuOpen(),

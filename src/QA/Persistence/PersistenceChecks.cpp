@@ -39,7 +39,7 @@ void CheckEmptySave(RuntimeSmoke& run) {
 }
 
 void CheckRoundTrip(RuntimeSmoke& run) {
-    run.State().lastSavedUtcTicks = run.GetEngine().UtcNow();
+    run.State().lastSavedUtcTicks = run.Scene().UtcNow();
     const std::string json = Core::ToCompactJson(run.State());
     run.WriteOutput("before.json", json);
     const Core::SaveState parsed = Core::SaveStateFromJson(json);

@@ -25,9 +25,7 @@ public:
 
     bool Has(int candidate) const { return exists(candidates_[candidate]); }
     FixtureFile Write(int candidate, std::string text) const { return {run_, candidates_[candidate], std::move(text)}; }
-    SaveSearch Search() const {
-        return ReadFirstAvailableSave(FileSystem::Disk(), candidates_, run_.GetEngine().UtcNow());
-    }
+    SaveSearch Search() const { return ReadFirstAvailableSave(FileSystem::Disk(), candidates_, run_.Scene().UtcNow()); }
 
 private:
     const RuntimeSmoke& run_;

@@ -150,7 +150,7 @@ void CheckPetRoute(RuntimeSmoke& run) {
 }  // namespace
 
 void CheckCustomizationRendering(RuntimeSmoke& run) {
-    PixelWorkshop renderer = NewRenderer();
+    PixelWorkshop renderer = NewRenderer(run);
     for (int room = 0; room < VisualRoomCount; ++room) CheckRoomChoices(run, renderer, room);
     CheckChoicesAreCopied(run, renderer);
     CheckKeeperAndFamiliars(run, renderer);

@@ -4,7 +4,8 @@
 
 #include "Base/Errors.h"
 #include "Core/Catalogue.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
+#include "QA/Harness/RuntimeSmoke.h"
 
 namespace Quorvel::QA {
 namespace {
@@ -53,8 +54,8 @@ bool ChangesStayInside(const Pixels& before, const Pixels& after, const Rect& re
     return V017ChangedInside(before, after, region) == ChangedPixels(before, after);
 }
 
-PixelWorkshop NewRenderer() {
-    return PixelWorkshop(Engine::Current().Assets().LoadTexture(PixelWorkshop::AtlasResource));
+PixelWorkshop NewRenderer(RuntimeSmoke& run) {
+    return PixelWorkshop(run.Scene().Assets().LoadTexture(PixelWorkshop::AtlasResource));
 }
 
 Presentation::RenderInputs StillRoom(int room) {

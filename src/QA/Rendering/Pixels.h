@@ -9,6 +9,8 @@
 
 namespace Quorvel::QA {
 
+class RuntimeSmoke;
+
 /// A picture as it stood at one moment, bottom row first.
 using Pixels = std::vector<Color32>;
 
@@ -21,7 +23,7 @@ int V017ChangedInside(const Pixels& before, const Pixels& after, const Rect& reg
 bool ChangesStayInside(const Pixels& before, const Pixels& after, const Rect& region);
 
 /// A renderer apart from the floor's, with the game's atlas.
-Presentation::PixelWorkshop NewRenderer();
+Presentation::PixelWorkshop NewRenderer(RuntimeSmoke& run);
 /// An idle shop at a fixed moment, with every product unlocked and no station selected.
 Presentation::RenderInputs StillRoom(int room);
 Pixels Render(Presentation::PixelWorkshop& renderer, const Presentation::RenderInputs& inputs);

@@ -115,7 +115,7 @@ void CheckManagerFigure(RuntimeSmoke& run, PixelWorkshop& renderer, int manager)
 }  // namespace
 
 void CheckAssets(RuntimeSmoke& run) {
-    Resources& assets = run.GetEngine().Assets();
+    Resources& assets = run.Scene().Assets();
     const auto atlas = assets.LoadTexture("Art/TinyDungeon");
     run.Require(atlas && atlas->Width() == 192 && atlas->Height() == 176 && atlas->Pixels().size() == 192 * 176 &&
                     atlas->Filter() == TextureFilter::Point,
@@ -127,14 +127,14 @@ void CheckAssets(RuntimeSmoke& run) {
     const auto isBoldBrand = [&](const Text* text) {
         return text->Object().Name() == "Brand" && text->Style().font == bold;
     };
-    run.Require(std::ranges::any_of(run.GetEngine().FindAll<Text>(), isBoldBrand),
+    run.Require(std::ranges::any_of(run.Scene().FindAll<Text>(), isBoldBrand),
                 "The visible Brand title uses the actual downloaded Pixelify Sans Bold font.");
 }
 
 void CheckVisibleBrand(RuntimeSmoke& run) {
     const Text* title = nullptr;
     if (UsesVuruvovGlassLayout(run)) title = run.Hud().GlassLayout()->locationTitle;
-    if (!title) title = run.GetEngine().Find<Text>("Brand");
+    if (!title) title = run.Scene().Find<Text>("Brand");
     run.Require(title != nullptr, "The Brand title exists after a rendered shop frame.");
 
     const int count = title->Layout().visibleCharacters;
@@ -169,7 +169,7 @@ void CheckCraftingVisualTiers(RuntimeSmoke& run) {
                     fmt::format("Crafting level {} selects equipment visual tier {}.", level, tier));
     }
 
-    PixelWorkshop renderer = NewRenderer();
+    PixelWorkshop renderer = NewRenderer(run);
     for (int room = 0; room < Economy::RoomCount; ++room) {
         Pixels previous;
         for (const int level : {1, 10, 25, 50, 100}) {
@@ -189,7 +189,7 @@ void CheckCraftingVisualTiers(RuntimeSmoke& run) {
 }
 
 void CheckWorkshopStyles(RuntimeSmoke& run) {
-    PixelWorkshop renderer = NewRenderer();
+    PixelWorkshop renderer = NewRenderer(run);
     for (int workshop = 0; workshop < Economy::RoomCount; ++workshop) {
         const int room = CraftVisualRooms[workshop];
         const Pixels standard = RenderStyle(renderer, room);
@@ -211,7 +211,7 @@ void CheckWorkshopStyles(RuntimeSmoke& run) {
 }
 
 void CheckManagerRendering(RuntimeSmoke& run) {
-    PixelWorkshop renderer = NewRenderer();
+    PixelWorkshop renderer = NewRenderer(run);
     for (int manager = 0; manager < Economy::ManagerCount; ++manager) {
         CheckManagerPlace(run, manager);
         CheckManagerFigure(run, renderer, manager);

@@ -68,7 +68,7 @@ void CheckReceiptSurvivesSaving(RuntimeSmoke& run, const Core::OfflineSummary& s
 }
 
 void CheckReceiptOwnsInput(RuntimeSmoke& run, const UiRect& roomArrow) {
-    const Button& collect = FindButton("CollectOfflineButton");
+    const Button& collect = FindButton(run, "CollectOfflineButton");
     run.Require(FocusSystem::Current()->Selected() == &collect.Object(),
                 "Offline welcome gives keyboard focus to its only Collect action.");
     for (const Button* button : run.Hud().Root()->FindAll<Button>()) {
@@ -181,7 +181,7 @@ Step VerifyProductIcons(RuntimeSmoke& run) {
 Step VerifyEnlargedArrow(RuntimeSmoke& run) {
     co_await OpenPanel(run, "BottomManagersButton");
     co_await Frame(run);
-    const Handle<Button> arrow = FindButton("ManagerNextButton");
+    const Handle<Button> arrow = FindButton(run, "ManagerNextButton");
     const Handle<Graphic> graphic = arrow->TargetGraphic();
     run.Require(arrow->Object().Get<UI::ShopTouchTarget>() && graphic->RaycastPadding().bottom <= 0,
                 "Compact controls have expandable input bounds independent of their artwork.");

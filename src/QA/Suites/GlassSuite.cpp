@@ -24,11 +24,11 @@ Step InspectStation(RuntimeSmoke& run, int station) {
     const auto before = Snapshot(run.State());
     co_await OpenStation(run, station);
     run.Require(!run.Hud().IsStationSelectionOpen() && run.Hud().IsStationPopupOpen() &&
-                    !HasActiveButton("SelectedStationUpgradeButton"),
+                    !HasActiveButton(run, "SelectedStationUpgradeButton"),
                 fmt::format("Station {} opens one focused drawer without a redundant selection card.", station));
     RequireUnchanged(run, before, fmt::format("Inspecting station {} does not buy or accelerate anything.", station));
     if (station == 1 || station == 4) {
-        run.Require(!IsInteractable("UnlockButton"),
+        run.Require(!IsInteractable(run, "UnlockButton"),
                     "The direct locked-station drawer preserves its prerequisite gate.");
     }
     co_await PressBack(run);
@@ -44,7 +44,7 @@ Step VerifyWorkshopRoute(RuntimeSmoke& run) {
     auto expected = Snapshot(run.State());
     co_await OpenStation(run, 6);
     co_await Click(run, "WorkshopButton");
-    run.Require(HasActiveButton("Specialization1Button") && !HasActiveButton("UpgradeButton"),
+    run.Require(HasActiveButton(run, "Specialization1Button") && !HasActiveButton(run, "UpgradeButton"),
                 "The crafting drawer exposes its real workshop choices without retaining upgrade controls.");
     RequireUnchanged(run, expected, "Opening workshop options is free and preserves every saved value.");
     expected.workshops[0].specialization = Core::WorkshopSpecialization::Speed;
@@ -53,7 +53,8 @@ Step VerifyWorkshopRoute(RuntimeSmoke& run) {
     co_await ClosePopup(run);
 
     co_await OpenStation(run, CounterStation);
-    run.Require(!HasActiveButton("WorkshopButton"), "The sales counter never inherits another room's workshop action.");
+    run.Require(!HasActiveButton(run, "WorkshopButton"),
+                "The sales counter never inherits another room's workshop action.");
     co_await ClosePopup(run);
 }
 
@@ -92,7 +93,7 @@ Step ViewOrderPage(RuntimeSmoke& run, int page, std::string capture) {
 Step BrowseDrawers(RuntimeSmoke& run) {
     co_await OpenStation(run, CounterStation);
     GlassCheckDrawer(run, Drawer::Upgrade);
-    for (const char* control : UpgradeControls) V017CheckSafeControl(run, FindButton(control));
+    for (const char* control : UpgradeControls) V017CheckSafeControl(run, FindButton(run, control));
     co_await CaptureAndWait(run, "vuruvov-glass-upgrade.png");
     co_await ClosePopup(run);
 

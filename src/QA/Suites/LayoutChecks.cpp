@@ -48,7 +48,7 @@ void CheckDrawerPlace(RuntimeSmoke& run, const UiRect& panel, Drawer drawer) {
 }  // namespace
 
 Rect GlassSafeArea(const RuntimeSmoke& run) {
-    return run.GetEngine().Screen().SafeAreaOrScreen();
+    return run.Scene().Screen().SafeAreaOrScreen();
 }
 
 bool FitsSafeArea(const RuntimeSmoke& run, const UiRect& rect) {
@@ -103,11 +103,11 @@ void GlassCheckDrawer(RuntimeSmoke& run, Drawer drawer) {
     CheckDrawerPlace(run, *panel, drawer);
     GlassCheckNavigationHidden(run, "an open drawer");
     GlassCheckModalEdges(run, &GlassAuthoredButton(run, "PopupBackdrop").Object(), "The drawer backdrop");
-    run.Require(!HasActiveButton("NextGoalButton") && !HasActiveButton("CollectAllOrdersButton"),
+    run.Require(!HasActiveButton(run, "NextGoalButton") && !HasActiveButton(run, "CollectAllOrdersButton"),
                 "The focused drawer hides the next-goal prompt and duplicate wallet claim action.");
     if (drawer == Drawer::Orders) {
-        GlassCheckArrowGlyph(run, FindButton("OrderPreviousPageButton"));
-        GlassCheckArrowGlyph(run, FindButton("OrderNextPageButton"));
+        GlassCheckArrowGlyph(run, FindButton(run, "OrderPreviousPageButton"));
+        GlassCheckArrowGlyph(run, FindButton(run, "OrderNextPageButton"));
     }
     for (const Button* button : panel->FindAll<Button>(Search::ActiveOnly)) {
         if (!button->IsEnabled()) continue;

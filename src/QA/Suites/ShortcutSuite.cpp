@@ -47,7 +47,8 @@ bool IsInShop(const RuntimeSmoke& run) {
 }
 
 bool ShowsBoutique(const RuntimeSmoke& run) {
-    return run.Hud().IsPopupOpen() && HasActiveButton("BoutiqueTab0Button") && HasActiveButton("BoutiqueTab1Button");
+    return run.Hud().IsPopupOpen() && HasActiveButton(run, "BoutiqueTab0Button") &&
+           HasActiveButton(run, "BoutiqueTab1Button");
 }
 
 /// Gives the name by which the button in that field of the menu is clicked.
@@ -68,7 +69,7 @@ void CheckVuruvovMenuReturn(RuntimeSmoke& run, const Baseline& before, const std
 
 Step TryNewShopShortcut(RuntimeSmoke& run, const Baseline& before, std::string shortcut) {
     co_await Click(run, shortcut);
-    run.Require(HasActiveButton("ConfirmActionButton") && HasActiveButton("CancelActionButton"),
+    run.Require(HasActiveButton(run, "ConfirmActionButton") && HasActiveButton(run, "CancelActionButton"),
                 "The menu New shop shortcut opens an explicit confirmation before resetting anything.");
     CheckMenuPopupScope(run);
     RequireUnchanged(run, before.state, "Opening New shop confirmation leaves every saved field untouched.");
@@ -82,7 +83,7 @@ Step TryNewShopShortcut(RuntimeSmoke& run, const Baseline& before, std::string s
 
 Step TrySoundShortcut(RuntimeSmoke& run, const Baseline& before, std::string shortcut) {
     co_await Click(run, shortcut);
-    run.Require(IsOnTitle(run) && HasActiveButton("SoundButton") && HasActiveButton("CloseSettingsButton"),
+    run.Require(IsOnTitle(run) && HasActiveButton(run, "SoundButton") && HasActiveButton(run, "CloseSettingsButton"),
                 "The menu sound icon opens Settings above the menu without entering gameplay.");
     run.Require(run.App().SoundOn() == before.sound,
                 "Opening the sound shortcut does not silently toggle the player's sound preference.");
@@ -93,7 +94,7 @@ Step TrySoundShortcut(RuntimeSmoke& run, const Baseline& before, std::string sho
 
 Step TrySavesShortcut(RuntimeSmoke& run, const Baseline& before, std::string shortcut) {
     co_await Click(run, shortcut);
-    run.Require(IsOnTitle(run) && HasActiveButton("CloseCloudButton") && HasActiveButton("CloudUploadButton"),
+    run.Require(IsOnTitle(run) && HasActiveButton(run, "CloseCloudButton") && HasActiveButton(run, "CloudUploadButton"),
                 "Local + cloud saves opens the actual Cloud page above the existing menu.");
     const Cloud::CloudSaveClient& cloud = run.App().Cloud();
     run.Require(&cloud == before.cloud && !cloud.IsConfigured() && !cloud.IsSignedIn() && !cloud.IsBusy(),
@@ -103,7 +104,7 @@ Step TrySavesShortcut(RuntimeSmoke& run, const Baseline& before, std::string sho
                      "Browsing the Cloud shortcut neither uploads nor restores nor changes the current shop.");
 
     co_await Click(run, "CloseCloudButton");
-    run.Require(run.Hud().IsMainMenuOpen() && HasActiveButton("SoundButton"),
+    run.Require(run.Hud().IsMainMenuOpen() && HasActiveButton(run, "SoundButton"),
                 "Cloud Back returns to Settings in the same menu context.");
     co_await Click(run, "CloseSettingsButton");
     CheckVuruvovMenuReturn(run, before, "Returning from the save shortcut");
@@ -111,26 +112,26 @@ Step TrySavesShortcut(RuntimeSmoke& run, const Baseline& before, std::string sho
 
 Step OpenBoutiqueFromFloor(RuntimeSmoke& run) {
     if (UsesVuruvovGlassLayout(run)) {
-        run.Require(HasActiveButton("VuruvovBoutiqueButton"),
+        run.Require(HasActiveButton(run, "VuruvovBoutiqueButton"),
                     "The approved shopping-bag icon is available above the shop.");
         co_await Click(run, "VuruvovBoutiqueButton");
     } else {
-        run.Require(!HasActiveButton("VuruvovBoutiqueButton"),
+        run.Require(!HasActiveButton(run, "VuruvovBoutiqueButton"),
                     "The duplicate floating boutique shortcut stays hidden while the gem wallet opens the shop.");
         co_await Click(run, "BoutiqueButton");
     }
     run.Require(IsInShop(run) && ShowsBoutique(run),
                 "The HUD Quorvel shortcut opens the real Boutique page above gameplay.");
-    run.Require(VisibleTextIncludes("LOCAL PREVIEW") && VisibleTextIncludes("No real purchases"),
+    run.Require(VisibleTextIncludes(run, "LOCAL PREVIEW") && VisibleTextIncludes(run, "No real purchases"),
                 "The HUD Boutique retains its local-preview and no-real-purchases disclosure.");
 }
 
 Step BrowseBoutique(RuntimeSmoke& run, const Baseline& before) {
     co_await Click(run, "BoutiqueTab1Button");
-    run.Require(HasActiveButton("CosmeticBundle0Button") && HasActiveButton("CosmeticBundle1Button"),
+    run.Require(HasActiveButton(run, "CosmeticBundle0Button") && HasActiveButton(run, "CosmeticBundle1Button"),
                 "The shortcut's Cosmetics tab exposes both actual cosmetic offers.");
     co_await Click(run, "BoutiqueTab0Button");
-    run.Require(HasActiveButton("ProductionBoostButton") && HasActiveButton("PreviewRewardButton"),
+    run.Require(HasActiveButton(run, "ProductionBoostButton") && HasActiveButton(run, "PreviewRewardButton"),
                 "The shortcut's Gems & boosts tab exposes the actual boost and preview-reward controls.");
     RequireUnchanged(run, before.state,
                      "Opening the HUD Boutique and changing tabs does not spend gems or alter progression.");

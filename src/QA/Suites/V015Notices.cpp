@@ -74,7 +74,7 @@ Step ClaimThroughNotice(RuntimeSmoke& run, const MilestoneLog& log, ShopMileston
     co_await Frame(run);
     run.Require(Shows(run, ready), "The real completed order appears in the floor notification.");
     co_await FollowNotice(run);
-    run.Require(run.Hud().IsPopupOpen() && HasActiveButton(claimButton) && !Notices(run)->IsShowing(),
+    run.Require(run.Hud().IsPopupOpen() && HasActiveButton(run, claimButton) && !Notices(run)->IsShowing(),
                 "The order banner opens the actual order board and clears its floor card.");
     RequireUnchanged(run, before, "Opening a completed order notification never claims its reward.");
 
@@ -149,7 +149,7 @@ Step VerifyAchievementNotice(RuntimeSmoke& run, const MilestoneLog& log) {
 
     co_await V015Raise(run, achievement.value());
     co_await FollowNotice(run);
-    run.Require(HasActiveButton("ClaimButton") && !HasActiveButton("OrderClaim0Button"),
+    run.Require(HasActiveButton(run, "ClaimButton") && !HasActiveButton(run, "OrderClaim0Button"),
                 "An achievement banner routes explicitly to Goals rather than the order recommendation.");
     co_await ClosePopup(run);
 }

@@ -147,7 +147,7 @@ void CheckScrollBranch(RuntimeSmoke& run, const Economy& catalogue) {
     run.Require(available[EmberScroll] && !available[FirstStaff],
                 "The scroll branch opens before the independent staff branch.");
 
-    PixelWorkshop renderer = NewRenderer();
+    PixelWorkshop renderer = NewRenderer(run);
     const auto scrollRoom = [&](int unlocked) {
         return Render(renderer, {.unlocked = unlocked, .room = 1, .unlockedRecipes = available});
     };
@@ -188,7 +188,8 @@ Step VisitFamily(RuntimeSmoke& run, ProductFamily family) {
     co_await SwitchRoom(run, family.viewRoom);
     for (const int recipe : recipes) {
         const int station = Runtime::ShopStations::ProducerStation(recipe);
-        run.Require(run.Game().ProducerRate(recipe) > 0 && HasActiveButton(fmt::format("Station{}Button", station)) &&
+        run.Require(run.Game().ProducerRate(recipe) > 0 &&
+                        HasActiveButton(run, fmt::format("Station{}Button", station)) &&
                         PixelWorkshop::RoomForStation(station) == family.viewRoom,
                     Economy::Recipes[recipe].name + " has an active room station and a real positive production rate.");
     }

@@ -105,7 +105,8 @@ Step VerifyProducerCards(RuntimeSmoke& run) {
     co_await Click(run, "Plot0Button");
     V016CheckSelectedProducer(run, 0);
     run.Require(
-        !HasActiveButton("UpgradeButton") && !HasActiveButton("TapButton") && !HasActiveButton("NextGoalButton"),
+        !HasActiveButton(run, "UpgradeButton") && !HasActiveButton(run, "TapButton") &&
+            !HasActiveButton(run, "NextGoalButton"),
         "Selecting world art shows compact details, with no upgrade drawer, haste action, or overlapping bottom "
         "recommendation.");
     RequireUnchanged(run, before, "Reading a producer card changes no currency, cooldown, work progress or inventory.");
@@ -121,7 +122,7 @@ Step VerifyProducerCards(RuntimeSmoke& run) {
 
     co_await Click(run, "SelectedStationUpgradeButton");
     run.Require(!IsCardOpen(run) && run.Hud().IsStationPopupOpen() && run.Hud().SelectedStation() == 1 &&
-                    HasActiveButton("UnlockButton") && !IsInteractable("UnlockButton"),
+                    HasActiveButton(run, "UnlockButton") && !IsInteractable(run, "UnlockButton"),
                 "Only the explicit card action opens the locked producer's real prerequisite drawer.");
     RequireUnchanged(run, before, "Opening unlock requirements remains free and leaves the product locked.");
     co_await ClosePopup(run);
@@ -175,8 +176,8 @@ Step ReachWorkshopGate(RuntimeSmoke& run) {
                 "The specialization fixture reaches the actual potion crafting level gate.");
     co_await RefreshAndWait(run);
     run.Require(run.App().NextGoal().Kind != Runtime::NextGoalKind::Specialization &&
-                    !HasActiveButton("WorkshopButton") && !HasActiveButton("SelectedWorkshopOptionsButton") &&
-                    !HasActiveButton("Specialization1Button"),
+                    !HasActiveButton(run, "WorkshopButton") && !HasActiveButton(run, "SelectedWorkshopOptionsButton") &&
+                    !HasActiveButton(run, "Specialization1Button"),
                 "An eligible workshop does not create a persistent global specialization prompt or floor action.");
 }
 
@@ -190,8 +191,8 @@ Step VerifyWorkshopShortcut(RuntimeSmoke& run) {
     RequireUnchanged(run, before, "Opening the selected workshop's context does not purchase or change a mode.");
 
     co_await Click(run, "SelectedWorkshopOptionsButton");
-    run.Require(!IsCardOpen(run) && run.Hud().IsPopupOpen() && HasActiveButton("Specialization1Button") &&
-                    !HasActiveButton("UpgradeButton"),
+    run.Require(!IsCardOpen(run) && run.Hud().IsPopupOpen() && HasActiveButton(run, "Specialization1Button") &&
+                    !HasActiveButton(run, "UpgradeButton"),
                 "Workshop options open directly from the selected crafting station's compact card.");
     auto expected = Snapshot(run.State());
     expected.workshops[0].specialization = Core::WorkshopSpecialization::Speed;
@@ -201,8 +202,8 @@ Step VerifyWorkshopShortcut(RuntimeSmoke& run) {
                      "workshop changes.");
     co_await CaptureAndWait(run, "v016-context-workshop-options.png");
     co_await ClosePopup(run);
-    run.Require(!IsCardOpen(run) && !HasActiveButton("Specialization1Button") &&
-                    !HasActiveButton("SelectedWorkshopOptionsButton"),
+    run.Require(!IsCardOpen(run) && !HasActiveButton(run, "Specialization1Button") &&
+                    !HasActiveButton(run, "SelectedWorkshopOptionsButton"),
                 "Closing workshop options clears its temporary context controls.");
 
     co_await SwitchRoom(run, ShopRoom);

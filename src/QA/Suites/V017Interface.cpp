@@ -28,12 +28,12 @@ float V017SpriteCenterAlpha(const Sprite& sprite) {
 }
 
 void CheckDockIcon(RuntimeSmoke& run, const DockIcon& icon) {
-    const auto sprite = run.GetEngine().Assets().LoadSprite(fmt::format("UI/ModernIcons/{}", icon.key));
+    const auto sprite = run.Scene().Assets().LoadSprite(fmt::format("UI/ModernIcons/{}", icon.key));
     run.Require(sprite && sprite->texture->Width() >= 64 && sprite->texture->Filter() == TextureFilter::Bilinear,
                 fmt::format("The modern {} icon loads as a smooth, sufficiently detailed sprite.", icon.key));
 
     const Image* shown = nullptr;
-    for (const Image* image : FindButton(icon.button).Object().FindAll<Image>(Search::ActiveOnly)) {
+    for (const Image* image : FindButton(run, icon.button).Object().FindAll<Image>(Search::ActiveOnly)) {
         if (image->GetSprite() == sprite) shown = image;
     }
     run.Require(shown && shown->IsEnabled() && !shown->IsCulled() && !shown->IsRaycastTarget() &&

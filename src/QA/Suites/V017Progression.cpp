@@ -63,13 +63,13 @@ void V017CheckCombinedRewards(RuntimeSmoke& run, const Core::SaveState& before) 
 Step VerifyOrderPages(RuntimeSmoke& run) {
     co_await OpenPanel(run, "OrdersButton");
     co_await GoToOrderPage(run, 0);
-    V017CheckSafeControl(run, FindButton("OrderCollectAllButton"));
-    run.Require(IsInteractable("OrderNextPageButton") && !IsInteractable("OrderPreviousPageButton"),
+    V017CheckSafeControl(run, FindButton(run, "OrderCollectAllButton"));
+    run.Require(IsInteractable(run, "OrderNextPageButton") && !IsInteractable(run, "OrderPreviousPageButton"),
                 "Page one clearly offers the second page without wrapping backwards.");
     co_await CaptureAndWait(run, "v017-orders-page-one.png");
 
     co_await GoToOrderPage(run, 1);
-    run.Require(!IsInteractable("OrderNextPageButton") && IsInteractable("OrderPreviousPageButton"),
+    run.Require(!IsInteractable(run, "OrderNextPageButton") && IsInteractable(run, "OrderPreviousPageButton"),
                 "Orders four and five have a visible return path and no phantom third page.");
     co_await CaptureAndWait(run, "v017-orders-page-two.png");
 }
@@ -81,7 +81,7 @@ Step CollectFromDrawer(RuntimeSmoke& run) {
 
     co_await Click(run, "OrderCollectAllButton");
     V017CheckCombinedRewards(run, before);
-    run.Require(!IsInteractable("OrderCollectAllButton"),
+    run.Require(!IsInteractable(run, "OrderCollectAllButton"),
                 "Collect All disables as soon as its replacement orders are unfinished.");
     const auto collected = Snapshot(run.State());
     run.Require(run.Game().ClaimAllOrders() == 0, "A repeated bulk claim returns zero and cannot pay twice.");
@@ -92,19 +92,19 @@ Step CollectFromDrawer(RuntimeSmoke& run) {
 Step CollectFromFloor(RuntimeSmoke& run) {
     const auto before = Snapshot(run.State());
     if (UsesVuruvovGlassLayout(run)) {
-        run.Require(!HasActiveButton("CollectAllOrdersButton"),
+        run.Require(!HasActiveButton(run, "CollectAllOrdersButton"),
                     "The compact Vuruvov wallet does not duplicate the order drawer's Collect All action.");
         co_await OpenPanel(run, "OrdersButton");
         co_await Click(run, "OrderCollectAllButton");
         V017CheckCombinedRewards(run, before);
         co_await ClosePopup(run);
     } else {
-        V017CheckSafeControl(run, FindButton("CollectAllOrdersButton"));
+        V017CheckSafeControl(run, FindButton(run, "CollectAllOrdersButton"));
         co_await Click(run, "CollectAllOrdersButton");
         V017CheckCombinedRewards(run, before);
         run.Require(!run.Hud().IsPopupOpen(), "The resource-bar Collect All keeps the shop floor open.");
     }
-    run.Require(!HasActiveButton("CollectAllOrdersButton") || !IsInteractable("CollectAllOrdersButton"),
+    run.Require(!HasActiveButton(run, "CollectAllOrdersButton") || !IsInteractable(run, "CollectAllOrdersButton"),
                 "The resource-bar claim action hides or disables after its rewards have been collected.");
 }
 
@@ -118,23 +118,24 @@ Step BuyOneLevel(RuntimeSmoke& run, int station) {
     co_await Click(run, "UpgradeButton");
 }
 
-bool IsCapped(const Core::UpgradeQuote& quote) {
-    return quote.count == 0 && !IsInteractable("UpgradeButton");
+bool IsCapped(const RuntimeSmoke& run, const Core::UpgradeQuote& quote) {
+    return quote.count == 0 && !IsInteractable(run, "UpgradeButton");
 }
 
 Step VerifyProductionCaps(RuntimeSmoke& run) {
     run.State().gold = EndlessGold;
     run.State().recipes[0].level = 299;
     co_await BuyOneLevel(run, 0);
-    run.Require(run.State().recipes[0].level == 300 && IsCapped(run.Game().QuoteProducer(0, Economy::AllAffordable)),
-                "Ingredient upgrades reach 300 through the real button and stop at 300.");
+    run.Require(
+        run.State().recipes[0].level == 300 && IsCapped(run, run.Game().QuoteProducer(0, Economy::AllAffordable)),
+        "Ingredient upgrades reach 300 through the real button and stop at 300.");
     co_await CaptureAndWait(run, "v017-production-level-300.png");
 
     run.State().gold = EndlessGold;
     run.State().roomProcessors[0].level = 299;
     co_await BuyOneLevel(run, 6);
     run.Require(run.State().roomProcessors[0].level == 300 &&
-                    IsCapped(run.Game().QuoteRoomProcessor(0, Economy::AllAffordable)),
+                    IsCapped(run, run.Game().QuoteRoomProcessor(0, Economy::AllAffordable)),
                 "Crafting upgrades reach 300 through their own button and stop at 300.");
 }
 
@@ -147,24 +148,24 @@ bool KeepsItsPrices(const Core::SaveState& before, const Core::SaveState& after)
            !Difference(before.orders, after.orders, "orders");
 }
 
-bool ShowsNextMilestone(const Text& title, int level) {
+bool ShowsNextMilestone(const RuntimeSmoke& run, const Text& title, int level) {
     if (level == CounterMilestones.back())
-        return title.GetText() == "All milestones reached" && VisibleTextIncludes("All 5 counter perks unlocked");
+        return title.GetText() == "All milestones reached" && VisibleTextIncludes(run, "All 5 counter perks unlocked");
     const int next = Economy::NextCounterMilestone(level);
     return Includes(title, std::to_string(next)) &&
            VisibleTextIncludes(
-               fmt::format("Batch {} → {}", Economy::CounterBatchSize(level), Economy::CounterBatchSize(next)));
+               run, fmt::format("Batch {} → {}", Economy::CounterBatchSize(level), Economy::CounterBatchSize(next)));
 }
 
 void CheckCounterDrawer(RuntimeSmoke& run, int level) {
     if (UsesVuruvovGlassLayout(run)) {
         run.Require(
-            ShowsNextMilestone(*run.Hud().GlassLayout()->stationMilestoneTitle, level),
+            ShowsNextMilestone(run, *run.Hud().GlassLayout()->stationMilestoneTitle, level),
             fmt::format("The compact counter drawer shows the actual next batch milestone, or the completed cap "
                         "at {}.",
                         level));
     } else {
-        run.Require(VisibleTextIncludes(run.Game().CounterPerkDescription()),
+        run.Require(VisibleTextIncludes(run, run.Game().CounterPerkDescription()),
                     fmt::format("The counter drawer shows the earned capacity and value perks at {}.", level));
     }
 }
@@ -198,7 +199,7 @@ void CheckCapsSurviveReload(RuntimeSmoke& run) {
 }
 
 void CheckRuneArt(RuntimeSmoke& run) {
-    PixelWorkshop renderer = NewRenderer();
+    PixelWorkshop renderer = NewRenderer(run);
     const auto shopAt = [&](int counterLevel) {
         renderer.SetCounterLevel(counterLevel);
         return RenderStyle(renderer, ShopRoom);
@@ -220,14 +221,14 @@ Step VerifyRecharge(RuntimeSmoke& run, const MilestoneLog& log) {
     run.Game().Tick(fern.duration + 1);
     co_await ShowProgress(run);
     run.Require(
-        VisibleTextIncludes("Ready in") && !IsInteractable("Manager0Button") &&
+        VisibleTextIncludes(run, "Ready in") && !IsInteractable(run, "Manager0Button") &&
             log.V015Count(ShopMilestoneKind::ManagerReady) == 0,
         "After the boost ends, the manager shows an actual remaining cooldown without an early readiness alert.");
     co_await CaptureAndWait(run, "v017-manager-recharging.png");
 
     run.Game().Tick(fern.cooldown);
     co_await ShowProgress(run);
-    run.Require(IsInteractable("Manager0Button") && VisibleTextIncludes("Ready to cast") &&
+    run.Require(IsInteractable(run, "Manager0Button") && VisibleTextIncludes(run, "Ready to cast") &&
                     log.V015Count(ShopMilestoneKind::ManagerReady) == 1,
                 "When cooldown expires, the manager visibly becomes ready and emits one ready-again notification.");
     PollRepeatedly(run.App(), 5);
@@ -257,7 +258,7 @@ Step V017VerifyLevelCaps(RuntimeSmoke& run) {
     co_await VerifyProductionCaps(run);
     for (const int level : CounterMilestones) co_await BuyCounterMilestone(run, level);
     co_await OpenStation(run, CounterStation);
-    run.Require(IsCapped(run.Game().QuoteCounter(Economy::AllAffordable)),
+    run.Require(IsCapped(run, run.Game().QuoteCounter(Economy::AllAffordable)),
                 "The level-500 sales counter rejects all further upgrade purchases.");
     co_await ClosePopup(run);
     CheckCapsSurviveReload(run);
@@ -274,7 +275,7 @@ Step V017VerifyManagerReadiness(RuntimeSmoke& run) {
     co_await Click(run, "BottomManagersButton");
     co_await GoToManagerPage(run, 0);
     co_await Click(run, "Manager0Button");
-    run.Require(!IsInteractable("Manager0Button") && run.State().managers[0].activeRemaining > 0,
+    run.Require(!IsInteractable(run, "Manager0Button") && run.State().managers[0].activeRemaining > 0,
                 "A manager's active boost disables immediate recasting.");
     co_await VerifyRecharge(run, log);
 

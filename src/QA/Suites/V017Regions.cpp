@@ -124,9 +124,9 @@ Step CaptureMarket(RuntimeSmoke& run, int market) {
 Step ClaimAchievementOnMap(RuntimeSmoke& run, int market) {
     co_await Click(run, "BottomLocationsButton");
     co_await Click(run, fmt::format("Location{}Button", market));
-    run.Require(
-        FindButton(MapClaimButton).IsInteractable() && VisibleTextIncludes(Economy::LocationAchievementName(market)),
-        "The selected market displays its own earned regional achievement and claim action.");
+    run.Require(FindButton(run, MapClaimButton).IsInteractable() &&
+                    VisibleTextIncludes(run, Economy::LocationAchievementName(market)),
+                "The selected market displays its own earned regional achievement and claim action.");
 
     const Core::SaveState earned = Snapshot(run.State());
     co_await Click(run, MapClaimButton, SaveOutcome::Fails);
@@ -137,7 +137,7 @@ Step ClaimAchievementOnMap(RuntimeSmoke& run, int market) {
                 "The regional achievement pays its exact one-time gem reward.");
 
     const Core::SaveState claimed = Snapshot(run.State());
-    run.Require(!run.Game().ClaimLocationAchievement(market) && !FindButton(MapClaimButton).IsInteractable(),
+    run.Require(!run.Game().ClaimLocationAchievement(market) && !FindButton(run, MapClaimButton).IsInteractable(),
                 "An already collected regional achievement cannot pay twice.");
     RequireUnchanged(run, claimed, "The rejected duplicate regional reward changes no save fields.");
     co_await CaptureAndWait(run, fmt::format("v017-market-{}-map-badge.png", market));
@@ -149,7 +149,7 @@ Step VerifyMoltenCrystal(RuntimeSmoke& run, int recipe) {
     run.Require(name.starts_with("Molten Crystal") && run.State().recipes[recipe].totalSold > 0,
                 fmt::format("The final region sells distinct Molten Crystal offering {}.", name));
     co_await OpenStation(run, ProducerStationIds[recipe]);
-    run.Require(VisibleTextIncludes(name),
+    run.Require(VisibleTextIncludes(run, name),
                 "The new crystal station's actual upgrade drawer identifies its own regional offering.");
     co_await CaptureAndWait(run, fmt::format("v017-molten-crystal-{}.png", recipe));
     co_await ClosePopup(run);
@@ -158,8 +158,8 @@ Step VerifyMoltenCrystal(RuntimeSmoke& run, int recipe) {
 Step VerifyLastMarket(RuntimeSmoke& run) {
     for (int recipe = 17; recipe < Economy::RecipeCount; ++recipe) co_await VerifyMoltenCrystal(run, recipe);
     co_await OpenPanel(run, "GoalsButton");
-    run.Require(VisibleTextIncludes(Economy::LocationAchievementName(LastMarket)) &&
-                    !FindButton("RegionAchievementClaimButton").IsInteractable(),
+    run.Require(VisibleTextIncludes(run, Economy::LocationAchievementName(LastMarket)) &&
+                    !FindButton(run, "RegionAchievementClaimButton").IsInteractable(),
                 "Guild Goals exposes the same collected regional achievement without a duplicate payment.");
     co_await ClosePopup(run);
 }

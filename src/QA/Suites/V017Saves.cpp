@@ -24,7 +24,7 @@ constexpr std::size_t CloudPayloadLimit = 131'072;
 
 /// A save from when one shop travelled with the player, caught away from home.
 SaveState ReadTravellingShop(RuntimeSmoke& run) {
-    const std::optional<std::string> json = run.GetEngine().Assets().LoadText("QA/legacy-v016");
+    const std::optional<std::string> json = run.Scene().Assets().LoadText("QA/legacy-v016");
     run.Require(json.has_value(), "A copied, disposable save written by the v0.16 verification run is included.");
     SaveState old = Core::SaveStateFromJson(*json);
     run.Require(old.schemaVersion == 7 && old.recipes.size() == 17 && old.orders.size() == OldOrderCount,
@@ -176,7 +176,7 @@ Step V017VerifyLocalShopSaves(RuntimeSmoke& run, const FixtureShop& fixture) {
     const std::vector<SaveState> shops = OpenFiveShops(run, fixture);
     const std::string payload = CreateStablePayload(run);
     const Task<std::string> transfer = CloudSaveVerification::RoundTripPayload(payload);
-    co_await WaitForTask(transfer, "The five-shop cloud transfer exceeded its ten-second bound.");
+    co_await WaitForTask(run, transfer, "The five-shop cloud transfer exceeded its ten-second bound.");
     run.Require(!transfer.IsFaulted() && transfer.Result() == payload,
                 "The production cloud envelope uploads and downloads the full five-shop payload through an isolated "
                 "memory transport.");

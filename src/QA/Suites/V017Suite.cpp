@@ -40,7 +40,7 @@ void V017CheckResources(RuntimeSmoke& run) {
     run.Require(
         essence->IsEnabled() && DrawsEveryGlyph(*essence) && essence->GetText() == UI::Number(balance),
         fmt::format("Essence balance {} generates visible numeric glyphs within its authored text area.", balance));
-    const Button& gems = FindButton("BoutiqueButton");
+    const Button& gems = FindButton(run, "BoutiqueButton");
     run.Require(essence->Object().ScreenPosition().x < gems.Object().ScreenPosition().x,
                 "The gem wallet sits to the right of Essence.");
     V017CheckSafeControl(run, gems);
@@ -66,8 +66,8 @@ Step PickRoom(RuntimeSmoke& run, int room) {
     co_await Click(run, "BottomRoomsButton");
     run.Require(run.Hud().IsRoomPickerOpen() && IsFloorClear(run), "Rooms opens a clean room picker drawer.");
     co_await Click(run, fmt::format("RoomPicker{}Button", room));
-    const double giveUp = run.GetEngine().Time() + 2;
-    while (run.Hud().IsRoomTransitioning() && run.GetEngine().Time() < giveUp) co_await Frame(run);
+    const double giveUp = run.Scene().Time() + 2;
+    while (run.Hud().IsRoomTransitioning() && run.Scene().Time() < giveUp) co_await Frame(run);
     run.Require(run.Hud().ActiveRoom() == room && !run.Hud().IsRoomPickerOpen() && IsFloorClear(run),
                 fmt::format("The room picker reaches room {} and removes its transient drawer.", room));
 }
@@ -78,19 +78,19 @@ Step VisitOtherTabs(RuntimeSmoke& run) {
     co_await Click(run, "MapBackButton");
 
     co_await Click(run, "BottomOptionsButton");
-    run.Require(HasActiveButton("SoundButton") && HasActiveButton("CloseSettingsButton"),
+    run.Require(HasActiveButton(run, "SoundButton") && HasActiveButton(run, "CloseSettingsButton"),
                 "Options opens the actual sound and save settings.");
     co_await Click(run, "CloseSettingsButton");
 
     co_await Click(run, "BottomManagersButton");
-    run.Require(HasActiveButton("Manager0Button") && !HasActiveButton("SoundButton"),
+    run.Require(HasActiveButton(run, "Manager0Button") && !HasActiveButton(run, "SoundButton"),
                 "Managers replaces the previous settings controls.");
     co_await ClosePopup(run);
 }
 
 Step VerifyMenus(RuntimeSmoke& run) {
     const auto before = Snapshot(run.State());
-    for (const char* tab : BottomTabs) V017CheckSafeControl(run, FindButton(tab));
+    for (const char* tab : BottomTabs) V017CheckSafeControl(run, FindButton(run, tab));
     co_await VerifyResourceBar(run);
     co_await V017VerifyModernInterface(run);
     co_await VerifyVuruvovGlassLayout(run);

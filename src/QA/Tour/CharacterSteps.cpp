@@ -36,12 +36,12 @@ bool IsBackOnMenu(const RuntimeSmoke& run) {
     return !run.Hud().IsCharacterCreatorOpen() && run.Hud().IsMainMenuOpen();
 }
 
-const Texture* LivePortrait() {
-    return FindTextureImage("Shop manager live preview").GetTexture().get();
+const Texture* LivePortrait(const RuntimeSmoke& run) {
+    return FindTextureImage(run, "Shop manager live preview").GetTexture().get();
 }
 
 void SetMasterName(RuntimeSmoke& run, std::string_view name) {
-    const Handle<TextInput> input = run.GetEngine().Find<TextInput>("MasterNameInput");
+    const Handle<TextInput> input = run.Scene().Find<TextInput>("MasterNameInput");
     run.Require(input && input->IsInteractable(), "The avatar name is editable through its real name input field.");
     input->Select();
     run.Hud().Refresh();
@@ -62,7 +62,7 @@ Step SelectMasterDraft(RuntimeSmoke& run, const ArcaneMasterState& master, TabCa
     co_await Choose(run, "Hair", master.hair);
     co_await Choose(run, "HairStyle", master.hairstyle);
     SetMasterName(run, master.name);
-    run.Require(!HasActiveButton("MasterTitle0Button") && !HasActiveButton("MasterTitle1Button"),
+    run.Require(!HasActiveButton(run, "MasterTitle0Button") && !HasActiveButton(run, "MasterTitle1Button"),
                 "The creator uses the single Shop Manager identity without obsolete title controls.");
     if (capture) co_await CaptureAndWait(run, "creator-appearance.png");
 
@@ -80,7 +80,7 @@ Step LeaveShopForCreator(RuntimeSmoke& run) {
     co_await ClosePopup(run);
     co_await SwitchRoom(run, ShopRoom);
     const auto before = Snapshot(run.State());
-    run.Require(!HasActiveButton("MasterCustomizeButton") && !HasActiveButton("ArcaneMasterWorldButton"),
+    run.Require(!HasActiveButton(run, "MasterCustomizeButton") && !HasActiveButton(run, "ArcaneMasterWorldButton"),
                 "The shop has no in-game character editor shortcut or clickable floor avatar.");
     run.Hud().OpenMaster();
     co_await Frame(run);
@@ -93,18 +93,18 @@ Step LeaveShopForCreator(RuntimeSmoke& run) {
 Step OpenCreator(RuntimeSmoke& run) {
     co_await Click(run, "MainMenuMasterButton");
     CheckCharacterCreatorScope(run);
-    run.Require(LivePortrait() && LivePortrait()->Filter() == TextureFilter::Point,
+    run.Require(LivePortrait(run) && LivePortrait(run)->Filter() == TextureFilter::Point,
                 "The full-screen creator displays its actual live pixel portrait texture.");
 }
 
 Step WatchPetMove(RuntimeSmoke& run) {
-    const Pixels first = ReadPixels(*LivePortrait());
-    const double end = run.GetEngine().RealTime() + 2;
+    const Pixels first = ReadPixels(*LivePortrait(run));
+    const double end = run.Scene().RealTime() + 2;
     bool moved = false;
-    while (!moved && run.GetEngine().RealTime() < end) {
-        co_await WaitSeconds(0.15);
+    while (!moved && run.Scene().RealTime() < end) {
+        co_await WaitSeconds(run.Scene(), 0.15);
         co_await Frame(run);
-        moved = ChangedPixels(first, ReadPixels(*LivePortrait())) > 0;
+        moved = ChangedPixels(first, ReadPixels(*LivePortrait(run))) > 0;
     }
     run.Require(moved, "The selected pet animates in the live creator preview while saved game state stays unchanged.");
 }
@@ -135,7 +135,7 @@ Step SaveAtSecondTry(RuntimeSmoke& run, const SaveState& before, const SaveState
 
     co_await Click(run, "SaveMasterButton", SaveOutcome::Fails);
     run.Require(!run.App().FailNextVerificationSave() && run.Hud().IsCharacterCreatorOpen() &&
-                    HasActiveButton("SaveMasterButton"),
+                    HasActiveButton(run, "SaveMasterButton"),
                 "A failed creator save consumes one isolated failure and keeps the full-screen draft open.");
     RequireUnchanged(
         run, before,

@@ -25,13 +25,13 @@ bool IsLabelledAsPreview(const Text* text) {
 }
 
 Step VerifyThinWallet(RuntimeSmoke& run) {
-    run.Require(run.State().gems == run.State().completedOrders && !IsInteractable("ProductionBoostButton"),
+    run.Require(run.State().gems == run.State().completedOrders && !IsInteractable(run, "ProductionBoostButton"),
                 "Each actual claimed order earned one gem, and the initial wallet cannot buy a boost yet.");
     co_await Click(run, "BoutiqueTab1Button");
     const SaveState poor = Snapshot(run.State());
     for (int bundle = 0; bundle < Economy::CosmeticBundleCount; ++bundle) {
         run.Require(
-            !IsInteractable(CosmeticButton(bundle)) && !run.Game().BuyCosmeticBundle(bundle),
+            !IsInteractable(run, CosmeticButton(bundle)) && !run.Game().BuyCosmeticBundle(bundle),
             fmt::format("Unaffordable cosmetic bundle {} is disabled and rejects a direct purchase without spending.",
                         bundle));
     }
@@ -48,9 +48,9 @@ Step VerifyPreviewGems(RuntimeSmoke& run) {
     }
     const int gems = run.State().gems;
     co_await Click(run, "PreviewRewardButton");
-    run.Require(
-        run.State().gems == gems + 5 && run.State().rewardCooldown == 300 && !IsInteractable("PreviewRewardButton"),
-        "The optional reward preview adds five gems and starts its five-minute cooldown.");
+    run.Require(run.State().gems == gems + 5 && run.State().rewardCooldown == 300 &&
+                    !IsInteractable(run, "PreviewRewardButton"),
+                "The optional reward preview adds five gems and starts its five-minute cooldown.");
 }
 
 Step VerifyProductionBoost(RuntimeSmoke& run) {
@@ -62,7 +62,7 @@ Step VerifyProductionBoost(RuntimeSmoke& run) {
     Economy& game = run.Game();
     run.Require(game.State().gems == gems - 20 && game.State().boostRemaining == 300 &&
                     Near(game.ProducerRate(0), 2 * growing) && Near(game.ProcessingRate(0), crafting) &&
-                    Near(game.SellingRate(), selling) && !IsInteractable("ProductionBoostButton"),
+                    Near(game.SellingRate(), selling) && !IsInteractable(run, "ProductionBoostButton"),
                 "The production boost costs twenty gems and doubles ingredient growth alone for five minutes.");
 
     const SaveState boosted = Snapshot(game.State());
@@ -106,7 +106,7 @@ Step VerifyCosmeticPurchase(RuntimeSmoke& run, int bundle) {
 Step VerifyCommerce(RuntimeSmoke& run) {
     co_await OpenPanel(run, "BoutiqueButton");
     co_await Click(run, "BoutiqueTab0Button");
-    run.Require(std::ranges::any_of(run.GetEngine().FindAll<Text>(), IsLabelledAsPreview),
+    run.Require(std::ranges::any_of(run.Scene().FindAll<Text>(), IsLabelledAsPreview),
                 "The boutique explicitly labels local preview with no real purchases or advertisements.");
     co_await VerifyThinWallet(run);
     co_await VerifyPreviewGems(run);

@@ -22,14 +22,14 @@ constexpr std::array PlannedDecor{1, 3, 4, 9, 6, 5};
 constexpr int DecorPerPage = 6;
 constexpr int BundleDecor = 7;
 
-bool CanApplyStyle() {
-    return IsInteractable("ApplyRoomStyleButton");
+bool CanApplyStyle(const RuntimeSmoke& run) {
+    return IsInteractable(run, "ApplyRoomStyleButton");
 }
 
 Step SelectDecorDraft(RuntimeSmoke& run, int decor) {
     const std::string button = fmt::format("RoomDecor{}Button", decor);
     const std::string arrow = decor < DecorPerPage ? "DecorPreviousButton" : "DecorNextButton";
-    for (int clicks = 0; clicks < 10 && !HasActiveButton(button); ++clicks) co_await Click(run, arrow);
+    for (int clicks = 0; clicks < 10 && !HasActiveButton(run, button); ++clicks) co_await Click(run, arrow);
     co_await Click(run, button);
 }
 
@@ -45,7 +45,7 @@ Step DiscardDraft(RuntimeSmoke& run) {
     co_await Click(run, "DecorateRoomButton");
     const auto before = Snapshot(run.State());
     co_await DraftPlannedStyle(run, 0);
-    run.Require(FindTextureImage("Room decoration preview").GetTexture() != nullptr,
+    run.Require(FindTextureImage(run, "Room decoration preview").GetTexture() != nullptr,
                 "Room decorating presents a rendered preview.");
     RequireUnchanged(run, before, "Selecting room theme and feature drafts does not apply or spend anything yet.");
     co_await CaptureAndWait(run, "decorate-preview.png");
@@ -56,7 +56,7 @@ Step DiscardDraft(RuntimeSmoke& run) {
 Step FailToApplyStyle(RuntimeSmoke& run) {
     const auto before = Snapshot(run.State());
     co_await Click(run, "ApplyRoomStyleButton", SaveOutcome::Fails);
-    run.Require(!run.App().FailNextVerificationSave() && run.Hud().IsPopupOpen() && CanApplyStyle(),
+    run.Require(!run.App().FailNextVerificationSave() && run.Hud().IsPopupOpen() && CanApplyStyle(run),
                 "A failed room save leaves its draft available for a retry.");
     RequireUnchanged(run, before,
                      "Failed room persistence rolls back both style selections without changing other fields.");
@@ -105,17 +105,17 @@ Step VerifyLockedCustomization(RuntimeSmoke& run) {
     const auto before = Snapshot(run.State());
     co_await Click(run, "DecorateRoomButton");
     co_await Click(run, "RoomTheme1Button");
-    run.Require(!CanApplyStyle(), "An unearned theme may be previewed but cannot be applied.");
+    run.Require(!CanApplyStyle(run), "An unearned theme may be previewed but cannot be applied.");
     co_await Click(run, "DecorateTab1Button");
     co_await SelectDecorDraft(run, BundleDecor);
-    run.Require(!CanApplyStyle(), "A locked bundle feature may be previewed but cannot be applied.");
+    run.Require(!CanApplyStyle(run), "A locked bundle feature may be previewed but cannot be applied.");
     co_await CaptureAndWait(run, "decorate-locked-preview.png");
 
     co_await Click(run, "DecorPreviousButton");
     co_await Click(run, "DecorNextButton");
     RequireUnchanged(run, before, "Locked previews and collection paging never grant, equip or charge for cosmetics.");
     co_await Click(run, "DecorateBundlesButton");
-    run.Require(HasActiveButton("CosmeticBundle0Button") && HasActiveButton("CosmeticBundle1Button"),
+    run.Require(HasActiveButton(run, "CosmeticBundle0Button") && HasActiveButton(run, "CosmeticBundle1Button"),
                 "The decoration preview routes directly to its two optional cosmetic bundle offers.");
     co_await ClosePopup(run);
     RequireUnchanged(run, before, "Closing the bundle route preserves the fresh shop and every room's default look.");

@@ -125,7 +125,7 @@ Step VerifySingleLevel(RuntimeSmoke& run) {
     run.Require(run.Hud().BulkAmount() == 1, "1x bulk control selects one level.");
     const Purchase purchase(run, run.Game().QuoteCounter(1));
     run.Require(purchase.Quote().count == 1, "Single-level fixture can afford one retail upgrade.");
-    run.Require(GlassButtonTextIncludes("UpgradeButton", UI::Number(purchase.Quote().cost)),
+    run.Require(GlassButtonTextIncludes(run, "UpgradeButton", UI::Number(purchase.Quote().cost)),
                 "Station popup displays the actual quoted upgrade price.");
     co_await CaptureAndWait(run, "upgrade-popup.png");
     co_await Click(run, "UpgradeButton");
@@ -226,7 +226,7 @@ Step VerifyUnlockGates(RuntimeSmoke& run) {
     run.State().gold = 125'000;
     for (const Core::RecipeDefinition& recipe : Economy::Recipes) run.State().gold += recipe.unlockCost;
     co_await OpenStation(run, StaffPlot);
-    run.Require(run.Hud().SelectedStation() == StaffPlot && !IsInteractable("UnlockButton"),
+    run.Require(run.Hud().SelectedStation() == StaffPlot && !IsInteractable(run, "UnlockButton"),
                 "Staff plot cannot skip the intervening recipe unlocks.");
     for (int recipe = 1; recipe < Economy::RecipeCount; ++recipe) {
         if (run.Game().IsRecipeOffered(recipe)) co_await UnlockRecipe(run, recipe);

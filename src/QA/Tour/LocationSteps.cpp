@@ -28,8 +28,8 @@ bool IsBackOnMenu(const RuntimeSmoke& run) {
     return !run.Hud().IsWorldMapOpen() && run.Hud().IsMainMenuOpen();
 }
 
-bool OffersTravel() {
-    return IsInteractable("MapTravelButton");
+bool OffersTravel(const RuntimeSmoke& run) {
+    return IsInteractable(run, "MapTravelButton");
 }
 
 Step SelectDestination(RuntimeSmoke& run, int location) {
@@ -62,7 +62,7 @@ Step PreviewLockedDestination(RuntimeSmoke& run, const SaveState& before) {
     co_await Click(run, "BottomLocationsButton");
     CheckWorldMapScope(run);
     co_await SelectDestination(run, 3);
-    run.Require(!OffersTravel() && !run.Game().UnlockLocation(3),
+    run.Require(!OffersTravel(run) && !run.Game().UnlockLocation(3),
                 "Skyglass cannot bypass the intervening market unlocks.");
     co_await Click(run, "MapBackButton");
     run.Require(!run.Hud().IsMainMenuOpen() && !run.Hud().IsWorldMapOpen(),
@@ -110,10 +110,10 @@ Step ShowOffer(RuntimeSmoke& run, int location) {
     co_await Click(run, "BottomLocationsButton");
     co_await SelectDestination(run, location);
     CheckWorldMapScope(run);
-    run.Require(VisibleTextIncludes(run.Game().ProductName(0, location)),
+    run.Require(VisibleTextIncludes(run, run.Game().ProductName(0, location)),
                 fmt::format("Destination {} displays its distinct local merchandise.", location));
     run.Require(
-        GlassButtonTextIncludes("MapTravelButton", UI::Number(Economy::LocationDefinitions[location].unlockCost)),
+        GlassButtonTextIncludes(run, "MapTravelButton", UI::Number(Economy::LocationDefinitions[location].unlockCost)),
         "The destination action displays its exact unlock cost.");
     if (location == 1) co_await CaptureAndWait(run, "world-map-ready.png");
 }
@@ -181,7 +181,7 @@ Step MoveOnTo(RuntimeSmoke& run, int location) {
     CheckLocalSales(run, location);
 
     co_await OpenStation(run, 0);
-    run.Require(VisibleTextIncludes(run.Game().ProductName(0)),
+    run.Require(VisibleTextIncludes(run, run.Game().ProductName(0)),
                 "The production popup uses the current destination's merchandise name.");
     co_await ClosePopup(run);
     co_await SwitchRoom(run, ShopRoom);
@@ -192,7 +192,8 @@ Step ReturnHome(RuntimeSmoke& run, const SaveState& homeAsLeft) {
     const auto before = Snapshot(run.State());
     co_await Click(run, "BottomLocationsButton");
     co_await SelectDestination(run, 0);
-    run.Require(GlassButtonTextIncludes("MapTravelButton", "FREE"), "Returning to an owned market is explicitly free.");
+    run.Require(GlassButtonTextIncludes(run, "MapTravelButton", "FREE"),
+                "Returning to an owned market is explicitly free.");
     co_await CaptureAndWait(run, "world-map-unlocked.png");
     co_await Travel(run);
 
@@ -216,9 +217,9 @@ Step VerifyFreshWorldMap(RuntimeSmoke& run) {
     run.Require(run.Hud().IsMainMenuOpen(), "Opening the map from the title retains its main-menu return origin.");
     for (int location = 0; location < Economy::LocationCount; ++location) {
         co_await SelectDestination(run, location);
-        run.Require(!OffersTravel(),
+        run.Require(!OffersTravel(run),
                     fmt::format("The closed starting shop cannot travel to destination {}.", location));
-        run.Require(VisibleTextIncludes(run.Game().ProductName(0, location)),
+        run.Require(VisibleTextIncludes(run, run.Game().ProductName(0, location)),
                     fmt::format("The map previews destination {} merchandise before it is unlocked.", location));
     }
     co_await CaptureAndWait(run, "world-map-locked.png");
@@ -235,18 +236,18 @@ Step VerifyFreshWorldMap(RuntimeSmoke& run) {
 Step VerifyMapOverTour(RuntimeSmoke& run) {
     const auto before = Snapshot(run.State());
     for (const char* name : DockButtons) {
-        run.Require(!HasActiveButton(name),
+        run.Require(!HasActiveButton(run, name),
                     fmt::format("The guided tutorial hides the unrelated {} destination.", name));
     }
     run.Hud().OpenWorldMap();
     co_await Frame(run);
     CheckWorldMapScope(run);
-    run.Require(!HasActiveTourControl(),
+    run.Require(!HasActiveTourControl(run),
                 "Opening the world map hides every tutorial control during the first tour or a replay.");
     if (!run.Game().IsShopOpen()) co_await CaptureAndWait(run, "world-map-tour.png");
 
     co_await Click(run, "MapBackButton");
-    run.Require(HasActiveButton("NextTutorialButton") && !run.Hud().IsWorldMapOpen(),
+    run.Require(HasActiveButton(run, "NextTutorialButton") && !run.Hud().IsWorldMapOpen(),
                 "Closing the map restores the current tour lesson and its Next action.");
     RequireUnchanged(run, before,
                      "Previewing the map during a tour leaves progression and the opening gate unchanged.");

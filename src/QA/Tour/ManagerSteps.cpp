@@ -98,7 +98,7 @@ Step ActivateManager(RuntimeSmoke& run, int manager) {
         fmt::format("Activating {} starts its exact timers without spending additional currency.", definition.name));
     run.Require(RunsAtExpectedSpeed(run.Game(), definition.department),
                 fmt::format("The strongest active spell is applied once for {}'s department.", definition.name));
-    run.Require(!IsInteractable(CardButton(manager)) && !run.Game().CanActivateManager(manager),
+    run.Require(!IsInteractable(run, CardButton(manager)) && !run.Game().CanActivateManager(manager),
                 fmt::format("{} cannot stack its spell during cooldown.", definition.name));
 }
 
@@ -109,7 +109,7 @@ void CheckWorldManagers(RuntimeSmoke& run) {
         const bool shown = game.IsShopOpen() && PixelWorkshop::ManagerRoom(manager) == run.Hud().ActiveRoom() &&
                            hired[manager] && PixelWorkshop::IsManagerVisible(manager, game.CountUnlocked(), hired);
         run.Require(
-            HasActiveButton(RoomCastButton(manager)) == shown,
+            HasActiveButton(run, RoomCastButton(manager)) == shown,
             fmt::format("Manager {} has a room cast control exactly when hired in the visible unlocked home room.",
                         manager));
     }
@@ -122,7 +122,7 @@ Step OpenRoster(RuntimeSmoke& run, int page) {
 
 Step HireFreeManagers(RuntimeSmoke& run) {
     co_await OpenRoster(run, 1);
-    run.Require(!IsInteractable("Manager2Button") && !run.Game().CanHireManager(2),
+    run.Require(!IsInteractable(run, "Manager2Button") && !run.Game().CanHireManager(2),
                 "Premium managers require gems even when the shop has abundant gold.");
     co_await CaptureAndWait(run, "managers-premium-locked.png");
     co_await GoToManagerPage(run, 0);
@@ -147,8 +147,8 @@ Step CastFromPotionLab(RuntimeSmoke& run) {
             run, expected, run.State(),
             fmt::format("Casting {} from the room starts only its advertised timers without spending currency.",
                         Economy::ManagerDefinitions[manager].name));
-        run.Require(!run.Hud().IsPopupOpen() && run.Hud().ActiveRoom() == 0 && HasActiveButton(button) &&
-                        !IsInteractable(button),
+        run.Require(!run.Hud().IsPopupOpen() && run.Hud().ActiveRoom() == 0 && HasActiveButton(run, button) &&
+                        !IsInteractable(run, button),
                     "An in-room manager cast keeps the worker and effect visible and prevents repeated activation.");
     }
     co_await CaptureAndWait(run, "manager-room-boost.png");
@@ -170,7 +170,7 @@ Step FetchGemsForRoster(RuntimeSmoke& run) {
         if (run.State().gems <= gems) throw InvalidOperationException("The preview bundle added no gems.");
     }
     co_await Click(run, "BoutiqueManagersButton");
-    run.Require(run.Hud().ManagerPage() == 1 && HasActiveButton("Manager2Button"),
+    run.Require(run.Hud().ManagerPage() == 1 && HasActiveButton(run, "Manager2Button"),
                 "The manager-to-boutique links return to the same roster page.");
 }
 

@@ -55,7 +55,7 @@ Step VerifyRepeatedSceneNavigation(RuntimeSmoke& run) {
     const auto before = Snapshot(run.State());
     for (int trip = 0; trip < 2; ++trip) {
         co_await Click(run, "MainMenuPlayButton");
-        run.Require(!run.Game().IsShopOpen() && HasActiveButton("TutorialMenuButton"),
+        run.Require(!run.Game().IsShopOpen() && HasActiveButton(run, "TutorialMenuButton"),
                     "A repeated menu entry resumes the unopened shop's welcome.");
         co_await Click(run, "TutorialMenuButton");
         RequireUnchanged(run, before,

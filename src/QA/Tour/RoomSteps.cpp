@@ -71,7 +71,7 @@ Step VerifyLockedPreview(RuntimeSmoke& run, int viewRoom) {
     co_await CaptureAndWait(run, fmt::format("room-{}-locked.png", viewRoom));
 
     co_await OpenStation(run, ProducerStationIds[recipe]);
-    run.Require(!IsInteractable("UnlockButton"),
+    run.Require(!IsInteractable(run, "UnlockButton"),
                 fmt::format("Room {} preview preserves the sequential recipe unlock gate.", viewRoom));
     co_await ClosePopup(run);
 
@@ -80,7 +80,7 @@ Step VerifyLockedPreview(RuntimeSmoke& run, int viewRoom) {
     run.Require(!game.IsRoomOpen(craftRoom) && game.QuoteRoomProcessor(craftRoom, 1).count == 0 &&
                     !game.UpgradeRoomProcessor(craftRoom, 1) && !game.TapRoomProcessor(craftRoom),
                 fmt::format("Locked room {} cannot craft, purchase crafting levels, or accept haste.", viewRoom));
-    run.Require(!IsInteractable("UnlockButton"),
+    run.Require(!IsInteractable(run, "UnlockButton"),
                 "The locked crafting popup directs expansion through the existing product gate.");
     co_await ClosePopup(run);
 }
@@ -111,7 +111,7 @@ Step VerifyCraftingUpgrade(RuntimeSmoke& run, int room) {
     const Core::UpgradeQuote quote = run.Game().QuoteRoomProcessor(room, 1);
     const double craftingRate = run.Game().ProcessingRate(room);
     const double deliveryRate = run.Game().DeliveryRate(room);
-    run.Require(quote.count == 1 && GlassButtonTextIncludes("UpgradeButton", UI::Number(quote.cost)),
+    run.Require(quote.count == 1 && GlassButtonTextIncludes(run, "UpgradeButton", UI::Number(quote.cost)),
                 fmt::format("Room {} crafting popup quotes its own single-level price.", room));
 
     co_await Click(run, "UpgradeButton");

@@ -28,7 +28,7 @@ void CheckSetUp(RuntimeSmoke& run) {
     run.Require(run.Report().Errors.empty(), "Verification output initialized.");
     const bool headless = run.HeadlessRendering();
     run.Report().HeadlessRendering = headless;
-    const LaunchInfo& launch = run.GetEngine().Launch();
+    const LaunchInfo& launch = run.Scene().Launch();
     run.Require(launch.hasGraphics && launch.batch == headless,
                 headless ? "Player runs headlessly with a graphics device and explicit off-screen captures."
                          : "Player runs with graphics enabled outside batch mode.");
@@ -36,14 +36,14 @@ void CheckSetUp(RuntimeSmoke& run) {
 
 void CheckStartState(RuntimeSmoke& run) {
     run.Require(run.Session() && run.App().SharedGame() && run.App().Hud(), "App, shared economy and HUD initialized.");
-    const Engine& engine = run.GetEngine();
+    const SceneOwner& scene = run.Scene();
     const ShopApp& app = run.App();
     const Core::Economy& game = run.Game();
     run.Require(app.IsVerification() && app.SaveStatus() == "Verification session",
                 "Verification starts fresh with user saves and wall-clock progression disabled.");
     run.Require(app.SavePath().string().ends_with("shop-save-v7.json"),
                 "The shop-opening gate uses its current versioned save file.");
-    run.Require(engine.FindAll<ShopApp>().size() == 1 && engine.FindAll<UiCanvas>().size() == 1,
+    run.Require(scene.FindAll<ShopApp>().size() == 1 && scene.FindAll<UiCanvas>().size() == 1,
                 "Exactly one game app and HUD canvas exist.");
     run.Require(FocusSystem::Current() && app.WorldCamera(), "UI input and the render camera exist.");
     run.Require(!app.SoundOn(), "A fresh verification launch starts muted without reading user preferences.");
@@ -61,8 +61,8 @@ Step EnterSceneDirectly(RuntimeSmoke& run, ShopSceneKind kind, std::string_view 
     previous->Object().Destroy();
     co_await NextFrame();
 
-    const SceneLoad load = run.GetEngine().LoadScene(path);
-    const Deadline deadline(15, fmt::format("Direct scene entry did not complete: {}", name));
+    const SceneLoad load = run.Scene().LoadScene(path);
+    const Deadline deadline(run.Scene(), 15, fmt::format("Direct scene entry did not complete: {}", name));
     while (!load.IsDone()) {
         deadline.Check();
         co_await NextFrame();
@@ -92,7 +92,7 @@ Step VerifyLaunch(RuntimeSmoke& run) {
 
 Step VerifyCloudClient(RuntimeSmoke& run) {
     const auto groups = CloudSaveVerification::Run();
-    co_await WaitForTask(groups, "Offline cloud client verification exceeded its ten-second bound.");
+    co_await WaitForTask(run, groups, "Offline cloud client verification exceeded its ten-second bound.");
     // A group that did not hold has failed the task, and asking for the result throws its complaint.
     for (const std::string& name : groups.Result()) run.Require(true, "Offline cloud client: " + name);
 }

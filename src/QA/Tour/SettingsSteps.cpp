@@ -36,7 +36,7 @@ struct Origin {
 };
 
 bool IsOnSettings(const RuntimeSmoke& run, bool overMenu) {
-    return run.Hud().IsMainMenuOpen() == overMenu && run.Hud().IsPopupOpen() && HasActiveButton("SoundButton");
+    return run.Hud().IsMainMenuOpen() == overMenu && run.Hud().IsPopupOpen() && HasActiveButton(run, "SoundButton");
 }
 
 std::string HintOf(const Button& button) {
@@ -57,13 +57,13 @@ bool FitsPopup(const RuntimeSmoke& run, const Button& button) {
 }
 
 void CheckCloudIsUnavailable(RuntimeSmoke& run) {
-    run.Require(!HasActiveButton("CloudSignInButton") && !HasActiveButton("CloudSignOutButton"),
+    run.Require(!HasActiveButton(run, "CloudSignInButton") && !HasActiveButton(run, "CloudSignOutButton"),
                 "Unconfigured verification cannot sign in or access a remembered cloud account.");
     for (const char* name : CloudControls) {
-        run.Require(!IsInteractable(name),
+        run.Require(!IsInteractable(run, name),
                     fmt::format("{} is unavailable without a configured cloud provider and reviewed backups.", name));
     }
-    const Text* status = run.GetEngine().Find<Text>("Cloud status");
+    const Text* status = run.Scene().Find<Text>("Cloud status");
     run.Require(status && status->GetText() == "Cloud saves need setup. Local saving stays on.",
                 "Cloud settings honestly describe unavailable setup while preserving local saving.");
 }
@@ -77,14 +77,15 @@ void CheckMenuReturn(RuntimeSmoke& run, const Origin& origin) {
 }
 
 Step OpenSettingsFromMenu(RuntimeSmoke& run) {
-    run.Require(!HasActiveButton("MainMenuSoundButton") && !HasActiveButton("QuickSoundButton"),
+    run.Require(!HasActiveButton(run, "MainMenuSoundButton") && !HasActiveButton(run, "QuickSoundButton"),
                 "Sound preferences are inside Settings rather than independent menu or shop controls.");
     co_await Click(run, "MainMenuSettingsButton");
     CheckMenuPopupScope(run);
-    run.Require(HasActiveButton("SoundButton") && HasActiveButton("SaveButton") && HasActiveButton("ResetButton") &&
-                    !HasActiveButton("ReplayTutorialButton") && !HasActiveButton("RecipesButton"),
+    run.Require(HasActiveButton(run, "SoundButton") && HasActiveButton(run, "SaveButton") &&
+                    HasActiveButton(run, "ResetButton") && !HasActiveButton(run, "ReplayTutorialButton") &&
+                    !HasActiveButton(run, "RecipesButton"),
                 "The menu gear opens dedicated settings controls, separate from the help journal.");
-    const Text* wayBack = FindButton("CloseSettingsButton").Object().Find<Text>();
+    const Text* wayBack = FindButton(run, "CloseSettingsButton").Object().Find<Text>();
     run.Require(wayBack && wayBack->GetText() == "BACK TO MAIN MENU",
                 "Settings names its actual main-menu return destination.");
 }
@@ -93,7 +94,7 @@ Step FlipSoundSwitch(RuntimeSmoke& run) {
     run.Require(!run.App().SoundOn(), "The main-menu settings initially show the muted preference.");
     co_await Click(run, "SoundButton");
     run.Require(run.App().SoundOn(), "Sound can be enabled directly in the main-menu settings.");
-    const Button& sound = FindButton("SoundButton");
+    const Button& sound = FindButton(run, "SoundButton");
     const Image* icon = sound.Object().Find<Image>("Vuruvov icon volume-2");
     run.Require(icon && icon->IsEnabled() && icon->GetSprite() && icon->GetSprite()->name == "volume-2" &&
                     HintOf(sound).find("ON") != std::string::npos,
@@ -134,7 +135,7 @@ Step LeaveSettingsByToggle(RuntimeSmoke& run, const Origin& origin) {
     run.Hud().ToggleSettings();
     co_await Frame(run);
     CheckMenuPopupScope(run);
-    run.Require(HasActiveButton("SoundButton"),
+    run.Require(HasActiveButton(run, "SoundButton"),
                 "The settings toggle opens the dedicated settings page while retaining menu context.");
     run.Hud().ToggleSettings();
     co_await Frame(run);
@@ -146,7 +147,7 @@ Step LeaveSettingsByBackKey(RuntimeSmoke& run, const Origin& origin) {
     co_await Click(run, "ResetButton");
     co_await PressBack(run);
     CheckMenuPopupScope(run);
-    run.Require(HasActiveButton("SoundButton") && !HasActiveButton("ConfirmActionButton"),
+    run.Require(HasActiveButton(run, "SoundButton") && !HasActiveButton(run, "ConfirmActionButton"),
                 "Escape's back handler dismisses reset confirmation before its settings panel.");
     co_await PressBack(run);
     CheckMenuReturn(run, origin);
@@ -169,8 +170,8 @@ Step VisitMenuDestinations(RuntimeSmoke& run, const Origin& origin) {
         if (destination.capture) {
             co_await CaptureAndWait(run, destination.capture);
         } else {
-            run.Require(HasActiveButton("ReplayTutorialButton") && HasActiveButton("RecipesButton") &&
-                            !HasActiveButton("SoundButton"),
+            run.Require(HasActiveButton(run, "ReplayTutorialButton") && HasActiveButton(run, "RecipesButton") &&
+                            !HasActiveButton(run, "SoundButton"),
                         "Help keeps its tutorial and recipe controls separate from Settings.");
         }
         co_await ClosePopup(run);
@@ -204,7 +205,7 @@ Step VerifyPolicyLinks(RuntimeSmoke& run) {
     const bool fromMenu = run.Hud().IsMainMenuOpen();
     const bool sound = run.App().SoundOn();
     for (const std::string name : PolicyControls) {
-        const Button& link = FindButton(name);
+        const Button& link = FindButton(run, name);
         run.Require(FitsPopup(run, link) && ShowsIcon(link) && !HintOf(link).empty(),
                     name + " has a visible icon, an explanatory hint and fits within the Settings drawer.");
         co_await Click(run, name);
@@ -231,7 +232,7 @@ Step VerifyUnconfiguredCloud(RuntimeSmoke& run) {
     co_await CaptureAndWait(run, capture);
 
     co_await Click(run, "CloseCloudButton");
-    run.Require(IsOnSettings(run, fromMenu) && HasActiveButton("SaveButton"),
+    run.Require(IsOnSettings(run, fromMenu) && HasActiveButton(run, "SaveButton"),
                 "Back from cloud settings returns to dedicated Settings with its original menu or shop context.");
     RequireUnchanged(
         run, before,

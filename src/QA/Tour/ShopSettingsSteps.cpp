@@ -34,7 +34,7 @@ Step VerifyCancelledReset(RuntimeSmoke& run) {
 
 Step VerifyBackKey(RuntimeSmoke& run) {
     co_await PressBack(run);
-    run.Require(!run.Hud().IsMainMenuOpen() && run.Hud().IsPopupOpen() && HasActiveButton("SoundButton"),
+    run.Require(!run.Hud().IsMainMenuOpen() && run.Hud().IsPopupOpen() && HasActiveButton(run, "SoundButton"),
                 "Escape from the shop floor opens dedicated Settings.");
     co_await PressBack(run);
     run.Require(IsOnBareFloor(run.Hud()), "Escape closes in-shop settings without switching to the menu.");
@@ -45,7 +45,7 @@ Step VerifyBackKey(RuntimeSmoke& run) {
 Step VerifyShopSettings(RuntimeSmoke& run) {
     co_await OpenPanel(run, "BottomOptionsButton");
     co_await CaptureAndWait(run, "settings.png");
-    const Text* back = FindButton("CloseSettingsButton").Object().FindAll<Text>().at(0);
+    const Text* back = FindButton(run, "CloseSettingsButton").Object().FindAll<Text>().at(0);
     run.Require(!run.Hud().IsMainMenuOpen() && back->GetText() == "BACK TO SHOP",
                 "The in-shop gear opens Settings with the shop as its return destination.");
     co_await VerifyPolicyLinks(run);

@@ -70,10 +70,10 @@ void CheckClosedShop(RuntimeSmoke& run) {
 }
 
 void CheckFrontmostButton(RuntimeSmoke& run, const std::string& name, std::string sentence) {
-    const Button& button = FindButton(name);
+    const Button& button = FindButton(run, name);
     run.Require(button.IsActiveAndEnabled() && button.IsInteractable(),
                 name + " is available during guide layering verification.");
-    const UiRect* hit = FrontmostHit(run.GetEngine(), button.Object().ScreenCenter());
+    const UiRect* hit = FrontmostHit(run.Scene(), button.Object().ScreenCenter());
     const bool frontmost = hit && hit->IsInside(button.Object());
     if (!frontmost) sentence += " Front hit: " + (hit ? hit->Name() : "none");
     run.Require(frontmost, std::move(sentence));
@@ -113,14 +113,14 @@ Step ResumeSavedLesson(RuntimeSmoke& run) {
                 "Replacing the restored model is restricted to the isolated verification session.");
     SessionAccess::SetGame(run.App(), restored);
     co_await RefreshAndWait(run);
-    run.Require(run.State().tutorialStep == ReloadedLesson && HasActiveButton("NextTutorialButton"),
+    run.Require(run.State().tutorialStep == ReloadedLesson && HasActiveButton(run, "NextTutorialButton"),
                 "The real HUD resumes the restored tour at its saved step.");
 
     co_await Click(run, "MainMenuButton");
     CheckMainMenuGates(run);
     co_await Click(run, "MainMenuPlayButton");
     run.Require(run.Hud().SelectedStation() == LessonStations[ReloadedLesson - 1] &&
-                    run.State().tutorialStep == ReloadedLesson && HasActiveButton("NextTutorialButton"),
+                    run.State().tutorialStep == ReloadedLesson && HasActiveButton(run, "NextTutorialButton"),
                 "Resuming a mid-tour shop from the menu restores its saved lesson and matching room.");
     RequireUnchanged(run, before, "Returning to the menu during the opening tour cannot change or open the business.");
 }
@@ -128,7 +128,7 @@ Step ResumeSavedLesson(RuntimeSmoke& run) {
 Step LeaveWelcome(RuntimeSmoke& run) {
     run.Require(run.State().tutorialStep == 0 && !run.Game().IsShopOpen(),
                 "A new shop is closed until its opening tour is finished.");
-    run.Require(!HasActiveButton("SkipTutorialButton"),
+    run.Require(!HasActiveButton(run, "SkipTutorialButton"),
                 "The fresh welcome offers no shortcut around opening the shop.");
     CheckClosedShop(run);
     co_await CaptureAndWait(run, "tutorial.png");
@@ -139,7 +139,7 @@ Step TakeLesson(RuntimeSmoke& run, int step) {
     run.Require(run.State().tutorialStep == step && !run.Game().IsShopOpen() &&
                     run.Hud().SelectedStation() == LessonStations[step - 1],
                 fmt::format("Tour step {} explains its station without opening the business.", step));
-    run.Require(!HasActiveButton("SkipTutorialButton"),
+    run.Require(!HasActiveButton(run, "SkipTutorialButton"),
                 fmt::format("A fresh tour cannot be skipped at step {}.", step));
     CheckFrontmostButton(run, "NextTutorialButton", "The tour's Next control remains reachable above the paused shop.");
     if (step == ReloadedLesson) {
@@ -158,7 +158,7 @@ Step TakeLesson(RuntimeSmoke& run, int step) {
 
 Step OpenTheShop(RuntimeSmoke& run) {
     run.Require(run.State().tutorialStep == FinalLesson && !run.Game().IsShopOpen() &&
-                    !HasActiveButton("NextTutorialButton") && !HasActiveButton("SkipTutorialButton"),
+                    !HasActiveButton(run, "NextTutorialButton") && !HasActiveButton(run, "SkipTutorialButton"),
                 "The final tour lesson waits for the explicit Open My Shop action.");
     CheckFrontmostButton(run, "FinishTutorialButton", "Open My Shop is the frontmost final tour action.");
     CheckClosedShop(run);
@@ -183,7 +183,7 @@ Step ReplayInOpenShop(RuntimeSmoke& run) {
     co_await Click(run, "ReplayTutorialButton");
     RequireUnchanged(run, AtTourStep(before, 0),
                      "Replaying instructions preserves the already-open business and every economic field.");
-    run.Require(run.Game().IsShopOpen() && HasActiveButton("SkipTutorialButton"),
+    run.Require(run.Game().IsShopOpen() && HasActiveButton(run, "SkipTutorialButton"),
                 "Established shops may skip a replay without closing production.");
     co_await Click(run, "StartTutorialButton");
     RequireUnchanged(run, AtTourStep(before, 1),

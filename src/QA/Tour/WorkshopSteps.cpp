@@ -40,7 +40,7 @@ Step ChooseRecipe(RuntimeSmoke& run, bool rare, std::string sentence) {
 Step VerifySpecializations(RuntimeSmoke& run) {
     co_await OpenStation(run, ScrollTeamStation);
     co_await Click(run, "WorkshopButton");
-    run.Require(!run.Game().CanSpecialize(1) && !IsInteractable("Specialization1Button"),
+    run.Require(!run.Game().CanSpecialize(1) && !IsInteractable(run, "Specialization1Button"),
                 "A level-two scroll team cannot specialize before crafting level ten.");
     co_await OpenStation(run, PotionTeamStation);
     co_await Click(run, "WorkshopButton");
@@ -114,7 +114,7 @@ Step VerifyRecipeBook(RuntimeSmoke& run) {
     co_await Click(run, "RecipesButton");
     co_await CaptureAndWait(run, "recipe-book.png");
     co_await Click(run, "RecipeRoom0Button");
-    run.Require(run.Hud().SelectedStation() == PotionTeamStation && IsInteractable("RareRecipeButton"),
+    run.Require(run.Hud().SelectedStation() == PotionTeamStation && IsInteractable(run, "RareRecipeButton"),
                 "The recipe book routes to the learned potion workshop controls.");
     co_await ClosePopup(run);
 }

@@ -4,7 +4,7 @@
 
 #include "Application/ShopApp.h"
 #include "Base/Errors.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "UI/Shared/UiHierarchyBindings.h"
 
 namespace Quorvel::UI {
@@ -105,7 +105,7 @@ void CharacterCreator::RefreshCharacterCreator() {
     wardrobe_.RefreshTabs();
     saveButton_->SetInteractable(!Economy::NormalizeMasterName(nameInput_->GetText()).empty());
 
-    const double now = hud_.GetEngine().Time();
+    const double now = hud_.Scene().Time();
     if (now < nextPortraitFrame_) return;
     nextPortraitFrame_ = now + PortraitFrameSeconds;
     ShowPortrait(*portrait_, draft_, static_cast<float>(now));

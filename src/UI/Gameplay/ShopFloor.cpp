@@ -1,6 +1,6 @@
 #include "UI/Gameplay/ShopFloor.h"
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "UI/Gameplay/FloorPicture.h"
 
 namespace Quorvel::UI {
@@ -25,7 +25,7 @@ void ShopFloor::BindTransition(ScreenBinder& ui, UiRect& root) {
 }
 
 void ShopFloor::Initialize() {
-    workshop_.emplace(hud_.GetEngine().Assets().LoadTexture(PixelWorkshop::AtlasResource));
+    workshop_.emplace(hud_.Scene().Assets().LoadTexture(PixelWorkshop::AtlasResource));
     picture_->SetTexture(workshop_->Texture());
     roomTransition_->SetTexture(std::make_shared<Texture>(PixelWorkshop::Width, PixelWorkshop::Height));
     DrawFloor();
@@ -77,7 +77,7 @@ bool ShopFloor::IsTransitioning() const {
 }
 
 double ShopFloor::Now() const {
-    return hud_.GetEngine().Time();
+    return hud_.Scene().Time();
 }
 
 }  // namespace Quorvel::UI

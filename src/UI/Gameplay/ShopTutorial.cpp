@@ -9,7 +9,7 @@
 #include "Application/ShopStations.h"
 #include "Base/Errors.h"
 #include "Core/Economy.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/FocusSystem.h"
 #include "Presentation/StationLayout.h"
 #include "UI/Gameplay/TourLessons.h"
@@ -49,7 +49,7 @@ void ShopTutorial::Initialize(ShopApp* owner, HudHost& hud) {
 }
 
 void ShopTutorial::CreateAuthoringLayout(HudHost& hud) {
-    if (Engine::IsPlaying()) throw InvalidOperationException("Create tutorial layouts outside Play mode.");
+    if (Scene().IsPlaying()) throw InvalidOperationException("Create tutorial layouts outside Play mode.");
     if (!hud.LayoutBindings() || !hud.LayoutBindings()->IsAuthoring()) {
         throw InvalidOperationException("The tutorial must share the HUD's active authoring transaction.");
     }
@@ -214,7 +214,7 @@ void ShopTutorial::ShowFocus(const UiRect* target) const {
     edges_[2]->PlaceTopLeft(0, FrameThickness, FrameThickness, side);
     edges_[3]->PlaceTopLeft(frame.width - FrameThickness, FrameThickness, FrameThickness, side);
 
-    const auto wave = static_cast<float>(std::sin(4 * GetEngine().Time()));
+    const auto wave = static_cast<float>(std::sin(4 * Scene().Time()));
     for (UiRect* edge : edges_) edge->GetGraphic()->SetColor(Gold.WithAlpha(0.7f + 0.3f * wave * wave));
     focus_->MoveToFront();
 }

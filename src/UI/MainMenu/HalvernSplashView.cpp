@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Base/Errors.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 
 namespace Quorvel::UI {
 namespace {
@@ -39,18 +39,18 @@ bool HalvernSplashView::PlayOnce(std::function<void()> finished, bool skipForVer
 }
 
 void HalvernSplashView::Skip() {
-    if (showing_ && !skipFrame_) skipFrame_ = GetEngine().FrameCount();
+    if (showing_ && !skipFrame_) skipFrame_ = Scene().FrameCount();
 }
 
 void HalvernSplashView::OnUpdate() {
     if (!showing_) return;
-    const Engine& engine = GetEngine();
+    const SceneOwner& scene = Scene();
     // The first frames also load the scene and its pictures, which must not use up the showing.
-    elapsed_ += std::min(engine.DeltaTime(), FadeInSeconds);
-    if (engine.WasAnyKeyPressed()) Skip();
+    elapsed_ += std::min(scene.DeltaTime(), FadeInSeconds);
+    if (scene.WasAnyKeyPressed()) Skip();
 
     if (skipFrame_) {
-        if (engine.FrameCount() > *skipFrame_) Complete();
+        if (scene.FrameCount() > *skipFrame_) Complete();
     } else if (elapsed_ >= duration) {
         Complete();
     } else {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Base/Errors.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Presentation/PixelWorkshop.h"
 #include "UI/MainMenu/MainMenuView.h"
 #include "UI/Shared/ScreenBinder.h"
@@ -105,7 +105,7 @@ private:
 
     /// The crew's card shows a wizard from the tile atlas, or a book without one.
     void AddWizard(UiRect& card) {
-        if (!root_.GetEngine().Assets().LoadTexture(Presentation::PixelWorkshop::AtlasResource)) {
+        if (!root_.Scene().Assets().LoadTexture(Presentation::PixelWorkshop::AtlasResource)) {
             return AddIcon(card, "Book icon");
         }
         ui_.Picture(card, "Friendly wizard");
@@ -126,7 +126,7 @@ private:
 }  // namespace
 
 void MainMenuView::CreateDefaultLayout() {
-    if (Engine::IsPlaying()) {
+    if (Scene().IsPlaying()) {
         throw InvalidOperationException("CreateDefaultLayout is an explicit editor authoring action.");
     }
     if (root || !Object().Children().empty()) {

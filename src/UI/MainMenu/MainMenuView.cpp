@@ -8,7 +8,7 @@
 
 #include "Application/ShopApp.h"
 #include "Base/Errors.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Presentation/PixelWorkshop.h"
 #include "UI/Shared/HudText.h"
 #include "UI/Shared/ShopRooms.h"
@@ -35,8 +35,8 @@ void MainMenuView::Initialize(HudHost* host) {
     }
     owner_ = host;
     WireButtons();
-    soundOnIcon_ = ShopUiIcons::Load("volume-2");
-    soundOffIcon_ = ShopUiIcons::Load("volume-x");
+    soundOnIcon_ = ShopUiIcons::Load(Scene().Assets(), "volume-2");
+    soundOffIcon_ = ShopUiIcons::Load(Scene().Assets(), "volume-x");
     if (authoredStarColors_.empty()) {
         for (const Image* star : stars) authoredStarColors_.push_back(star ? star->GetColor() : Color::Clear());
     }
@@ -107,7 +107,7 @@ void MainMenuView::RefreshTexts(const Economy& game) const {
 }
 
 void MainMenuView::TwinkleStars() const {
-    const double time = GetEngine().Time();
+    const double time = Scene().Time();
     for (int star = 0; star < std::ssize(authoredStarColors_); ++star) {
         if (!stars[star]) continue;
         const Color authored = authoredStarColors_[star];
@@ -121,7 +121,7 @@ void MainMenuView::RefreshLibrary() {
         artwork_ = CreateRenderer();
         libraryImage->SetTexture(artwork_->Texture());
     }
-    const double now = GetEngine().Time();
+    const double now = Scene().Time();
     if (now < nextDraw_) return;
     nextDraw_ = now + 1 / std::max(1.0f, previewFramesPerSecond);
     RenderLibrary(*artwork_, animateLibrary ? static_cast<float>(now) * previewTimeScale : 0);
@@ -137,7 +137,7 @@ std::shared_ptr<Texture> MainMenuView::CreateLibraryPreviewTexture() const {
 }
 
 std::unique_ptr<PixelWorkshop> MainMenuView::CreateRenderer() const {
-    return std::make_unique<PixelWorkshop>(GetEngine().Assets().LoadTexture(PixelWorkshop::AtlasResource));
+    return std::make_unique<PixelWorkshop>(Scene().Assets().LoadTexture(PixelWorkshop::AtlasResource));
 }
 
 void MainMenuView::RenderLibrary(PixelWorkshop& renderer, float time) const {

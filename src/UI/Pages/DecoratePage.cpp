@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Application/ShopApp.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "UI/Gameplay/FloorPicture.h"
 #include "UI/Shared/ShopRooms.h"
 
@@ -86,7 +86,7 @@ void DecoratePage::BindDecor(ScreenBinder& ui, UiRect& panel) {
 }
 
 void DecoratePage::Initialize() {
-    preview_.emplace(Hud().GetEngine().Assets().LoadTexture(Presentation::PixelWorkshop::AtlasResource));
+    preview_.emplace(Hud().Scene().Assets().LoadTexture(Presentation::PixelWorkshop::AtlasResource));
     previewImage_->SetTexture(preview_->Texture());
 }
 

@@ -7,7 +7,7 @@
 #include "Application/ShopApp.h"
 #include "Base/Utf8.h"
 #include "Core/Economy.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Presentation/PixelWorkshop.h"
 #include "UI/Shared/HudText.h"
 #include "UI/Shared/ShopRooms.h"
@@ -114,7 +114,7 @@ void ManagersPage::BindCard(ScreenBinder& ui, UiRect& root, int manager) {
 }
 
 void ManagersPage::Initialize() {
-    const std::shared_ptr<Texture> atlas = Hud().GetEngine().Assets().LoadTexture(PixelWorkshop::AtlasResource);
+    const std::shared_ptr<Texture> atlas = Hud().Scene().Assets().LoadTexture(PixelWorkshop::AtlasResource);
     for (int manager = 0; manager < Economy::ManagerCount; ++manager) {
         Image& portrait = *cards_[manager].portrait;
         portrait.SetEnabled(atlas != nullptr);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "UI/Shared/ShopPopupLayout.h"
 #include "UI/Shared/UiHierarchyBindings.h"
 
@@ -120,8 +120,7 @@ void PopupFrame::RefreshHeading(const PageHeading& heading) const {
 }
 
 void PopupFrame::RefreshDismissHint() const {
-    const char* how =
-        hud_.GetEngine().Screen().mobile ? "TAP OUTSIDE TO RETURN TO " : "ESC OR CLICK OUTSIDE TO RETURN TO ";
+    const char* how = hud_.Scene().Screen().mobile ? "TAP OUTSIDE TO RETURN TO " : "ESC OR CLICK OUTSIDE TO RETURN TO ";
     dismissHint_->SetText(fmt::format("{}{}", how, hud_.IsMainMenuOpen() ? "THE MAIN MENU" : "YOUR SHOP"));
     if (hud_.UsesVuruvovGlassLayout()) dismissHint_->Object().SetActive(false);
 }
@@ -130,7 +129,7 @@ void PopupFrame::FitGlassBackdrop() const {
     UiRect& backdrop = backdrop_->Object();
     const UiRect* parent = backdrop.ParentRect();
     if (!parent) return;
-    const Vec2 pixels = hud_.GetEngine().Screen().Size();
+    const Vec2 pixels = hud_.Scene().Screen().Size();
     const std::optional<Rect> display = parent->ScreenRectToLocal({0, 0, pixels.x, pixels.y});
     if (!display || display->IsEmpty()) return;
     backdrop.SetSize(display->Size());

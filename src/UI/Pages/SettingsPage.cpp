@@ -4,7 +4,7 @@
 
 #include "Application/ShopApp.h"
 #include "Cloud/CloudSaveClient.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "UI/Pages/CloudText.h"
 #include "UI/Shared/ShopUiIcons.h"
 #include "UI/Shared/ShopV017Controls.h"
@@ -30,7 +30,7 @@ constexpr std::array<PolicyLink, 3> PolicyLinks{{
 void RefreshAudioIcon(const LabelledButton& control, bool on) {
     SceneObject* child = control.Object().Child("Vuruvov icon volume-2");
     if (Image* icon = child ? child->Get<Image>() : nullptr) {
-        icon->SetSprite(ShopUiIcons::Load(on ? "volume-2" : "volume-x"));
+        icon->SetSprite(ShopUiIcons::Load(child->Scene().Assets(), on ? "volume-2" : "volume-x"));
     }
 }
 
@@ -103,7 +103,7 @@ void SettingsPage::SaveNow() const {
 
 void SettingsPage::OpenPolicy(std::string_view page) const {
     if (App().IsVerification()) return;
-    Hud().GetEngine().GetDisplay().OpenUrl(fmt::format("{}{}", QUORVEL_POLICY_SITE, page));
+    Hud().Scene().GetDisplay().OpenUrl(fmt::format("{}{}", QUORVEL_POLICY_SITE, page));
 }
 
 void SettingsPage::Refresh(const Core::Economy& /*game*/) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Application/ShopApp.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "UI/Shared/HudHost.h"
 #include "UI/Shared/OverlayRules.h"
 
@@ -51,7 +51,7 @@ void ShopEventNotifications::Enqueue(const ShopMilestone& milestone) {
         Append(milestone);
     } else if (milestone.Kind == ShopMilestoneKind::OrderClaimed && OnShopFloor()) {
         deferredClaim_ = milestone;
-        deferredUntil_ = GetEngine().Time() + ClaimPatience;
+        deferredUntil_ = Scene().Time() + ClaimPatience;
     }
 }
 
@@ -91,7 +91,7 @@ void ShopEventNotifications::OnUpdate() {
         Clear();
         return;
     }
-    if (GetEngine().Time() > deferredUntil_) deferredClaim_.reset();
+    if (Scene().Time() > deferredUntil_) deferredClaim_.reset();
     if (hud_->IsPopupOpen()) {
         Clear(true);
         return;
@@ -131,7 +131,7 @@ void ShopEventNotifications::ShowNext() {
 }
 
 void ShopEventNotifications::Animate() {
-    elapsed_ += GetEngine().DeltaTime();
+    elapsed_ += Scene().DeltaTime();
     const float entered = SmoothStep(elapsed_ / FadeInSeconds);
     const float remaining = Clamp01((Lifetime - elapsed_) / FadeOutSeconds);
     group->alpha = std::min(entered, remaining);

@@ -8,7 +8,7 @@
 
 #include "Application/ShopApp.h"
 #include "Core/Economy.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "UI/Shared/HudHost.h"
 #include "UI/Shared/HudText.h"
 #include "UI/Shared/ShopFeedbackOverlay.h"
@@ -154,7 +154,7 @@ void ShopExperienceHud::WriteReceipt(const Core::OfflineSummary& summary) {
 void ShopExperienceHud::FitReceipt() {
     const Vec2 size = offlinePanel->Size();
     const Vec2 shownSize = size * authoredReceipt_.scale;
-    float scale = ShopPopupLayout::DesktopScaleLimit(GetEngine().Screen().SafeAreaOrScreen().height);
+    float scale = ShopPopupLayout::DesktopScaleLimit(Scene().Screen().SafeAreaOrScreen().height);
     if (const UiRect* parent = offlinePanel->ParentRect(); parent && size.x > 0 && size.y > 0) {
         const Vec2 fit = glm::max(parent->Size() - ReceiptMargin, 1.0f) / glm::max(glm::abs(shownSize), 1.0f);
         scale = std::min({scale, fit.x, fit.y});
@@ -166,7 +166,7 @@ void ShopExperienceHud::FitReceipt() {
 
 void ShopExperienceHud::ExtendInputShield() {
     Image* backdrop = offlineOverlay->Get<Image>();
-    const Vec2 screenSize = GetEngine().Screen().Size();
+    const Vec2 screenSize = Scene().Screen().Size();
     const auto screen = offlineOverlay->ScreenRectToLocal({0, 0, screenSize.x, screenSize.y});
     if (!backdrop || !screen) return;
     const Rect own = offlineOverlay->LocalRect();

@@ -7,7 +7,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "Application/ShopApp.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "UI/Shared/HudHost.h"
 #include "UI/Shared/HudText.h"
@@ -102,7 +102,7 @@ void ShopFeedbackOverlay::PlayReward(double gold) {
     coinPool_.Launch([&](int index) {
         const Vec2 from = start + Vec2(index % 3 * 10 - 10, index / 3 * 8);
         const Vec2 control(from.x + static_cast<float>(34 + 5 * index), std::max(destination.y, from.y) + 42);
-        return Flight{from, control, destination, GetEngine().Time() + CoinStagger * index, CoinSeconds};
+        return Flight{from, control, destination, Scene().Time() + CoinStagger * index, CoinSeconds};
     });
 }
 
@@ -155,8 +155,8 @@ void ShopFeedbackOverlay::OnUpdate() {
         return;
     }
     const std::optional<Rect> popup = PopupBounds();
-    coinPool_.Animate(GetEngine().Time(), popup);
-    sparklePool_.Animate(GetEngine().Time(), popup);
+    coinPool_.Animate(Scene().Time(), popup);
+    sparklePool_.Animate(Scene().Time(), popup);
     if (IsCaptionShowing()) AnimateCaption();
 }
 
@@ -186,7 +186,7 @@ void ShopFeedbackOverlay::Sparkle(Vec2 center, const Burst& burst) {
         const auto step = static_cast<float>(index % 3);
         return Flight{.from = center + burst.startRadius * direction,
                       .to = center + (burst.reach + burst.reachStep * step) * direction + Vec2(0, burst.lift),
-                      .started = GetEngine().Time() + burst.stagger * index,
+                      .started = Scene().Time() + burst.stagger * index,
                       .duration = burst.seconds + burst.secondsStep * step};
     });
 }
@@ -198,14 +198,14 @@ void ShopFeedbackOverlay::ShowCaption(std::string_view text, Vec2 about) {
     const Vec2 wanted = popup ? Vec2(popup->Center().x, popup->YMax() + 23) : about + Vec2(0, 42);
     const Rect allowed = Rect::FromEdges(area.x + 12, area.y + 25, area.XMax() - 12, area.YMax() - 95);
     captionOrigin_ = ShopPopupLayout::ClampCenter(wanted, {caption->Object().Size().x, 0}, allowed);
-    captionStarted_ = GetEngine().Time();
+    captionStarted_ = Scene().Time();
     caption->SetText(text);
     caption->Object().SetActive(true);
     AnimateCaption();
 }
 
 void ShopFeedbackOverlay::AnimateCaption() {
-    const float progress = static_cast<float>(GetEngine().Time() - captionStarted_) / CaptionSeconds;
+    const float progress = static_cast<float>(Scene().Time() - captionStarted_) / CaptionSeconds;
     if (progress >= 1) {
         caption->Object().SetActive(false);
         return;

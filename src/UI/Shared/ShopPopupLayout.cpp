@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/Text.h"
 
 namespace Quorvel::UI {
@@ -52,12 +52,12 @@ void ShopPopupLayout::Apply(Mode mode) {
 
 void ShopPopupLayout::OpenDrawer(Dock side) {
     dock_ = useSideDrawers ? side : Dock::Center;
-    entryStarted_ = GetEngine().Time();
+    entryStarted_ = Scene().Time();
     RefreshResponsiveScale();
 }
 
 void ShopPopupLayout::RefreshResponsiveScale() {
-    if (!Engine::IsPlaying() || !configured || !panel || !appliedMode_) return;
+    if (!Scene().IsPlaying() || !configured || !panel || !appliedMode_) return;
     const Layout& layout = LayoutOf(*appliedMode_);
     const UiRect* parent = panel->ParentRect();
     if (!layout.IsSet() || !parent) return;
@@ -77,7 +77,7 @@ void ShopPopupLayout::RefreshResponsiveScale() {
 }
 
 bool ShopPopupLayout::IsEntering() const {
-    return useSideDrawers && Engine::IsPlaying() && GetEngine().Time() - entryStarted_ < entryDuration;
+    return useSideDrawers && Scene().IsPlaying() && Scene().Time() - entryStarted_ < entryDuration;
 }
 
 float ShopPopupLayout::CalculateResponsiveScale(Vec2 authoredSize, Vec2 availableSize, bool mobile,
@@ -114,7 +114,7 @@ const ShopPopupLayout::Layout& ShopPopupLayout::LayoutOf(Mode mode) const {
 Rect ShopPopupLayout::AvailableBounds(const UiRect& parent) const {
     Rect bounds = parent.LocalRect();
     // A desktop reports no safe area, and the backdrop may reach far beyond its window.
-    if (const auto safe = parent.ScreenRectToLocal(GetEngine().Screen().SafeAreaOrScreen())) {
+    if (const auto safe = parent.ScreenRectToLocal(Scene().Screen().SafeAreaOrScreen())) {
         const Rect candidate = useScreenSafeBounds ? *safe : Intersection(bounds, *safe);
         if (!candidate.IsEmpty()) bounds = candidate;
     }
@@ -122,7 +122,7 @@ Rect ShopPopupLayout::AvailableBounds(const UiRect& parent) const {
 }
 
 float ShopPopupLayout::ScaleFor(Vec2 size, const Rect& bounds) const {
-    const ScreenMetrics& screen = GetEngine().Screen();
+    const ScreenMetrics& screen = Scene().Screen();
     if (compactGlassSizing && (appliedMode_ == Mode::Orders || appliedMode_ == Mode::Station)) {
         return FitScale(size, bounds.Size(), screen.mobile ? CompactMobileScaleLimit : 1);
     }
@@ -131,7 +131,7 @@ float ShopPopupLayout::ScaleFor(Vec2 size, const Rect& bounds) const {
 }
 
 float ShopPopupLayout::DockedCenterX(float width, const Rect& bounds) const {
-    const auto elapsed = static_cast<float>(GetEngine().Time() - entryStarted_);
+    const auto elapsed = static_cast<float>(Scene().Time() - entryStarted_);
     const float remaining = 1 - Clamp01(elapsed / std::max(0.01f, entryDuration));
     const float slide = (width + DrawerRunUp) * remaining * remaining * remaining;
     return dock_ == Dock::Left ? bounds.x + width / 2 - slide : bounds.XMax() - width / 2 + slide;

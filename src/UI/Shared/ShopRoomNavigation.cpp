@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 
 namespace Quorvel::UI {
 
@@ -17,7 +17,7 @@ void ShopRoomNavigation::Dock(const Button* button, Side side) const {
     UiRect& arrow = button->Object();
     if (!arrow.IsActiveInHierarchy() || !arrow.ParentRect()) return;
 
-    const Rect area = GetEngine().Screen().SafeAreaOrScreen();
+    const Rect area = Scene().Screen().SafeAreaOrScreen();
     const Rect bounds = arrow.ScreenBounds();
     const float inset = bounds.width / std::max(1.0f, arrow.Size().x) * std::max(0.0f, safeAreaEdgeInset);
     const float wantedY = area.y + area.height * verticalPosition;

@@ -1,6 +1,6 @@
 #include "UI/Shared/ShopTooltip.h"
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "UI/Shared/HudHost.h"
 #include "UI/Shared/ShopPopupLayout.h"
 
@@ -25,7 +25,7 @@ std::string ShopIconHint::Description() const {
 
 void ShopIconHint::Begin() {
     shown_ = false;
-    since_ = GetEngine().Time();
+    since_ = Scene().Time();
 }
 
 void ShopIconHint::Hide() {
@@ -34,13 +34,13 @@ void ShopIconHint::Hide() {
 }
 
 void ShopIconHint::OnSelect(SelectCause cause) {
-    focused_ = cause == SelectCause::Navigation && !GetEngine().Screen().mobile;
+    focused_ = cause == SelectCause::Navigation && !Scene().Screen().mobile;
     Begin();
 }
 
 void ShopIconHint::OnUpdate() {
     if (!presenter) return;
-    const double waited = GetEngine().Time() - since_;
+    const double waited = Scene().Time() - since_;
     const bool wanted = (hover_ || pressed_ || focused_) && waited <= HideAfter;
     if (wanted && !shown_ && waited >= ShowAfter) {
         presenter->Show(*this);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 
 namespace Quorvel::UI {
 
@@ -49,7 +49,7 @@ float ShopTouchTarget::DistanceSquared(const Rect& bounds, Vec2 point) {
 
 bool ShopTouchTarget::IsRaycastLocationValid(Vec2 screenPoint) const {
     if (!IsActiveAndEnabled()) return true;
-    const Rect& safeArea = GetEngine().Screen().safeArea;
+    const Rect& safeArea = Scene().Screen().safeArea;
     if (!safeArea.IsEmpty() && !safeArea.Contains(screenPoint)) return false;
     if (ScreenBounds().Contains(screenPoint)) return true;
     if (!IsInteractable()) return false;
@@ -77,7 +77,7 @@ void ShopTouchTarget::OnEnable() {
 
 void ShopTouchTarget::OnLateUpdate() {
     if (!graphic_) return;
-    const ScreenMetrics& screen = GetEngine().Screen();
+    const ScreenMetrics& screen = Scene().Screen();
     const float shortEdge = std::min(screen.Size().x, screen.Size().y);
     graphic_->SetRaycastPadding(IsInteractable()
                                     ? CalculatePadding(screen.mobile, ScreenBounds(), Object().Size(),

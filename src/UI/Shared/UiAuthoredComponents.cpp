@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "Base/Errors.h"
-#include "Engine/Scene/Engine.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "Engine/Scene/TypeName.h"
 
 namespace Quorvel::UI::UiAuthoredComponents {
 
 void RequireAuthoring(const std::type_info& missing, const SceneObject& object) {
-    if (!Engine::IsPlaying()) return;
+    if (!object.Scene().IsPlaying()) return;
     throw InvalidOperationException(fmt::format("Missing authored {} component on {}. Repair the screen template.",
                                                 TypeName(missing), object.Name()));
 }

@@ -117,7 +117,7 @@ TEST_F(LifecycleTest, EditingRunsNoCallbacksAndDestroysAtOnce) {
     engine->RunFrame();
     probe->Object().Destroy();
 
-    EXPECT_FALSE(Engine::IsPlaying());
+    EXPECT_FALSE(engine->IsPlaying());
     EXPECT_FALSE(probe);
     EXPECT_EQ(Told(), "");
 }

@@ -61,7 +61,7 @@ TEST_F(StepTest, OnlyWaitsLetFramesPass) {
 
 TEST_F(StepTest, ARealTimeWaitEndsInTheFirstFramePastIt) {
     std::int64_t endedIn = 0;
-    AddProbe("a").StartRoutine(WaitSeconds(0.11), [&](const std::exception_ptr& error) {
+    AddProbe("a").StartRoutine(WaitSeconds(*engine, 0.11), [&](const std::exception_ptr& error) {
         if (!error) endedIn = engine->FrameCount();
     });
     RunFrames(*engine, 10);
@@ -90,7 +90,7 @@ TEST_F(StepTest, ARoutineEndsWithItsOwnerOrWhenStoppedEvenFromWithin) {
     engine->RunFrame();
     EXPECT_EQ(Told(), "outer clean-up");
 
-    probe.StartRoutine(Around(WaitSeconds(1)));
+    probe.StartRoutine(Around(WaitSeconds(*engine, 1)));
     probe.Object().Destroy();
     RunFrames(*engine, 70);
     EXPECT_EQ(Told(), "a destroy, outer clean-up");

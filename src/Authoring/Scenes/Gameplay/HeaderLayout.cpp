@@ -1,6 +1,7 @@
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Gameplay/GameplayLayers.h"
 #include "Authoring/Scenes/Layouts.h"
+#include "Engine/Scene/SceneOwner.h"
 #include "UI/Shared/ShopFeedbackOverlay.h"
 #include "UI/Shared/ShopUiIcons.h"
 #include "UI/Shared/ShopVuruvovGlassLayout.h"
@@ -158,7 +159,7 @@ void ClassicShortcuts(const ClassicLook& look, Element root) {
     }
     const Element settings = look.Button(root, "SettingsButton", {1472, 12, 48, 48}, Palette.panel);
     Image& gear = look.Rect(settings, "Settings gear", {8, 8, 32, 32}).As<Image>();
-    gear.SetSprite(UI::ShopUiIcons::Load("settings-cog"));
+    gear.SetSprite(UI::ShopUiIcons::Load(settings.Object().Scene().Assets(), "settings-cog"));
     gear.SetColor(Palette.paper);
     gear.SetPreserveAspect(true);
 }

@@ -19,9 +19,9 @@ void AddNoticeCard(const ScreenDraft& draft) {
     auto& notices = draft.Holder<UI::ShopEventNotifications>();
     notices.card = card.Object();
     notices.group = card.With<UiGroup>();
-    notices.orderIcon = PictureSprite("order");
-    notices.unlockIcon = PictureSprite("unlock");
-    notices.achievementIcon = PictureSprite("achievement");
+    notices.orderIcon = PictureSprite(card.Object(), "order");
+    notices.unlockIcon = PictureSprite(card.Object(), "unlock");
+    notices.achievementIcon = PictureSprite(card.Object(), "achievement");
 
     Paint(card.Add("Glow").At(4, 0, 88, 88), Shape::Glow, Palette.gold.WithAlpha(0.45f));
     notices.icon = Picture(card.Add("Notice icon").At(24, 20, 48, 48), "order").As<Image>();

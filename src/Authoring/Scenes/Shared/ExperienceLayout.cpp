@@ -35,7 +35,7 @@ Text& AddTally(Element receipt, const Rect& area, const std::string& name, std::
 void AddOfflineReceipt(const ScreenDraft& draft) {
     auto& experience = draft.Holder<UI::ShopExperienceHud>();
     for (int room = 0; room < std::ssize(experience.productIcons); ++room) {
-        experience.productIcons[room] = PictureSprite(ProductPicture(room));
+        experience.productIcons[room] = PictureSprite(draft.root, ProductPicture(room));
     }
 
     const Element overlay = Veil(Element(draft.root).Add("Offline overlay")).Hide();

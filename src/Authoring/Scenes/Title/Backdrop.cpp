@@ -6,14 +6,14 @@
 namespace Quorvel::Authoring {
 
 Element PlaceScenery(Element element, std::string_view name, float x, float y) {
-    const Texture& texture = *PictureSprite(name)->texture;
+    const Texture& texture = *PictureSprite(element.Object(), name)->texture;
     const Vec2 size = Vec2(texture.Width(), texture.Height()) * SceneryScale;
     return Picture(element.At(x, y, size.x, size.y), name);
 }
 
 void AddBackdrop(Element layer, std::string_view picture) {
     constexpr float Reach = 4000;
-    const Texture& texture = *PictureSprite(picture)->texture;
+    const Texture& texture = *PictureSprite(layer.Object(), picture)->texture;
     const float left = static_cast<float>(BackdropEasel().Left()) * SceneryScale;
     PlaceScenery(layer.Add("Scenery").ToBack(), picture, left, 0);
 

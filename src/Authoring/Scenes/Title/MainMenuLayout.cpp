@@ -20,7 +20,7 @@ constexpr Color Shade = Color::Hex(0x171221);
 void ClassicIcon(const ClassicLook& look, Element parent, std::string_view name, std::string_view key, Vec2 place,
                  float size, Color tint) {
     Image& icon = look.Box(parent, name, {place.x, place.y, size, size}, tint).As<Image>();
-    icon.SetSprite(UI::ShopUiIcons::Load(key));
+    icon.SetSprite(UI::ShopUiIcons::Load(parent.Object().Scene().Assets(), key));
     icon.SetPreserveAspect(true);
 }
 
@@ -33,7 +33,7 @@ void ClassicWizard(const ClassicLook& look, Element card) {
     constexpr int TileSize = 16;
     constexpr int WizardTile = 100;
     if (!card.Object().Child("Friendly wizard")) return ClassicBook(look, card, {26, 27}, 34, Palette.mint);
-    const auto atlas = card.Object().GetEngine().Assets().LoadTexture(Presentation::PixelWorkshop::AtlasResource);
+    const auto atlas = card.Object().Scene().Assets().LoadTexture(Presentation::PixelWorkshop::AtlasResource);
     const int columns = atlas->Width() / TileSize;
     const Vec2 size = Vec2(TileSize) / Vec2(atlas->Width(), atlas->Height());
     const Vec2 fromTopLeft = size * Vec2(WizardTile % columns, WizardTile / columns);
