@@ -5,7 +5,7 @@
 #include "Engine/Ui/Dispatch.h"
 #include "Engine/Ui/Raycast.h"
 #include "QA/Driver/Queries.h"
-#include "QA/Driver/SceneChecks.h"
+#include "QA/Session/SceneChecks.h"
 #include "QA/Harness/Waits.h"
 
 namespace Quorvel::QA {

@@ -44,6 +44,11 @@ Step RefreshAndWait(RuntimeSmoke& run) {
     co_await Frame(run);
 }
 
+Step ShowProgress(RuntimeSmoke& run) {
+    run.App().PollMilestones();
+    co_await RefreshAndWait(run);
+}
+
 Step WaitForAnimation(RuntimeSmoke& run, double seconds) {
     const double end = run.Scene().Time() + seconds;
     while (run.Scene().Time() < end) co_await Frame(run);

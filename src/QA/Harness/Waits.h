@@ -33,6 +33,8 @@ bool TakesInput(const UiRect* control);
 Step Frame(RuntimeSmoke& run);
 /// Shows a change that was made directly to the state, and lets a frame pass.
 Step RefreshAndWait(RuntimeSmoke& run);
+/// Lets the session and the screen catch up with a shop that was moved behind their backs.
+Step ShowProgress(RuntimeSmoke& run);
 /// Lets frames pass until the clock that animations follow has advanced that far.
 Step WaitForAnimation(RuntimeSmoke& run, double seconds);
 /// A capture and then a frame, so that the time the capture took is behind the next step.

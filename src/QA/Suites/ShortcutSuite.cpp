@@ -4,7 +4,7 @@
 
 #include "Cloud/CloudSaveClient.h"
 #include "QA/Driver/Click.h"
-#include "QA/Driver/LayerChecks.h"
+#include "QA/Layout/LayerChecks.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/StateChecks.h"
 #include "UI/MainMenu/MainMenuView.h"
