@@ -4,12 +4,12 @@
 
 #include "Engine/Ui/TextInput.h"
 #include "QA/Driver/Click.h"
-#include "QA/Layout/LayerChecks.h"
 #include "QA/Driver/Navigation.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
+#include "QA/Layout/LayerChecks.h"
 #include "QA/Rendering/Pixels.h"
 
 namespace Quorvel::QA {

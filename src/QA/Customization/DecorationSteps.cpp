@@ -5,13 +5,13 @@
 #include <array>
 
 #include "Core/SaveJson.h"
+#include "QA/Customization/CharacterSteps.h"
 #include "QA/Driver/Click.h"
 #include "QA/Driver/Navigation.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
-#include "QA/Customization/CharacterSteps.h"
 
 namespace Quorvel::QA {
 namespace {

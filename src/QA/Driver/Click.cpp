@@ -5,8 +5,8 @@
 #include "Engine/Ui/Dispatch.h"
 #include "Engine/Ui/Raycast.h"
 #include "QA/Driver/Queries.h"
-#include "QA/Session/SceneChecks.h"
 #include "QA/Harness/Waits.h"
+#include "QA/Session/SceneChecks.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "Engine/Ui/Image.h"
-#include "QA/Layout/ControlChecks.h"
 #include "QA/Driver/Queries.h"
+#include "QA/Layout/ControlChecks.h"
 #include "UI/Shared/ShopRoomNavigation.h"
 #include "UI/Shared/ShopTouchTarget.h"
 

@@ -5,12 +5,12 @@
 #include <numeric>
 
 #include "QA/Driver/Click.h"
-#include "QA/Layout/LayerChecks.h"
 #include "QA/Driver/Navigation.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
+#include "QA/Layout/LayerChecks.h"
 
 namespace Quorvel::QA {
 namespace {

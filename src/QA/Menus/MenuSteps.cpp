@@ -1,15 +1,15 @@
 #include "QA/Menus/MenuSteps.h"
 
+#include "QA/Customization/CharacterSteps.h"
 #include "QA/Driver/Click.h"
-#include "QA/Layout/ControlChecks.h"
-#include "QA/Layout/LayerChecks.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
-#include "QA/Suites/ShortcutSuite.h"
-#include "QA/Customization/CharacterSteps.h"
+#include "QA/Layout/ControlChecks.h"
+#include "QA/Layout/LayerChecks.h"
 #include "QA/Locations/LocationSteps.h"
 #include "QA/Menus/SettingsSteps.h"
+#include "QA/Suites/ShortcutSuite.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "Cloud/CloudSaveClient.h"
 #include "QA/Driver/Click.h"
-#include "QA/Layout/ControlChecks.h"
-#include "QA/Layout/LayerChecks.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
+#include "QA/Layout/ControlChecks.h"
+#include "QA/Layout/LayerChecks.h"
 #include "QA/Saves/CloudPayloadChecks.h"
 #include "UI/Shared/ShopTooltip.h"
 

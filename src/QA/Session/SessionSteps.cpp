@@ -9,10 +9,10 @@
 #include "QA/Cloud/CloudSaveVerification.h"
 #include "QA/Driver/Click.h"
 #include "QA/Driver/Navigation.h"
-#include "QA/Session/SceneChecks.h"
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
+#include "QA/Session/SceneChecks.h"
 
 namespace Quorvel::QA {
 namespace {

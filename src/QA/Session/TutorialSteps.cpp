@@ -9,7 +9,6 @@
 #include "Core/TutorialProgress.h"
 #include "Engine/Ui/Raycast.h"
 #include "QA/Driver/Click.h"
-#include "QA/Layout/LayerChecks.h"
 #include "QA/Driver/Navigation.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/FixtureShop.h"
@@ -17,6 +16,7 @@
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
+#include "QA/Layout/LayerChecks.h"
 #include "QA/Locations/LocationSteps.h"
 #include "UI/Gameplay/ShopTutorial.h"
 

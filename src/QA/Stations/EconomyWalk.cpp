@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "QA/Driver/Click.h"
-#include "QA/Layout/ControlChecks.h"
 #include "QA/Driver/Navigation.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
+#include "QA/Layout/ControlChecks.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -4,14 +4,13 @@
 
 #include <array>
 
-
+#include "Presentation/PixelWorkshop.h"
 #include "QA/Driver/Click.h"
 #include "QA/Driver/Navigation.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
-#include "Presentation/PixelWorkshop.h"
 #include "QA/Rendering/Pixels.h"
 #include "UI/Shared/ShopVuruvovGlassLayout.h"
 

@@ -7,13 +7,13 @@
 
 #include "Presentation/PixelWorkshop.h"
 #include "QA/Driver/Click.h"
-#include "QA/Layout/ControlChecks.h"
-#include "QA/Orders/OrderRewards.h"
 #include "QA/Driver/Navigation.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
+#include "QA/Layout/ControlChecks.h"
+#include "QA/Orders/OrderRewards.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "Base/Utf8.h"
 #include "QA/Driver/Click.h"
-#include "QA/Layout/ControlChecks.h"
 #include "QA/Driver/Navigation.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
+#include "QA/Layout/ControlChecks.h"
 #include "QA/Layout/LayoutChecks.h"
 #include "UI/Gameplay/ShopStationSelection.h"
 #include "UI/Shared/HudText.h"

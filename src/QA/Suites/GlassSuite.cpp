@@ -5,15 +5,15 @@
 #include <array>
 
 #include "QA/Driver/Click.h"
-#include "QA/Layout/ControlChecks.h"
-#include "QA/Orders/OrderRewards.h"
 #include "QA/Driver/Navigation.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/FixtureShop.h"
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
+#include "QA/Layout/ControlChecks.h"
 #include "QA/Layout/LayoutChecks.h"
+#include "QA/Orders/OrderRewards.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "Cloud/CloudSaveClient.h"
 #include "QA/Driver/Click.h"
-#include "QA/Layout/LayerChecks.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/StateChecks.h"
+#include "QA/Layout/LayerChecks.h"
 #include "UI/MainMenu/MainMenuView.h"
 
 namespace Quorvel::QA {
