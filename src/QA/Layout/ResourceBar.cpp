@@ -32,7 +32,6 @@ void V017CheckResources(RuntimeSmoke& run) {
     V017CheckSafeControl(run, gems);
 }
 
-
 }  // namespace
 
 Step VerifyResourceBar(RuntimeSmoke& run) {
