@@ -10,6 +10,7 @@
 #include "Application/MilestoneWatcher.h"
 #include "Application/NextGoalAdvisor.h"
 #include "Application/ScreenLink.h"
+#include "Application/UndoPolicy.h"
 #include "Audio/SoundEffects.h"
 #include "Base/Event.h"
 
@@ -28,6 +29,7 @@ struct SessionAccess;
 namespace Runtime {
 class ShopSceneFlow;
 }
+struct ShopVerb;
 
 /// The session: one object that outlives every scene, and the screens' only way to change the shop.
 /// Each group below is defined in the source file it names.
@@ -122,10 +124,11 @@ public:
 
     // ---- ShopAppCommands.cpp: each is true when the shop accepted it.
 
-    /// Runs "orders-all" or a verb of ShopVerbs.cpp. The change stands even if it cannot be saved.
+    /// Runs a verb of ShopVerbs.cpp, whose row says what follows it and whether it is undone when it cannot be saved.
     bool Act(std::string_view action, int target = 0, int amount = 1);
 
     // These are undone, with a notice, when they cannot be saved.
+    /// The verb "orders-all".
     bool CollectAllAvailableOrders();
     bool ClaimLocationAchievement(int location);
     /// Unlocks the location first if need be.
@@ -165,10 +168,19 @@ private:
     void RaiseMilestone(const Runtime::ShopMilestone& milestone) const { MilestoneReached.Raise(milestone); }
     void RaiseGameReplaced();
 
+    /// The record as it was before a change that must not half-apply, and how to take the change back.
+    struct Snapshot {
+        Core::SaveState record;
+        UndoPolicy policy;
+    };
     struct Wallet;
+    bool Perform(const ShopVerb& verb, int target, int amount);
     bool AcceptsRewardClaims() const;
     void RaiseRewardCollected(const Wallet& before) const;
-    void RollBack(Core::SaveState before, std::string notice);
+    Snapshot TakeSnapshot(UndoPolicy policy) const;
+    /// True when the shop is on the disk; otherwise the change since the snapshot is undone, with its notice.
+    bool SaveOrUndo(Snapshot& snapshot);
+    void Undo(Snapshot& snapshot);
 
     LiveShop shop_;
     ScreenLink screens_;

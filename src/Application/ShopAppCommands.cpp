@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "Application/ShopApp.h"
@@ -19,6 +20,17 @@ namespace {
 
 constexpr float RewardNoticeSeconds = 8;
 constexpr float LongNoticeSeconds = 10;
+
+// How the commands other than the verbs are taken back when they cannot be saved.
+constexpr UndoPolicy AchievementUndo{UndoForm::Rebuild,
+                                     "Couldn't save this achievement. Your reward is still ready to collect."};
+constexpr UndoPolicy TravelUndo{UndoForm::Rebuild, "Couldn't save the move. Your shops and gold are unchanged."};
+constexpr UndoPolicy RoomStyleUndo{
+    UndoForm::PutBack, "Couldn't save this room. Your preview is still here; check disk access, then try again."};
+constexpr UndoPolicy MasterUndo{
+    UndoForm::PutBack, "Couldn't save your character. Your design is still here; check disk access, then try again."};
+constexpr UndoPolicy AcknowledgementUndo{
+    UndoForm::PutBack, "Couldn't save the acknowledgement. Your earnings and summary are still here."};
 
 bool AreMasterOptions(std::span<const int> options) {
     for (int part = 0; part < Economy::MasterPartCount; ++part) {
@@ -40,71 +52,62 @@ struct ShopApp::Wallet {
 
 bool ShopApp::Act(std::string_view action, int target, int amount) {
     if (IsSplashShowing()) return false;
-    const auto game = SharedGame();  // Held, because a handler of the events below may replace it.
     if (!Game().IsShopOpen()) {
         Notify("Finish the opening tour to start your shop.");
         return false;
     }
-    if (action == "orders-all") return CollectAllAvailableOrders();
-
-    const Wallet before(game->State());
-    const double rateBefore = action == "upgrade" ? StationRate(*game, target) : 0;
-    const VerbCall call{*game, target, amount};
     const ShopVerb* verb = FindVerb(action);
-    if (!verb || !verb->apply(call)) return false;
-
-    const bool isTap = action == "tap";
-    bool tourMoved = isTap && Core::TutorialProgress::OnTap(game->State(), target);
-    tourMoved |= Core::TutorialProgress::Update(game->State());
-    effects_.Play(verb->tone);
-    if (action == "renovate") screens_.SelectStation(ShopStations::Counter);
-    const std::string notice = verb->describe ? verb->describe(call) : "";
-    if (verb->describe && action != "order") Notify(notice, verb->noticeSeconds);
-    if (!isTap || tourMoved) Save();  // Taps come too fast to save each.
-
-    if (action == "upgrade") StationUpgraded.Raise(target, rateBefore, StationRate(*game, target));
-    if (action == "claim" || action == "order") RaiseRewardCollected(before);
-    if (action == "unlock") {
-        RaiseMilestone({ShopMilestoneKind::Unlock, "New item unlocked", game->ProductName(target),
-                        ShopStations::ProducerStation(target)});
-    }
-    if (action == "order") {
-        Notify(notice, verb->noticeSeconds);
-        RaiseMilestone({ShopMilestoneKind::OrderClaimed, "Order claimed", notice});
-    }
-    PollMilestones();
-    return true;
+    return verb && Perform(*verb, target, amount);
 }
 
 bool ShopApp::CollectAllAvailableOrders() {
-    if (!AcceptsRewardClaims() || Game().ReadyOrderCount() == 0) return false;
-    Core::SaveState before = Game().State().DeepCopy();
-    const int collected = Game().ClaimAllOrders();
-    if (collected == 0) return false;
-    if (!Save()) {
-        RollBack(std::move(before), "Couldn't save these rewards. Your completed orders are still ready to collect.");
-        return false;
+    return AcceptsRewardClaims() && Perform(*FindVerb("orders-all"), 0, 1);
+}
+
+bool ShopApp::Perform(const ShopVerb& verb, int target, int amount) {
+    if (verb.admits && !verb.admits(*this)) return false;
+    const auto game = SharedGame();  // Held, because a handler of the events below may replace it.
+    const Wallet before(game->State());
+    const double rateBefore = verb.event == VerbEvent::StationUpgraded ? StationRate(*game, target) : 0;
+    std::optional<Snapshot> snapshot;
+    if (verb.undo.form != UndoForm::Stands) snapshot = TakeSnapshot(verb.undo);
+    VerbCall call{*game, target, amount};
+    if (!verb.apply(call)) return false;
+
+    bool tourMoved = verb.tourHook && verb.tourHook(game->State(), target);
+    tourMoved |= Core::TutorialProgress::Update(game->State());
+    std::string notice;
+    const auto announce = [&] {
+        effects_.Play(verb.tone);
+        if (verb.selects != ShopVerb::NoStation) screens_.SelectStation(verb.selects);
+        if (verb.describe) notice = verb.describe(call);
+        if (verb.describe && !verb.noticeAfterEvent) Notify(notice, verb.noticeSeconds);
+    };
+    if (snapshot) {
+        if (!SaveOrUndo(*snapshot)) return false;
+        announce();
+    } else {
+        announce();
+        if (verb.save == SaveWhen::Always || tourMoved) Save();
     }
-    effects_.Play(Tone::Reward);
-    RaiseRewardCollected(Wallet(before));
-    const std::string notice = fmt::format("{} orders collected · {}{}", collected, NextOrderDescription(),
-                                           DescribeOrderExtras(Game(), " · New recipe: "));
-    Notify(notice, RewardNoticeSeconds);
-    RaiseMilestone({ShopMilestoneKind::OrderClaimed, "Orders collected", notice});
+
+    switch (verb.event) {
+        case VerbEvent::StationUpgraded: StationUpgraded.Raise(target, rateBefore, StationRate(*game, target)); break;
+        case VerbEvent::RewardCollected: RaiseRewardCollected(before); break;
+        case VerbEvent::None: break;
+    }
+    if (verb.describe && verb.noticeAfterEvent) Notify(notice, verb.noticeSeconds);
+    if (verb.milestone) RaiseMilestone(verb.milestone(call, notice));
     PollMilestones();
     return true;
 }
 
 bool ShopApp::ClaimLocationAchievement(int location) {
     if (!AcceptsRewardClaims() || !Game().CanClaimLocationAchievement(location)) return false;
-    Core::SaveState before = Game().State().DeepCopy();
-    if (!Game().ClaimLocationAchievement(location)) return false;
-    if (!Save()) {
-        RollBack(std::move(before), "Couldn't save this achievement. Your reward is still ready to collect.");
-        return false;
-    }
+    Snapshot before = TakeSnapshot(AchievementUndo);
+    if (!Game().ClaimLocationAchievement(location) || !SaveOrUndo(before)) return false;
     effects_.Play(Tone::Reward);
-    RewardCollected.Raise(0, 0, std::max(0, Game().State().gems - before.gems));
+    RewardCollected.Raise(0, 0, std::max(0, Game().State().gems - before.record.gems));
     const std::string name = Economy::LocationAchievementName(location);
     Notify(name + " earned!", RewardNoticeSeconds);
     RaiseMilestone({ShopMilestoneKind::Achievement, "Regional achievement earned", name});
@@ -114,12 +117,13 @@ bool ShopApp::ClaimLocationAchievement(int location) {
 bool ShopApp::TravelToLocation(int location) {
     const bool unlocked = Game().IsLocationUnlocked(location);
     if (!(unlocked ? Game().CanTravelToLocation(location) : Game().CanUnlockLocation(location))) return false;
-    Core::SaveState before = Game().State().DeepCopy();
+    Snapshot before = TakeSnapshot(TravelUndo);
     if (!unlocked && !Game().UnlockLocation(location)) return false;
-    if (!Game().TravelToLocation(location) || !Save()) {
-        RollBack(std::move(before), "Couldn't save the move. Your shops and gold are unchanged.");
+    if (!Game().TravelToLocation(location)) {
+        Undo(before);  // The unlock, if any, goes with it.
         return false;
     }
+    if (!SaveOrUndo(before)) return false;
     // What is ready on arrival is no news.
     milestones_.ResetMilestoneTracking();
     PollMilestones();
@@ -135,17 +139,10 @@ bool ShopApp::ApplyRoomStyle(int room, int theme, int decor) {
     if (!Economy::ValidVisualRoom(room) || !game.IsShopOpen() || !game.OwnsTheme(theme) || !game.OwnsDecor(decor)) {
         return false;
     }
-    const int oldTheme = game.GetRoomTheme(room);
-    const int oldDecor = game.GetRoomDecor(room);
+    Snapshot before = TakeSnapshot(RoomStyleUndo);
     bool changed = game.SetRoomTheme(room, theme);
     changed |= game.SetRoomDecor(room, decor);
-    if (!Save()) {
-        game.State().roomThemes[room] = oldTheme;
-        game.State().roomDecor[room] = oldDecor;
-        Notify("Couldn't save this room. Your preview is still here; check disk access, then try again.",
-               LongNoticeSeconds);
-        return false;
-    }
+    if (!SaveOrUndo(before)) return false;
     if (changed) {
         effects_.Play(Tone::Click);
         Notify("Room decorated! Your other rooms keep their own looks.");
@@ -162,19 +159,14 @@ bool ShopApp::CustomizeMaster(std::string_view name, std::string_view title, std
     }
     if (!AreMasterOptions(options)) return false;
 
-    Core::ArcaneMasterState& master = Game().State().arcaneMaster;
-    const Core::ArcaneMasterState before = master;
+    Snapshot before = TakeSnapshot(MasterUndo);
     bool changed = Game().SetMasterIdentity(cleanName, title);
     for (int part = 0; part < Economy::MasterPartCount; ++part) {
         changed |= Game().SetMasterOption(static_cast<MasterPart>(part), options[part]);
     }
-    if (!Save()) {
-        master = before;
-        Notify("Couldn't save your character. Your design is still here; check disk access, then try again.",
-               LongNoticeSeconds);
-        return false;
-    }
+    if (!SaveOrUndo(before)) return false;
     if (changed) {
+        const Core::ArcaneMasterState& master = Game().State().arcaneMaster;
         effects_.Play(Tone::Click);
         Notify(fmt::format("Meet {}, your {}!", master.name, master.title));
     }
@@ -183,11 +175,9 @@ bool ShopApp::CustomizeMaster(std::string_view name, std::string_view title, std
 
 bool ShopApp::AcknowledgeOfflineSummary() {
     if (!shop_.Game() || !Game().State().offlineSummary) return false;
-    const auto summary = std::exchange(Game().State().offlineSummary, std::nullopt);
-    if (Save()) return true;
-    Game().State().offlineSummary = summary;
-    Notify("Couldn't save the acknowledgement. Your earnings and summary are still here.", LongNoticeSeconds);
-    return false;
+    Snapshot before = TakeSnapshot(AcknowledgementUndo);
+    Game().State().offlineSummary.reset();
+    return SaveOrUndo(before);
 }
 
 bool ShopApp::AcceptsRewardClaims() const {
@@ -200,10 +190,26 @@ void ShopApp::RaiseRewardCollected(const Wallet& before) const {
                           std::max(0, now.gems - before.gems));
 }
 
-void ShopApp::RollBack(Core::SaveState before, std::string notice) {
-    SetGame(std::make_shared<Economy>(std::move(before)));
-    RaiseGameReplaced();
-    Notify(std::move(notice), LongNoticeSeconds);
+ShopApp::Snapshot ShopApp::TakeSnapshot(UndoPolicy policy) const {
+    return {Game().State().DeepCopy(), policy};
+}
+
+bool ShopApp::SaveOrUndo(Snapshot& snapshot) {
+    if (Save()) return true;
+    Undo(snapshot);
+    return false;
+}
+
+void ShopApp::Undo(Snapshot& snapshot) {
+    switch (snapshot.policy.form) {
+        case UndoForm::Rebuild:
+            SetGame(std::make_shared<Economy>(std::move(snapshot.record)));
+            RaiseGameReplaced();
+            break;
+        case UndoForm::PutBack: Game().State() = std::move(snapshot.record); break;
+        case UndoForm::Stands: return;
+    }
+    Notify(std::string(snapshot.policy.notice), LongNoticeSeconds);
 }
 
 }  // namespace Quorvel

@@ -3,53 +3,79 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
-#include "Application/ShopStations.h"
+#include "Application/MilestoneWatcher.h"
+#include "Application/ShopApp.h"
 #include "Base/NumberFormat.h"
 #include "Core/Economy.h"
+#include "Core/Stations.h"
+#include "Core/TutorialProgress.h"
 
 namespace Quorvel {
 namespace {
 
 using Audio::Tone;
 using Core::Economy;
-namespace ShopStations = Runtime::ShopStations;
-using ShopStations::Counter;
-using ShopStations::CraftRoom;
-using ShopStations::ProducerRecipe;
+using Core::StationRole;
+using Runtime::ShopMilestone;
+using Runtime::ShopMilestoneKind;
 using Call = const VerbCall&;
 
-bool Tap(Call call) {
-    if (!ShopStations::IsStation(call.target)) return false;
-    if (const int recipe = ProducerRecipe(call.target); recipe >= 0) return call.game.TapProducer(recipe);
-    return call.target == Counter ? call.game.TapCounter() : call.game.TapRoomProcessor(CraftRoom(call.target));
-}
-
-bool Upgrade(Call call) {
-    if (!ShopStations::IsStation(call.target)) return false;
-    if (const int recipe = ProducerRecipe(call.target); recipe >= 0) {
-        return call.game.UpgradeProducer(recipe, call.amount);
+bool Tap(VerbCall& call) {
+    const Core::Station at = Core::StationAt(call.target);
+    switch (at.role) {
+        case StationRole::Producer: return call.game.TapProducer(at.recipe);
+        case StationRole::CraftingTeam: return call.game.TapRoomProcessor(at.craftRoom);
+        case StationRole::Counter: return call.game.TapCounter();
+        case StationRole::None: break;
     }
-    if (call.target == Counter) return call.game.UpgradeCounter(call.amount);
-    return call.game.UpgradeRoomProcessor(CraftRoom(call.target), call.amount);
+    return false;
 }
 
-bool Specialize(Call call) {
+bool Upgrade(VerbCall& call) {
+    const Core::Station at = Core::StationAt(call.target);
+    switch (at.role) {
+        case StationRole::Producer: return call.game.UpgradeProducer(at.recipe, call.amount);
+        case StationRole::CraftingTeam: return call.game.UpgradeRoomProcessor(at.craftRoom, call.amount);
+        case StationRole::Counter: return call.game.UpgradeCounter(call.amount);
+        case StationRole::None: break;
+    }
+    return false;
+}
+
+bool Specialize(VerbCall& call) {
     return call.game.SetSpecialization(call.target, static_cast<Core::WorkshopSpecialization>(call.amount));
 }
 
-bool SelectRare(Call call) {
+bool SelectRare(VerbCall& call) {
     return (call.amount == 0 || call.amount == 1) && call.game.SelectRareRecipe(call.target, call.amount == 1);
 }
 
-bool ApplyTheme(Call call) {
+bool ApplyTheme(VerbCall& call) {
     return (call.game.OwnsTheme(call.target) || call.game.UnlockTheme(call.target)) &&
            call.game.EquipTheme(call.target);
 }
 
+bool HasOrdersToCollect(const ShopApp& app) {
+    return !app.IsTransitioning() && app.Game().ReadyOrderCount() > 0;
+}
+
+bool CollectOrders(VerbCall& call) {
+    call.count = call.game.ClaimAllOrders();
+    return call.count > 0;
+}
+
+/// What the last order claim revealed and granted; empty for nothing.
+std::string DescribeOrderExtras(const Economy& game, std::string_view discoveryLead) {
+    std::string extras;
+    if (!game.LastDiscovery().empty()) extras = fmt::format("{}{}", discoveryLead, game.LastDiscovery());
+    if (!game.LastCustomizationUnlock().empty()) extras += " · New decoration";
+    return extras;
+}
+
 std::string DescribeUpgrade(Call call) {
-    const char* work = ProducerRecipe(call.target) >= 0 ? "Production" : call.target == Counter ? "Sales" : "Crafting";
-    return fmt::format("{} increased · {}/s", work,
+    return fmt::format("{} increased · {}/s", StationWork(call.target),
                        FormatUpTo(StationRate(call.game, call.target), 2, NumberCulture::Device()));
 }
 
@@ -80,38 +106,72 @@ std::string DescribeRare(Call call) {
                             : "Normal crafting selected. Existing rare goods still reach the shop.";
 }
 
+std::string DescribeCollected(Call call) {
+    return fmt::format("{} orders collected · {}{}", call.count, DescribeNextOrder(call.game),
+                       DescribeOrderExtras(call.game, " · New recipe: "));
+}
+
 std::string DescribeTheme(Call call) {
     return Economy::ThemeNames[call.game.State().activeTheme] + " theme applied to every room.";
 }
 
+ShopMilestone ItemUnlocked(Call call, const std::string&) {
+    return {ShopMilestoneKind::Unlock, "New item unlocked", call.game.ProductName(call.target),
+            Core::ProducerStationOf(call.target)};
+}
+
+ShopMilestone OrderClaimed(Call, const std::string& notice) {
+    return {ShopMilestoneKind::OrderClaimed, "Order claimed", notice};
+}
+
+ShopMilestone OrdersCollected(Call, const std::string& notice) {
+    return {ShopMilestoneKind::OrderClaimed, "Orders collected", notice};
+}
+
 // clang-format off
 constexpr std::array Verbs{
-    ShopVerb{"tap", Tap},
-    ShopVerb{"upgrade", Upgrade, DescribeUpgrade, 3},
-    ShopVerb{"hire", [](Call call) { return call.game.HireManager(call.target); }, DescribeHire},
-    ShopVerb{"boost", [](Call call) { return call.game.ActivateManager(call.target); }, DescribeBoost},
-    ShopVerb{"unlock", [](Call call) { return call.game.UnlockRecipe(call.target); }, DescribeUnlock, 5, Tone::Reward},
-    ShopVerb{"research", [](Call call) { return call.game.ResearchRecipe(call.target); },
-        [](Call) -> std::string { return "Recipe improved. Each future sale is worth more gold."; }},
-    ShopVerb{"claim", [](Call call) { return call.game.ClaimGoal(call.target); },
-        [](Call) -> std::string { return "Guild reward collected!"; }, 5, Tone::Reward},
-    ShopVerb{"order", [](Call call) { return call.game.ClaimOrder(call.target); }, DescribeOrder, 6, Tone::Reward},
-    ShopVerb{"specialize", Specialize,
-        [](Call) -> std::string { return "Workshop specialization changed. New batches use your choice."; }},
-    ShopVerb{"rare", SelectRare, DescribeRare},
-    ShopVerb{"gem-preview", [](Call call) { return call.game.PreviewGemBundle(call.target); },
-        [](Call) -> std::string { return "Preview gems added locally. No purchase or payment occurred."; }},
-    ShopVerb{"reward-preview", [](Call call) { return call.game.ClaimPreviewReward(); },
-        [](Call) -> std::string { return "Optional reward preview: +5 gems. No advertisement played."; }},
-    ShopVerb{"production-boost", [](Call call) { return call.game.BuyProductionBoost(); },
-        [](Call) -> std::string { return "2× ingredient production active for five minutes."; }},
-    ShopVerb{"cosmetic-bundle", [](Call call) { return call.game.BuyCosmeticBundle(call.target); },
-        [](Call) -> std::string {
+    ShopVerb{.name = "orders-all", .admits = HasOrdersToCollect, .apply = CollectOrders, .tone = Tone::Reward,
+        .describe = DescribeCollected, .noticeSeconds = 8,
+        .undo = {UndoForm::Rebuild, "Couldn't save these rewards. Your completed orders are still ready to collect."},
+        .event = VerbEvent::RewardCollected, .noticeAfterEvent = true, .milestone = OrdersCollected},
+    // Taps come too fast to save each.
+    ShopVerb{.name = "tap", .apply = Tap, .tourHook = Core::TutorialProgress::OnTap, .save = SaveWhen::TourMoved},
+    ShopVerb{.name = "upgrade", .apply = Upgrade, .describe = DescribeUpgrade, .noticeSeconds = 3,
+        .event = VerbEvent::StationUpgraded},
+    ShopVerb{.name = "hire", .apply = [](VerbCall& call) { return call.game.HireManager(call.target); },
+        .describe = DescribeHire},
+    ShopVerb{.name = "boost", .apply = [](VerbCall& call) { return call.game.ActivateManager(call.target); },
+        .describe = DescribeBoost},
+    ShopVerb{.name = "unlock", .apply = [](VerbCall& call) { return call.game.UnlockRecipe(call.target); },
+        .tone = Tone::Reward, .describe = DescribeUnlock, .milestone = ItemUnlocked},
+    ShopVerb{.name = "research", .apply = [](VerbCall& call) { return call.game.ResearchRecipe(call.target); },
+        .describe = [](Call) -> std::string { return "Recipe improved. Each future sale is worth more gold."; }},
+    ShopVerb{.name = "claim", .apply = [](VerbCall& call) { return call.game.ClaimGoal(call.target); },
+        .tone = Tone::Reward, .describe = [](Call) -> std::string { return "Guild reward collected!"; },
+        .event = VerbEvent::RewardCollected},
+    ShopVerb{.name = "order", .apply = [](VerbCall& call) { return call.game.ClaimOrder(call.target); },
+        .tone = Tone::Reward, .describe = DescribeOrder, .noticeSeconds = 6, .event = VerbEvent::RewardCollected,
+        .noticeAfterEvent = true, .milestone = OrderClaimed},
+    ShopVerb{.name = "specialize", .apply = Specialize,
+        .describe = [](Call) -> std::string {
+            return "Workshop specialization changed. New batches use your choice.";
+        }},
+    ShopVerb{.name = "rare", .apply = SelectRare, .describe = DescribeRare},
+    ShopVerb{.name = "gem-preview", .apply = [](VerbCall& call) { return call.game.PreviewGemBundle(call.target); },
+        .describe = [](Call) -> std::string { return "Preview gems added locally. No purchase or payment occurred."; }},
+    ShopVerb{.name = "reward-preview", .apply = [](VerbCall& call) { return call.game.ClaimPreviewReward(); },
+        .describe = [](Call) -> std::string { return "Optional reward preview: +5 gems. No advertisement played."; }},
+    ShopVerb{.name = "production-boost", .apply = [](VerbCall& call) { return call.game.BuyProductionBoost(); },
+        .describe = [](Call) -> std::string { return "2× ingredient production active for five minutes."; }},
+    ShopVerb{.name = "cosmetic-bundle",
+        .apply = [](VerbCall& call) { return call.game.BuyCosmeticBundle(call.target); },
+        .describe = [](Call) -> std::string {
             return "Cosmetic bundle unlocked! Choose its items in Decorate. Local gems only; no real charge.";
-        }, 8},
-    ShopVerb{"theme", ApplyTheme, DescribeTheme},
-    ShopVerb{"renovate", [](Call call) { return call.game.Renovate(); },
-        [](Call) -> std::string { return "Shop renovated! Permanent income bonus increased."; }},
+        }, .noticeSeconds = 8},
+    ShopVerb{.name = "theme", .apply = ApplyTheme, .describe = DescribeTheme},
+    ShopVerb{.name = "renovate", .apply = [](VerbCall& call) { return call.game.Renovate(); },
+        .selects = Core::CounterStation,
+        .describe = [](Call) -> std::string { return "Shop renovated! Permanent income bonus increased."; }},
 };
 // clang-format on
 
@@ -123,15 +183,18 @@ const ShopVerb* FindVerb(std::string_view name) {
 }
 
 double StationRate(const Economy& game, int station) {
-    if (const int recipe = ProducerRecipe(station); recipe >= 0) return game.ProducerRate(recipe);
-    return station == Counter ? game.SellingRate() : game.ProcessingRate(CraftRoom(station));
+    const Core::Station at = Core::StationAt(station);
+    switch (at.role) {
+        case StationRole::Producer: return game.ProducerRate(at.recipe);
+        case StationRole::CraftingTeam: return game.ProcessingRate(at.craftRoom);
+        case StationRole::Counter: return game.SellingRate();
+        case StationRole::None: break;
+    }
+    return 0;
 }
 
-std::string DescribeOrderExtras(const Economy& game, std::string_view discoveryLead) {
-    std::string extras;
-    if (!game.LastDiscovery().empty()) extras = fmt::format("{}{}", discoveryLead, game.LastDiscovery());
-    if (!game.LastCustomizationUnlock().empty()) extras += " · New decoration";
-    return extras;
+const char* StationWork(int station) {
+    return Core::StationAt(station).ByRole("Production", "Crafting", "Sales");
 }
 
 }  // namespace Quorvel

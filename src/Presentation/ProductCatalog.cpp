@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Core/Stations.h"
 #include "Presentation/Canvas.h"
 #include "Presentation/Frame.h"
 #include "Presentation/Furniture.h"
@@ -160,18 +161,17 @@ void CrystalGoods(Canvas& canvas, const Frame&, const Stall& stall) {
 
 struct Catalog {
     int room;
+    int craftRoom;
     Color32 backdrop;
-    std::array<int, SlotCount> stations;
-    std::array<int, SlotCount> recipes;
     std::array<Color32, SlotCount> accents;
     void (*goods)(Canvas&, const Frame&, const Stall&);
 };
 
 constexpr std::array<Catalog, 4> Catalogs{{
-    {Scriptorium, C(88, 78, 109), {4, 14, 15, 16}, {4, 8, 9, 10}, {Lilac, Pink, Blue, Gold}, ScriptoriumGoods},
-    {StaffWorkshop, C(112, 94, 77), {5, 17, 18, 19}, {5, 11, 12, 13}, {Lilac, Mint, Blue, Gold}, StaffGoods},
-    {EnchantingRoom, C(98, 100, 108), {10, 20, 21, 22}, {6, 14, 15, 16}, {Lilac, Mint, Blue, Gold}, CharmGoods},
-    {CrystalWorkshop, C(68, 91, 111), {12, 23, 24, 25}, {7, 17, 18, 19}, {Lilac, Mint, Blue, Gold}, CrystalGoods},
+    {Scriptorium, Scrolls, C(88, 78, 109), {Lilac, Pink, Blue, Gold}, ScriptoriumGoods},
+    {StaffWorkshop, Staffs, C(112, 94, 77), {Lilac, Mint, Blue, Gold}, StaffGoods},
+    {EnchantingRoom, Charms, C(98, 100, 108), {Lilac, Mint, Blue, Gold}, CharmGoods},
+    {CrystalWorkshop, Crystals, C(68, 91, 111), {Lilac, Mint, Blue, Gold}, CrystalGoods},
 }};
 
 /// The last column and row of tiles run past the backdrop.
@@ -209,9 +209,10 @@ void DrawStall(Canvas& canvas, const Frame& frame, const Catalog& catalog, int s
     canvas.Rect(left + 7, 68, 136, 103, WoodDark);
     canvas.Rect(left + 9, 70, 132, 4, accent);
     canvas.Rect(left + 11, 76, 128, 88, Darken(catalog.backdrop, 9));
-    RoomSelection(canvas, frame, catalog.stations[slot]);
+    const int station = Core::StallStation(catalog.craftRoom, slot);
+    RoomSelection(canvas, frame, station);
 
-    const int recipe = catalog.recipes[slot];
+    const int recipe = Core::StationAt(station).recipe;
     if (!frame.RecipeOpen(recipe)) {
         CoveredBench(canvas, left + 20, 108, 110, 48);
         LockSeal(canvas, middle, 124, accent);

@@ -16,6 +16,11 @@ struct Placement {
     Rect tab{};
 };
 
+/// The view room in which a crafting room stands: the shopfront comes between the third and the fourth.
+constexpr int ViewRoomOf(int craftRoom) {
+    return craftRoom < Shopfront ? craftRoom : craftRoom + 1;
+}
+
 constexpr Placement Stall(int room, int slot) {
     const auto left = static_cast<float>(SlotLeft(slot));
     return {room, slot, {left, 58, 150, 144}, {left, 178, 150, 24}};
@@ -26,28 +31,25 @@ constexpr Placement Table(int room, Rect region) {
     return {room, NoSlot, region, {220, 338, 280, 26}};
 }
 
-// clang-format off
-constexpr std::array<Placement, 26> Stations{
-    Stall(PotionLab, 0), Stall(PotionLab, 1), Stall(PotionLab, 2), Stall(PotionLab, 3),  // 0-3
-    Stall(Scriptorium, 0),                                                               // 4
-    Stall(StaffWorkshop, 0),                                                             // 5
-    Table(PotionLab, {174, 210, 372, 156}),                                              // 6
-    Table(Shopfront, {160, 232, 400, 134}),                                              // 7
-    Table(Scriptorium, {178, 187, 364, 179}),                                            // 8
-    Table(StaffWorkshop, {178, 196, 364, 170}),                                          // 9
-    Stall(EnchantingRoom, 0), Table(EnchantingRoom, {178, 187, 364, 179}),               // 10-11
-    Stall(CrystalWorkshop, 0), Table(CrystalWorkshop, {178, 196, 364, 170}),             // 12-13
-    Stall(Scriptorium, 1), Stall(Scriptorium, 2), Stall(Scriptorium, 3),                 // 14-16
-    Stall(StaffWorkshop, 1), Stall(StaffWorkshop, 2), Stall(StaffWorkshop, 3),           // 17-19
-    Stall(EnchantingRoom, 1), Stall(EnchantingRoom, 2), Stall(EnchantingRoom, 3),        // 20-22
-    Stall(CrystalWorkshop, 1), Stall(CrystalWorkshop, 2), Stall(CrystalWorkshop, 3),     // 23-25
-};
-// clang-format on
+/// By crafting room.
+constexpr std::array<Rect, CraftingRoomCount> CraftingTables{{
+    {174, 210, 372, 156},
+    {178, 187, 364, 179},
+    {178, 196, 364, 170},
+    {178, 187, 364, 179},
+    {178, 196, 364, 170},
+}};
+constexpr Rect CounterRegion{160, 232, 400, 134};
 
 Placement Find(int station) {
-    if (station < 0) return {.room = PotionLab};
-    if (station >= std::ssize(Stations)) return {.room = Shopfront};
-    return Stations[station];
+    const Core::Station at = Core::StationAt(station);
+    switch (at.role) {
+        case Core::StationRole::Producer: return Stall(ViewRoomOf(at.craftRoom), at.stall);
+        case Core::StationRole::CraftingTeam: return Table(ViewRoomOf(at.craftRoom), CraftingTables[at.craftRoom]);
+        case Core::StationRole::Counter: return Table(Shopfront, CounterRegion);
+        case Core::StationRole::None: break;
+    }
+    return {.room = station < 0 ? PotionLab : Shopfront};
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Base/Geometry.h"
+#include "Core/Stations.h"
 
 namespace Quorvel::Presentation {
 
 /// Each producing room has its producers in this many stalls across the top, `SlotPitch` pixels apart.
-inline constexpr int SlotCount = 4;
+inline constexpr int SlotCount = Core::StallsPerRoom;
 inline constexpr int SlotPitch = 160;
 
 /// The left edge of a stall.

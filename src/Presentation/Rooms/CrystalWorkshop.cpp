@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Core/Stations.h"
 #include "Presentation/Bays.h"
 #include "Presentation/Canvas.h"
 #include "Presentation/CraftingTiers.h"
@@ -16,9 +17,9 @@
 namespace Quorvel::Presentation {
 namespace {
 
-constexpr int OpeningRecipe = 7;
-constexpr int ProducerStation = 12;
-constexpr int CraftingStation = 13;
+constexpr int ProducerStation = Core::StallStation(Crystals, 0);
+constexpr int OpeningRecipe = Core::StationAt(ProducerStation).recipe;
+constexpr int CraftingStation = Core::TeamStationOf(Crystals);
 
 void CrystalCoolingRack(Canvas& canvas, int x, int y) {
     canvas.Rect(x, y, 111, 229, Deep);

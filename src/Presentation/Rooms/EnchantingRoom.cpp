@@ -1,5 +1,6 @@
 #include "Presentation/RoomViews.h"
 
+#include "Core/Stations.h"
 #include "Presentation/Bays.h"
 #include "Presentation/Canvas.h"
 #include "Presentation/CraftingTiers.h"
@@ -16,9 +17,9 @@
 namespace Quorvel::Presentation {
 namespace {
 
-constexpr int OpeningRecipe = 6;
-constexpr int ProducerStation = 10;
-constexpr int CraftingStation = 11;
+constexpr int ProducerStation = Core::StallStation(Charms, 0);
+constexpr int OpeningRecipe = Core::StationAt(ProducerStation).recipe;
+constexpr int CraftingStation = Core::TeamStationOf(Charms);
 
 /// Three shelves of three hanging charms, grey unless `filled`.
 void JewelryCase(Canvas& canvas, int x, int y, int w, int h, bool filled) {

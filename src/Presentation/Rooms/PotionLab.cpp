@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Core/Stations.h"
 #include "Presentation/Bays.h"
 #include "Presentation/Canvas.h"
 #include "Presentation/CraftingTiers.h"
@@ -19,7 +20,7 @@
 namespace Quorvel::Presentation {
 namespace {
 
-constexpr int CraftingStation = 6;
+constexpr int CraftingStation = Core::TeamStationOf(Potions);
 
 /// A bed of the plot's crop under a grow lamp. Drawn where the first plot lies.
 void GrowingBed(Canvas& canvas, const Frame& frame, int plot) {

@@ -1,5 +1,6 @@
 #include "Presentation/RoomViews.h"
 
+#include "Core/Stations.h"
 #include "Presentation/Bays.h"
 #include "Presentation/Canvas.h"
 #include "Presentation/CraftingTiers.h"
@@ -16,9 +17,9 @@
 namespace Quorvel::Presentation {
 namespace {
 
-constexpr int OpeningRecipe = 4;
-constexpr int ProducerStation = 4;
-constexpr int CraftingStation = 8;
+constexpr int ProducerStation = Core::StallStation(Scrolls, 0);
+constexpr int OpeningRecipe = Core::StationAt(ProducerStation).recipe;
+constexpr int CraftingStation = Core::TeamStationOf(Scrolls);
 
 void Library(Canvas& canvas) {
     Bookcase(canvas, 36, 71, 118, 238, 0);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Core/Stations.h"
 #include "Presentation/Bays.h"
 #include "Presentation/Canvas.h"
 #include "Presentation/CounterKeeper.h"
@@ -16,7 +17,7 @@
 namespace Quorvel::Presentation {
 namespace {
 
-constexpr int CounterStation = 7;
+constexpr int CounterStation = Core::CounterStation;
 constexpr int BayPitch = 130;
 /// The counter and its customers stand this much higher here than on the single floor.
 constexpr int CounterLift = 65;

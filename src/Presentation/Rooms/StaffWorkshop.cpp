@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Core/Stations.h"
 #include "Presentation/Bays.h"
 #include "Presentation/Canvas.h"
 #include "Presentation/CraftingTiers.h"
@@ -18,9 +19,9 @@
 namespace Quorvel::Presentation {
 namespace {
 
-constexpr int OpeningRecipe = 5;
-constexpr int ProducerStation = 5;
-constexpr int CraftingStation = 9;
+constexpr int ProducerStation = Core::StallStation(Staffs, 0);
+constexpr int OpeningRecipe = Core::StationAt(ProducerStation).recipe;
+constexpr int CraftingStation = Core::TeamStationOf(Staffs);
 
 /// Floorboards, strewn with shavings that lie in the same places in every frame.
 void WorkFloor(Canvas& canvas) {

@@ -20,8 +20,8 @@ namespace ShopStations = Runtime::ShopStations;
 
 /// A product that this location does not offer has no stall, unless the shop already makes it.
 bool HasStall(const Economy& game, int station) {
-    const int recipe = ShopStations::ProducerRecipe(station);
-    return recipe < 0 || game.IsRecipeOffered(recipe) || game.State().recipes[recipe].unlocked;
+    const Core::Station at = Core::StationAt(station);
+    return !at.IsProducer() || game.IsRecipeOffered(at.recipe) || game.State().recipes[at.recipe].unlocked;
 }
 
 bool IsAtWork(const Economy& game, int manager) {
@@ -42,6 +42,10 @@ std::string TapTargetName(int station) {
     return fmt::format("Producer{}Button", station);
 }
 
+std::string StationButtonName(int station) {
+    return fmt::format("Station{}Button", station);
+}
+
 void FloorControls::Bind(ScreenBinder& ui, UiRect& root) {
     BindStations(ui, root);
     orderBoard_ = ui.Button(root, "OrderBoardButton", "", [this] { hud_.OpenPage(Page::Orders); });
@@ -49,14 +53,17 @@ void FloorControls::Bind(ScreenBinder& ui, UiRect& root) {
 }
 
 void FloorControls::BindStations(ScreenBinder& ui, UiRect& root) {
-    const auto inspect = [this](int station) { return [this, station] { hud_.InspectStation(station); }; };
     // Neighbouring stations overlap, so every tab must lie in front of every tap target.
     for (int station = 0; station < FirstExtraStation; ++station) {
-        stations_[station].tapTarget = ui.Button(root, TapTargetName(station), "", inspect(station)).button;
+        stations_[station].tapTarget = ui.Button(root, TapTargetName(station), "", Inspect(station)).button;
     }
     for (int station = 0; station < FirstExtraStation; ++station) {
-        stations_[station].tab = ui.Button(root, fmt::format("Station{}Button", station), "", inspect(station));
+        stations_[station].tab = ui.Button(root, StationButtonName(station), "", Inspect(station));
     }
+}
+
+std::function<void()> FloorControls::Inspect(int station) {
+    return [this, station] { hud_.InspectStation(station); };
 }
 
 void FloorControls::BuildRoomManagers(ScreenBinder& ui, UiRect& root) {
@@ -75,11 +82,11 @@ void FloorControls::Initialize() {
     const ShopV017Controls& controls = *hud_.Object().Get<ShopV017Controls>();
     for (int extra = 0; extra < std::ssize(controls.extraStationButtons); ++extra) {
         const int station = FirstExtraStation + extra;
-        const auto inspect = [this, station] { hud_.InspectStation(station); };
-        controls.extraStationButtons[extra]->SetListener(inspect);
-        controls.extraTapTargets[extra]->SetListener(inspect);
-        stations_[station] = {{controls.extraStationButtons[extra], &*controls.extraStationLabels[extra]},
-                              controls.extraTapTargets[extra]};
+        Station& wired = stations_[station];
+        wired = {{controls.extraStationButtons[extra], &*controls.extraStationLabels[extra]},
+                 controls.extraTapTargets[extra]};
+        wired.tab.button->SetListener(Inspect(station));
+        wired.tapTarget->SetListener(Inspect(station));
     }
 }
 

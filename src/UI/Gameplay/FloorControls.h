@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "Core/Catalogue.h"
@@ -9,12 +10,15 @@
 
 namespace Quorvel::UI {
 
-/// The stations from this one on are authored by hand, and named by `ShopV017Controls`.
+/// The stations from this one on are authored by hand and held by `ShopV017Controls`, which the screen wires
+/// after the binding pass; their objects carry the same names as the others'.
 inline constexpr int FirstExtraStation = 23;
 /// In pixels of the shopfront's picture.
 inline constexpr Rect OrderBoardRegion{36, 239, 110, 83};
 
 std::string TapTargetName(int station);
+/// The name button on a station's tab.
+std::string StationButtonName(int station);
 
 /// What can be tapped on the floor: the stations, the order board and the managers.
 class FloorControls {
@@ -41,6 +45,8 @@ private:
     };
 
     void BindStations(ScreenBinder& ui, UiRect& root);
+    /// What a tap on the station's tab or target does.
+    std::function<void()> Inspect(int station);
     void BuildRoomManagers(ScreenBinder& ui, UiRect& root);
     bool Shows(int room) const;
     void RefreshStation(const Core::Economy& game, int station) const;

@@ -11,13 +11,11 @@ namespace Quorvel::UI {
 namespace {
 
 using Core::Economy;
-namespace ShopStations = Runtime::ShopStations;
-using ShopStations::CraftRoom;
-using ShopStations::ProducerRecipe;
 
 std::string LevelLine(const Economy& game, int station) {
-    std::string_view kind = station == ShopStations::Counter ? "SALES" : "WORKSHOP";
-    if (const int recipe = ProducerRecipe(station); recipe >= 0) kind = Economy::Recipes[recipe].ingredient;
+    const Core::Station at = Core::StationAt(station);
+    std::string_view kind = at.ByRole<std::string_view>({}, "WORKSHOP", "SALES");
+    if (at.IsProducer()) kind = Economy::Recipes[at.recipe].ingredient;
     if (!StationOpen(game, station)) return fmt::format("{} · LOCKED", kind);
     return fmt::format("{} · LEVEL {} / {}", kind, StationLevel(game, station), StationMaxLevel(station));
 }
@@ -29,13 +27,16 @@ std::string Details(const Economy& game, int station) {
         return fmt::format("{}\nUnlock: {} gold", UnlockRequirement(game, recipe),
                            Number(game.RecipeUnlockCost(recipe)));
     }
-    if (const int recipe = ProducerRecipe(station); recipe >= 0) {
-        const Core::RecipeState& stock = state.recipes[recipe];
+    const Core::Station at = Core::StationAt(station);
+    if (at.IsProducer()) {
+        const Core::RecipeState& stock = state.recipes[at.recipe];
         return fmt::format("{} materials / sec · {} gold / item\nMaterials {}/{} · Ready {} · Shop {}",
-                           RateNumber(game.ProducerRate(recipe)), Number(game.CraftedValue(recipe)), Number(stock.raw),
-                           Number(game.RawCapacity(recipe)), Number(stock.ready), Number(stock.finished));
+                           RateNumber(game.ProducerRate(at.recipe)), Number(game.CraftedValue(at.recipe)),
+                           Number(stock.raw), Number(game.RawCapacity(at.recipe)), Number(stock.ready),
+                           Number(stock.finished));
     }
-    if (const int room = CraftRoom(station); room >= 0) {
+    if (at.IsCraftingTeam()) {
+        const int room = at.craftRoom;
         return fmt::format("{} crafts / sec · {} deliveries / sec\nReady {} · In transit {}",
                            RateNumber(game.ProcessingRate(room)), RateNumber(game.DeliveryRate(room)),
                            Number(ReadyStock(game, room)), Core::BatchTotal(state.deliveries[room]));
@@ -68,14 +69,14 @@ void StationCard::Describe(const Economy& game, int station) const {
     card_->title->SetText(StationTitle(game, station));
     card_->level->SetText(LevelLine(game, station));
     card_->details->SetText(Details(game, station));
-    card_->workshopButton->Object().SetActive(station != ShopStations::Counter);
+    card_->workshopButton->Object().SetActive(!Core::StationAt(station).IsCounter());
     if (auto* hint = card_->upgradeButton->Object().Get<ShopIconHint>()) {
         hint->title = StationOpen(game, station) ? "Station upgrades" : "Unlock requirements";
     }
 }
 
 void StationCard::Inspect(int station) {
-    if (!CanUseRoomControls(hud_) || !ShopStations::IsStation(station) || hud_.IsRoomTransitioning()) return;
+    if (!CanUseRoomControls(hud_) || !Core::IsStation(station) || hud_.IsRoomTransitioning()) return;
     hud_.SelectStation(station);
     if (hud_.UsesVuruvovGlassLayout()) return hud_.OpenStation(station);
     selectionRequested_ = true;
@@ -99,8 +100,9 @@ void StationCard::OpenSelectedStationUpgrade() const {
 
 void StationCard::OpenSelectedWorkshopOptions() const {
     const int station = hud_.SelectedStation();
-    if (!IsOpen() || !CanUseRoomControls(hud_) || station == ShopStations::Counter) return;
-    hud_.OpenWorkshop(StationCraftRoom(station));
+    const Core::Station at = Core::StationAt(station);
+    if (!IsOpen() || !CanUseRoomControls(hud_) || at.IsCounter()) return;
+    hud_.OpenWorkshop(at.craftRoom);
 }
 
 }  // namespace Quorvel::UI

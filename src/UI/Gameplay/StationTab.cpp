@@ -12,7 +12,6 @@ namespace Quorvel::UI {
 namespace {
 
 using Core::Economy;
-namespace ShopStations = Runtime::ShopStations;
 
 /// The next thing that a station sells: a level, or while it is locked, its recipe.
 struct Offer {
@@ -69,11 +68,9 @@ void PaintAsAction(const LabelledButton& tab, const Offer& offer, const ShopUiPa
 }  // namespace
 
 std::string StationTabName(int station) {
-    if (const int recipe = ShopStations::ProducerRecipe(station); recipe >= 0) {
-        return Utf8::ToUpper(Economy::Recipes[recipe].ingredient);
-    }
-    return std::string(station == ShopStations::Counter ? "SHOP COUNTER"
-                                                        : CraftNames[ShopStations::CraftRoom(station)]);
+    const Core::Station at = Core::StationAt(station);
+    if (at.IsProducer()) return Utf8::ToUpper(Economy::Recipes[at.recipe].ingredient);
+    return std::string(at.IsCraftingTeam() ? CraftNames[at.craftRoom] : "SHOP COUNTER");
 }
 
 void RefreshStationTab(const HudHost& hud, int station, const LabelledButton& tab, Text* title) {

@@ -120,7 +120,7 @@ PageHeading StationPage::Heading(const Economy& game) const {
 }
 
 void StationPage::ShowGoods(Image& picture) const {
-    const int room = StationCraftRoom(Station());
+    const int room = Core::StationAt(Station()).craftRoom;
     const auto* experience = Hud().Object().Get<ShopExperienceHud>();
     picture.SetSprite(room >= 0 && experience ? experience->productIcons[room] : counterGoods_);
 }

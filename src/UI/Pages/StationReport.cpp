@@ -22,20 +22,10 @@ constexpr int LevelsPerCounterPerk = 100;
 StationReport::StationReport(const Economy& game, int station, int amount)
     : game_(game),
       station_(station),
-      recipe_(Runtime::ShopStations::ProducerRecipe(station)),
-      room_(StationCraftRoom(station)),
+      at_(Core::StationAt(station)),
       level_(StationLevel(game, station)),
       cap_(StationMaxLevel(station)),
       quote_(StationQuote(game, station, amount)) {}
-
-bool StationReport::IsCounter() const {
-    return station_ == Runtime::ShopStations::Counter;
-}
-
-const char* StationReport::ByKind(const char* producer, const char* team, const char* counter) const {
-    if (IsCounter()) return counter;
-    return recipe_ >= 0 ? producer : team;
-}
 
 int StationReport::NextMilestone() const {
     return IsCounter() ? Economy::NextCounterMilestone(level_) : Economy::NextMilestone(level_);
@@ -56,15 +46,16 @@ std::string StationReport::Inventory() const {
         return fmt::format("Shop stock {} · Serving {}\nSales fill matching customer orders.", ShelfStock(game_),
                            Core::BatchTotal(state.counter));
     }
-    const Core::StationState& delivery = state.deliveries[room_];
-    if (recipe_ < 0) {
-        return fmt::format("Ready {} · Delivering {}\nDelivery capacity {} goods/s", ReadyStock(game_, room_),
-                           Core::BatchTotal(delivery), Decimals(game_.DeliveryRate(room_), 2));
+    const Core::StationState& delivery = state.deliveries[at_.craftRoom];
+    if (at_.IsCraftingTeam()) {
+        return fmt::format("Ready {} · Delivering {}\nDelivery capacity {} goods/s", ReadyStock(game_, at_.craftRoom),
+                           Core::BatchTotal(delivery), Decimals(game_.DeliveryRate(at_.craftRoom), 2));
     }
-    const Core::RecipeState& stock = state.recipes[recipe_];
+    const int recipe = at_.recipe;
+    const Core::RecipeState& stock = state.recipes[recipe];
     return fmt::format("Materials {}/{} · Ready {}\nShop {} · Transit {} · New value {} g", Number(stock.raw),
-                       Number(game_.RawCapacity(recipe_)), Number(stock.ready), Number(stock.finished),
-                       Number(delivery.batch[recipe_]), Number(game_.CraftedValue(recipe_)));
+                       Number(game_.RawCapacity(recipe)), Number(stock.ready), Number(stock.finished),
+                       Number(delivery.batch[recipe]), Number(game_.CraftedValue(recipe)));
 }
 
 std::string StationReport::Rate(std::string_view arrow) const {
@@ -87,11 +78,11 @@ std::string StationReport::Price() const {
 std::string StationReport::Subtitle() const {
     return fmt::format("LEVEL {} / {}{} · {}", level_, cap_,
                        CanUpgrade() ? fmt::format(" → {}", quote_.levelAfter) : "",
-                       ByKind("MATERIALS", "CRAFTING & DELIVERY", "RETAIL"));
+                       at_.ByRole("MATERIALS", "CRAFTING & DELIVERY", "RETAIL"));
 }
 
 std::string StationReport::Limit() const {
-    return "Limit: " + (IsCounter() ? game_.Flow() : game_.RoomFlow(room_)).bottleneck;
+    return "Limit: " + (IsCounter() ? game_.Flow() : game_.RoomFlow(at_.craftRoom)).bottleneck;
 }
 
 std::string StationReport::PricedUpgradeLabel() const {
@@ -102,7 +93,7 @@ std::string StationReport::PricedUpgradeLabel() const {
 
 std::string StationReport::UpgradeEffect() const {
     if (const std::string rise = RateRise(); !rise.empty()) {
-        return fmt::format("{} {} rate", rise, ByKind("gathering", "crafting", "sales"));
+        return fmt::format("{} {} rate", rise, at_.ByRole("gathering", "crafting", "sales"));
     }
     if (IsCapped()) return "Maximum level reached";
     return IsCounter() ? "Improve sales speed; a counter perk every 100 levels."
@@ -112,7 +103,7 @@ std::string StationReport::UpgradeEffect() const {
 std::string StationReport::MilestoneLine() const {
     if (IsCounter()) return game_.CounterPerkDescription();
     if (IsCapped()) return "ALL MILESTONES REACHED";
-    return fmt::format("Lv.{}: {}2× batch", NextMilestone(), recipe_ < 0 ? "new tools + " : "");
+    return fmt::format("Lv.{}: {}2× batch", NextMilestone(), at_.IsProducer() ? "" : "new tools + ");
 }
 
 std::string StationReport::Level() const {
@@ -129,7 +120,7 @@ std::string StationReport::Gain() const {
 }
 
 std::string StationReport::RateCaption() const {
-    return ByKind("Materials per second", "Crafts per second", "Sales per second");
+    return at_.ByRole("Materials per second", "Crafts per second", "Sales per second");
 }
 
 std::string StationReport::MilestoneTitle() const {
@@ -138,7 +129,7 @@ std::string StationReport::MilestoneTitle() const {
 
 std::string StationReport::MilestoneReward() const {
     if (IsCapped()) return IsCounter() ? "All 5 counter perks unlocked" : "Maximum production level";
-    if (!IsCounter()) return recipe_ < 0 ? "2× batch · improved tools" : "2× batch";
+    if (!IsCounter()) return at_.IsProducer() ? "2× batch" : "2× batch · improved tools";
 
     const int next = NextMilestone();
     const std::string batch =

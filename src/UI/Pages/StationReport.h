@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Core/Economy.h"
+#include "Core/Stations.h"
 
 namespace Quorvel::UI {
 
@@ -42,17 +43,14 @@ public:
     std::string MilestoneReward() const;
 
 private:
-    /// Whichever of the three suits the station.
-    const char* ByKind(const char* producer, const char* team, const char* counter) const;
-    bool IsCounter() const;
+    bool IsCounter() const { return at_.IsCounter(); }
     int NextMilestone() const;
     /// "+12.5%"; empty without an upgrade to measure.
     std::string RateRise() const;
 
     const Core::Economy& game_;
     int station_;
-    int recipe_;  // -1 unless it is a producer.
-    int room_;    // -1 for the counter.
+    Core::Station at_;
     int level_;
     int cap_;
     Core::UpgradeQuote quote_;

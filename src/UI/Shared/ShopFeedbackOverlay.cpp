@@ -7,6 +7,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "Application/ShopApp.h"
+#include "Application/ShopVerbs.h"
 #include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "UI/Shared/HudHost.h"
@@ -47,9 +48,7 @@ constexpr float CaptionHold = 0.55f;
 constexpr float CaptionRise = 8;
 
 std::string UpgradeCaption(int station, double beforeRate, double afterRate) {
-    const char* kind = ShopStations::ProducerRecipe(station) >= 0 ? "Production"
-                       : station == ShopStations::Counter         ? "Sales"
-                                                                  : "Crafting";
+    const char* kind = StationWork(station);
     const double percent = (afterRate / beforeRate - 1) * 100;
     if (beforeRate <= 0 || std::isinf(percent)) return fmt::format("{} increased", kind);
     return fmt::format("{} increased +{}%", kind, Decimals(percent, percent < 0.1 ? 3 : 1));

@@ -7,39 +7,36 @@
 namespace Quorvel::UI {
 
 using Core::Economy;
-namespace ShopStations = Runtime::ShopStations;
-using ShopStations::CraftRoom;
-using ShopStations::ProducerRecipe;
+using Core::StationAt;
 
 int UnlockRecipeForStation(int station) {
-    if (const int recipe = ProducerRecipe(station); recipe >= 0) return recipe;
-    const int room = CraftRoom(station);
-    return room >= 0 ? Economy::RecipesInRoom(room).front() : 0;
-}
-
-int StationCraftRoom(int station) {
-    const int recipe = ProducerRecipe(station);
-    return recipe >= 0 ? Economy::RoomForRecipe(recipe) : CraftRoom(station);
+    const Core::Station at = StationAt(station);
+    if (at.IsProducer()) return at.recipe;
+    return at.IsCraftingTeam() ? Economy::RecipesInRoom(at.craftRoom).front() : 0;
 }
 
 int StationMaxLevel(int station) {
-    return station == ShopStations::Counter ? Economy::MaxCounterLevel : Economy::MaxLevel;
+    return StationAt(station).IsCounter() ? Economy::MaxCounterLevel : Economy::MaxLevel;
 }
 
 bool StationOpen(const Economy& game, int station) {
-    if (const int recipe = ProducerRecipe(station); recipe >= 0) return game.State().recipes[recipe].unlocked;
-    return station == ShopStations::Counter || game.IsRoomOpen(CraftRoom(station));
+    const Core::Station at = StationAt(station);
+    if (at.IsProducer()) return game.State().recipes[at.recipe].unlocked;
+    if (at.IsCraftingTeam()) return game.IsRoomOpen(at.craftRoom);
+    return at.IsCounter();
 }
 
 int StationLevel(const Economy& game, int station) {
-    if (const int recipe = ProducerRecipe(station); recipe >= 0) return game.State().recipes[recipe].level;
-    if (const int room = CraftRoom(station); room >= 0) return game.State().roomProcessors[room].level;
+    const Core::Station at = StationAt(station);
+    if (at.IsProducer()) return game.State().recipes[at.recipe].level;
+    if (at.IsCraftingTeam()) return game.State().roomProcessors[at.craftRoom].level;
     return game.State().counter.level;
 }
 
 Core::UpgradeQuote StationQuote(const Economy& game, int station, int amount) {
-    if (const int recipe = ProducerRecipe(station); recipe >= 0) return game.QuoteProducer(recipe, amount);
-    if (const int room = CraftRoom(station); room >= 0) return game.QuoteRoomProcessor(room, amount);
+    const Core::Station at = StationAt(station);
+    if (at.IsProducer()) return game.QuoteProducer(at.recipe, amount);
+    if (at.IsCraftingTeam()) return game.QuoteRoomProcessor(at.craftRoom, amount);
     return game.QuoteCounter(amount);
 }
 
@@ -48,8 +45,9 @@ double NextUpgradeCost(const Economy& game, int station) {
 }
 
 std::string StationTitle(const Economy& game, int station) {
-    if (const int recipe = ProducerRecipe(station); recipe >= 0) return game.ProductName(recipe);
-    if (const int room = CraftRoom(station); room >= 0) return std::string(CraftNames[room]);
+    const Core::Station at = StationAt(station);
+    if (at.IsProducer()) return game.ProductName(at.recipe);
+    if (at.IsCraftingTeam()) return std::string(CraftNames[at.craftRoom]);
     return "SHOP COUNTER";
 }
 

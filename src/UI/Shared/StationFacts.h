@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Application/ShopStations.h"
 #include "Core/Economy.h"
+#include "Core/Stations.h"
 
 // What the screens show of a station, whichever of the three kinds it is: producer, crafting team or counter.
 
@@ -11,8 +11,6 @@ namespace Quorvel::UI {
 
 /// The recipe whose unlock opens the station; 0 for the counter.
 int UnlockRecipeForStation(int station);
-/// The crafting room that the station works in; -1 for the counter.
-int StationCraftRoom(int station);
 int StationMaxLevel(int station);
 bool StationOpen(const Core::Economy& game, int station);
 int StationLevel(const Core::Economy& game, int station);

@@ -79,7 +79,7 @@ void LayOutStations(const ScreenDraft& draft, Element floor) {
             controls.extraTapTargets[extra] = target.As<Button>();
     }
     for (int station = 0; station < Runtime::ShopStations::StationCount; ++station) {
-        const Element tab = Hint(take(station, fmt::format("Station{}Button", station)), UI::StationTabName(station));
+        const Element tab = Hint(take(station, UI::StationButtonName(station)), UI::StationTabName(station));
         draft.IsGlass() ? StyleGlassStationTab(tab, station) : StyleClassicStationTab(tab, station);
         if (const int extra = station - UI::FirstExtraStation; extra >= 0) {
             controls.extraStationButtons[extra] = tab.As<Button>();
