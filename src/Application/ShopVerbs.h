@@ -53,6 +53,7 @@ struct ShopVerb {
     /// The notice, worded after the action; none for a silent verb.
     std::string (*describe)(const VerbCall&) = nullptr;
     float noticeSeconds = 5;
+    /// A verb with an undo is always saved.
     SaveWhen save = SaveWhen::Always;
     UndoPolicy undo{};
     VerbEvent event = VerbEvent::None;

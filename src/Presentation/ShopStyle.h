@@ -12,6 +12,17 @@ inline constexpr int ViewRoomCount = 6;
 enum CraftingRoom : int { Potions, Scrolls, Staffs, Charms, Crystals };
 inline constexpr int CraftingRoomCount = 5;
 
+/// The view room in which a crafting room stands.
+constexpr int VisualRoomForCraft(int craftRoom) {
+    return craftRoom < Shopfront ? craftRoom : craftRoom + 1;
+}
+
+/// The crafting room that a view room shows; -1 for the Shopfront.
+constexpr int CraftRoomForVisual(int room) {
+    if (room == Shopfront) return -1;
+    return room < Shopfront ? room : room - 1;
+}
+
 /// `value` if it is one of `count` options, else option 0.
 constexpr int Choice(int value, int count) {
     return value >= 0 && value < count ? value : 0;

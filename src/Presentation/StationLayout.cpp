@@ -16,11 +16,6 @@ struct Placement {
     Rect tab{};
 };
 
-/// The view room in which a crafting room stands: the shopfront comes between the third and the fourth.
-constexpr int ViewRoomOf(int craftRoom) {
-    return craftRoom < Shopfront ? craftRoom : craftRoom + 1;
-}
-
 constexpr Placement Stall(int room, int slot) {
     const auto left = static_cast<float>(SlotLeft(slot));
     return {room, slot, {left, 58, 150, 144}, {left, 178, 150, 24}};
@@ -43,9 +38,10 @@ constexpr Rect CounterRegion{160, 232, 400, 134};
 
 Placement Find(int station) {
     const Core::Station at = Core::StationAt(station);
+    const int room = VisualRoomForCraft(at.craftRoom);
     switch (at.role) {
-        case Core::StationRole::Producer: return Stall(ViewRoomOf(at.craftRoom), at.stall);
-        case Core::StationRole::CraftingTeam: return Table(ViewRoomOf(at.craftRoom), CraftingTables[at.craftRoom]);
+        case Core::StationRole::Producer: return Stall(room, at.stall);
+        case Core::StationRole::CraftingTeam: return Table(room, CraftingTables[at.craftRoom]);
         case Core::StationRole::Counter: return Table(Shopfront, CounterRegion);
         case Core::StationRole::None: break;
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Core/Catalogue.h"
+#include "Presentation/ShopStyle.h"
 
 // The screens show six view rooms: the five crafting rooms, with the shopfront among them as number 3.
 
@@ -14,7 +15,7 @@ class Economy;
 namespace Quorvel::UI {
 
 inline constexpr int ViewRoomCount = Core::Catalogue::VisualRoomCount;
-inline constexpr int ShopRoom = 3;
+inline constexpr int ShopRoom = Presentation::Shopfront;
 
 // By view room.
 inline constexpr std::array<std::string_view, ViewRoomCount> RoomNames{
@@ -31,15 +32,8 @@ inline constexpr std::array<std::string_view, Core::Catalogue::RoomCount> CraftN
 /// The view rooms in the order in which the arrows walk them.
 inline constexpr std::array<int, ViewRoomCount> RoomNavigationOrder{3, 0, 1, 2, 4, 5};
 
-constexpr int VisualRoomForCraft(int craftRoom) {
-    return craftRoom < ShopRoom ? craftRoom : craftRoom + 1;
-}
-
-/// -1 for the shopfront.
-constexpr int CraftRoomForVisual(int room) {
-    if (room == ShopRoom) return -1;
-    return room < ShopRoom ? room : room - 1;
-}
+using Presentation::CraftRoomForVisual;
+using Presentation::VisualRoomForCraft;
 
 /// A view room's place in `RoomNavigationOrder`; -1 for an unknown room.
 int RoomNavigationIndex(int room);
