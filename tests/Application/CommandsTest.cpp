@@ -103,6 +103,18 @@ TEST_F(Commands, ARefusalLeavesNoTraceAndATapIsNotSaved) {
     EXPECT_THAT(Screen().notices, ElementsAre("Enter a name for your shopkeeper before saving. (5)"));
 }
 
+TEST_F(Commands, CollectingWithNothingReadyNeitherSoundsNorSaves) {
+    Play(ShopWith(0));
+    const auto before = State();
+    disk.operations = 0;
+    EXPECT_FALSE(App().Act("orders-all"));
+    EXPECT_FALSE(App().CollectAllAvailableOrders());
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(disk.operations, 0);
+    EXPECT_THAT(Tones(), IsEmpty());
+    EXPECT_THAT(Screen().notices, IsEmpty());
+}
+
 TEST_F(Commands, EventsCarryWhatWasGainedEvenWhenTheSaveFails) {
     Core::SaveState state = ShopWith(0, 100'000);
     state.recipes[0].totalSold = 1000;

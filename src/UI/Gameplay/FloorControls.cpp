@@ -18,6 +18,10 @@ using Core::Economy;
 using Presentation::PixelWorkshop;
 namespace ShopStations = Runtime::ShopStations;
 
+// The hand-authored stations are the last ones of the table, one for each place in the holder.
+static_assert(FirstExtraStation + std::tuple_size_v<decltype(ShopV017Controls::extraStationButtons)> ==
+              ShopStations::StationCount);
+
 /// A product that this location does not offer has no stall, unless the shop already makes it.
 bool HasStall(const Economy& game, int station) {
     const Core::Station at = Core::StationAt(station);
