@@ -117,7 +117,7 @@ std::string DescribeTheme(Call call) {
 
 ShopMilestone ItemUnlocked(Call call, const std::string&) {
     return {ShopMilestoneKind::Unlock, "New item unlocked", call.game.ProductName(call.target),
-            Core::ProducerStationOf(call.target)};
+            Runtime::ShopStations::ProducerStation(call.target)};
 }
 
 ShopMilestone OrderClaimed(Call, const std::string& notice) {
