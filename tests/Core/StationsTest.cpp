@@ -24,9 +24,14 @@ TEST(Stations, EachRecipeHasOneProducerInItsRoomsRowAndEachRoomOneTeam) {
     for (int room = 0; room < Economy::RoomCount; ++room) {
         EXPECT_EQ(StationAt(TeamStationOf(room)), (Station{StationRole::CraftingTeam, -1, room})) << room;
     }
-    const auto counters = std::ranges::count_if(Detail::Stations, &Station::IsCounter);
-    const auto producers = std::ranges::count_if(Detail::Stations, &Station::IsProducer);
-    EXPECT_EQ(counters + producers + Economy::RoomCount, StationCount);
+    int counters = 0;
+    int producers = 0;
+    for (int station = 0; station < StationCount; ++station) {
+        counters += StationAt(station).IsCounter();
+        producers += StationAt(station).IsProducer();
+    }
+    EXPECT_EQ(counters, 1);
+    EXPECT_EQ(producers, Economy::RecipeCount);
     EXPECT_TRUE(StationAt(CounterStation).IsCounter());
 }
 
