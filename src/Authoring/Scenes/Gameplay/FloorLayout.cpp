@@ -109,7 +109,7 @@ void ClassicFloor(const ClassicLook& look, Element root) {
     look.Rect(root, "Shop floor", ClassicFloorArea);
     for (int station = 0; station < UI::FirstExtraStation; ++station) {
         look.Button(root, UI::TapTargetName(station), onFloor(PixelWorkshop::StationRegion(station)), Color::Clear());
-        look.Button(root, fmt::format("Station{}Button", station), onFloor(PixelWorkshop::StationTabRegion(station)),
+        look.Button(root, UI::StationButtonName(station), onFloor(PixelWorkshop::StationTabRegion(station)),
                     StationTabColour, Runtime::ShopStations::ProducerRecipe(station) >= 0 ? 15 : 16);
     }
     look.Button(root, "OrderBoardButton", onFloor(UI::OrderBoardRegion), Color::Clear(), 18)["Label"].Colour(
