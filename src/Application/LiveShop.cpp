@@ -98,10 +98,12 @@ void LiveShop::WriteSave() {
     const UtcTicks now = utcNow_();
     const UtcTicks previousStamp = std::exchange(game_->State().lastSavedUtcTicks, now);
     try {
-        store_.Write(game_->State(), now);
+        store_.Write(game_->State());
     } catch (const std::exception& error) {
         game_->State().lastSavedUtcTicks = previousStamp;
-        saveStatus_ = "Save failed — check disk access";
+        const auto* folder = dynamic_cast<const FolderInTheWay*>(&error);
+        saveStatus_ = folder ? fmt::format("Save failed — a folder is in the way: {}", folder->folder.string())
+                             : "Save failed — check disk access";
         LogWarning(fmt::format("Saving failed: {}", error.what()));
         throw;
     }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Base/Errors.h"
 #include "Base/Log.h"
 #include "Core/SaveJson.h"
@@ -9,25 +11,62 @@
 namespace Quorvel {
 namespace {
 
-/// Far above any real save. It keeps a stray huge file from filling the memory.
-constexpr std::size_t MaxSaveBytes = std::size_t{16} << 20;
+/// A disk may report a fault once and then read the same file well.
+constexpr int ReadAttempts = 3;
 
 std::string ReadBounded(FileSystem& files, const Path& path) {
-    std::string bytes = files.Read(path, MaxSaveBytes + 1);
-    if (bytes.size() > MaxSaveBytes) throw InvalidDataException("The save file is too large.");
-    return bytes;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            std::string bytes = files.Read(path, Core::MaxSaveBytes + 1);
+            if (bytes.size() > Core::MaxSaveBytes) throw InvalidDataException("The save file is too large.");
+            return bytes;
+        } catch (const IOException&) {
+            if (attempt == ReadAttempts) throw;
+        }
+    }
 }
 
-bool PreserveBrokenSave(FileSystem& files, const Path& path, UtcTicks now) {
+Core::SaveReading ReadSaveFile(FileSystem& files, const Path& path, std::string& bytes) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    bytes = ReadBounded(files, path);
+    std::string_view text = bytes;
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    return Core::ReadSaveJsonNotingRepairs(text);
+}
+
+Path KeptName(const Path& path, std::string_view kind, UtcTicks now) {
+    return WithSuffix(path, fmt::format(".{}-{}", kind, FormatUtcTime(now, "%Y%m%d%H%M%S").value_or("undated")));
+}
+
+/// True if an earlier start already put these bytes of the file aside under a name of this kind.
+bool IsKept(FileSystem& files, const Path& path, std::string_view kind, std::string_view bytes) {
+    const std::string prefix = fmt::format("{}.{}-", path.filename().string(), kind);
     try {
-        const Path copy = UnreadableName(path, now);
+        for (const Path& entry : files.List(path.has_parent_path() ? path.parent_path() : ".")) {
+            const std::string name = entry.filename().string();
+            if (!name.starts_with(prefix) || name.ends_with(".tmp") || files.Kind(entry) != PathKind::File) continue;
+            if (files.Read(entry, bytes.size() + 1) == bytes) return true;
+        }
+    } catch (const IOException&) {
+        // Then one more copy is made, which does no harm.
+    }
+    return false;
+}
+
+/// Puts the bytes of `path` aside under a stamped name of the kind given. False, with a warning, if that failed.
+bool KeepAside(FileSystem& files, const Path& path, std::string_view kind, UtcTicks now,
+               const std::optional<std::string>& knownBytes = std::nullopt) {
+    try {
+        const std::string bytes = knownBytes ? *knownBytes : ReadBounded(files, path);
+        if (IsKept(files, path, kind, bytes)) return true;
+        const Path copy = KeptName(path, kind, now);
         if (files.Kind(copy) != PathKind::Missing) {
             throw IOException(fmt::format("'{}' already exists.", copy.string()));
         }
-        files.WriteAtomically(copy, ReadBounded(files, path));
+        files.WriteAtomically(copy, bytes);
         return true;
     } catch (const std::exception& error) {
-        LogWarning(fmt::format("Could not preserve unreadable save: {}", error.what()));
+        LogWarning(fmt::format("Could not preserve {} save: {}", kind, error.what()));
         return false;
     }
 }
@@ -35,10 +74,8 @@ bool PreserveBrokenSave(FileSystem& files, const Path& path, UtcTicks now) {
 }  // namespace
 
 Core::SaveState ReadSave(FileSystem& files, const Path& path) {
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    std::string text = ReadBounded(files, path);
-    if (text.starts_with(ByteOrderMark)) text.erase(0, ByteOrderMark.size());
-    return Core::ReadSaveJson(text);
+    std::string bytes;
+    return ReadSaveFile(files, path, bytes).state;
 }
 
 SaveSearch ReadFirstAvailableSave(FileSystem& files, std::span<const Path> candidates, UtcTicks now) {
@@ -46,20 +83,29 @@ SaveSearch ReadFirstAvailableSave(FileSystem& files, std::span<const Path> candi
     for (int index = 0; index < std::ssize(candidates); ++index) {
         const Path& candidate = candidates[index];
         try {
-            if (files.Kind(candidate) != PathKind::File) continue;
-            search.state = ReadSave(files, candidate);
+            const PathKind kind = files.Kind(candidate);
+            // A folder is never the player's save, and never moved: saving names it instead.
+            if (kind == PathKind::Missing || kind == PathKind::Folder) continue;
+            std::string bytes;
+            Core::SaveReading reading = ReadSaveFile(files, candidate, bytes);
+            search.state = std::move(reading.state);
             search.sourceIndex = index;
+            if (reading.repaired) search.repaired = {KeepAside(files, candidate, RepairedKind, now, bytes)};
             break;
         } catch (const std::exception& error) {
             LogWarning(fmt::format("A save candidate could not be read: {}", error.what()));
-            search.unreadable.push_back({index, PreserveBrokenSave(files, candidate, now)});
+            search.unreadable.push_back({index, KeepAside(files, candidate, UnreadableKind, now)});
         }
     }
     return search;
 }
 
 Path UnreadableName(const Path& path, UtcTicks now) {
-    return WithSuffix(path, ".unreadable-" + FormatUtcTime(now, "%Y%m%d%H%M%S").value_or("undated"));
+    return KeptName(path, UnreadableKind, now);
+}
+
+Path RepairedName(const Path& path, UtcTicks now) {
+    return KeptName(path, RepairedKind, now);
 }
 
 }  // namespace Quorvel

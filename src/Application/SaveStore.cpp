@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,7 @@ std::vector<Path> Candidates(const Path& folder) {
 }
 
 std::string WelcomeFor(const SaveSearch& search) {
+    if (search.repaired) return "Parts of your save were damaged and have been reset; the original file is preserved.";
     if (search.sourceIndex % 2 == 1) return "Your shop was recovered from its backup save.";
     if (search.unreadable.empty()) return {};
     if (!search.state) return "Your save could not be read. A fresh shop has opened; unreadable files are preserved.";
@@ -45,7 +47,21 @@ std::string WelcomeFor(const SaveSearch& search) {
     return "Your shop was recovered from the previous version's save. Unreadable files were preserved.";
 }
 
+/// The temporary name of a copy being put aside, which a kill can leave behind.
+bool IsUnfinishedCopy(const Path& entry, std::span<const Path> candidates) {
+    const std::string name = entry.filename().string();
+    if (!name.ends_with(".tmp")) return false;
+    return std::any_of(candidates.begin(), candidates.end(), [&](const Path& candidate) {
+        const std::string file = candidate.filename().string();
+        return name.starts_with(fmt::format("{}.{}-", file, UnreadableKind)) ||
+               name.starts_with(fmt::format("{}.{}-", file, RepairedKind));
+    });
+}
+
 }  // namespace
+
+FolderInTheWay::FolderInTheWay(Path path)
+    : IOException(fmt::format("A folder is in the way of the save: {}", path.string())), folder(std::move(path)) {}
 
 SaveStore::SaveStore(FileSystem& files, Path folder) : files_(&files), folder_(std::move(folder)) {}
 
@@ -59,30 +75,44 @@ Path SaveStore::LegacySavePath() const {
 
 SaveStore::Loaded SaveStore::Load(UtcTicks now) {
     const std::vector<Path> candidates = Candidates(folder_);
+    RemoveUnfinishedCopies(candidates);
     SaveSearch search = ReadFirstAvailableSave(*files_, candidates, now);
     for (const auto& [index, preserved] : search.unreadable) {
         if (index == 0) saveIsDamaged_ = true;
-        if (!preserved) unpreserved_.insert(candidates[index]);
+        if (!preserved) unpreserved_.emplace(candidates[index], UnreadableName(candidates[index], now));
+    }
+    if (search.repaired && !*search.repaired) {
+        const Path& source = candidates[search.sourceIndex];
+        if (search.sourceIndex == 0) saveIsDamaged_ = true;  // It must not become the backup, which a save replaces.
+        unpreserved_.emplace(source, RepairedName(source, now));
     }
     std::string message = WelcomeFor(search);
     return {std::move(search.state), std::move(message)};
 }
 
-void SaveStore::Write(const Core::SaveState& state, UtcTicks now) {
+void SaveStore::Write(const Core::SaveState& state) {
+    const std::string text = Core::ToIndentedJson(state);
+    // The next start could not read it, and would lose the shop that is on the disk now.
+    if (text.size() > Core::MaxSaveBytes) throw IOException("The shop has grown too large to save.");
     const Path save = SavePath();
     const Path draft = WithSuffix(save, ".tmp");
-    files_->CreateFolder(folder_);
-    files_->Remove(draft);
     try {
-        files_->Write(draft, Core::ToIndentedJson(state));
-        if (saveIsDamaged_) {
-            RescueIfOnlyCopy(save, now);  // Rotating it would push out the backup that the shop came from.
-        } else if (files_->Kind(save) == PathKind::File) {
-            RotateIntoBackup(now);
+        files_->CreateFolder(folder_);
+        files_->Remove(draft);
+        try {
+            files_->Write(draft, text);
+            if (saveIsDamaged_) {
+                RescueIfOnlyCopy(save);  // Rotating it would push out the backup that the shop came from.
+            } else if (files_->Kind(save) == PathKind::File) {
+                RotateIntoBackup();
+            }
+            files_->Rename(draft, save);
+        } catch (const IOException&) {
+            Discard(draft);
+            throw;
         }
-        files_->Rename(draft, save);
     } catch (const IOException&) {
-        Discard(draft);
+        ThrowIfAFolderIsInTheWay();
         throw;
     }
     saveIsDamaged_ = false;
@@ -94,7 +124,7 @@ void SaveStore::CopyAside(std::string_view suffix) {
 }
 
 /// Gives the save's content the backup's name as well, so that neither name is ever without a whole file.
-void SaveStore::RotateIntoBackup(UtcTicks now) {
+void SaveStore::RotateIntoBackup() {
     const Path save = SavePath();
     const Path backup = BackupOf(save);
     const Path scratch = WithSuffix(backup, ".tmp");
@@ -106,20 +136,50 @@ void SaveStore::RotateIntoBackup(UtcTicks now) {
     } catch (const IOException&) {
         files_->Write(scratch, files_->Read(save));  // Not every file system has links.
     }
-    RescueIfOnlyCopy(backup, now);
+    RescueIfOnlyCopy(backup);
     files_->Rename(scratch, backup);
 }
 
-/// Moves an unreadable file out of the way if it could not be copied. A move needs neither its bytes nor free space.
-void SaveStore::RescueIfOnlyCopy(const Path& path, UtcTicks now) {
-    if (!unpreserved_.contains(path)) return;
-    if (files_->Kind(path) == PathKind::File) {
-        const Path stamped = UnreadableName(path, now);
+/// Moves a file that was to be kept aside out of the way if it could not be copied. A move needs neither its bytes
+/// nor free space, and moves a link or a pipe itself, never what it leads to.
+void SaveStore::RescueIfOnlyCopy(const Path& path) {
+    const auto unsafe = unpreserved_.find(path);
+    if (unsafe == unpreserved_.end()) return;
+    const PathKind kind = files_->Kind(path);
+    if (kind != PathKind::Missing && kind != PathKind::Folder) {
+        const Path& stamped = unsafe->second;
         Path free = stamped;
         for (int n = 1; files_->Kind(free) != PathKind::Missing; ++n) free = WithSuffix(stamped, fmt::format("-{}", n));
         files_->Rename(path, free);
     }
-    unpreserved_.erase(path);
+    unpreserved_.erase(unsafe);
+}
+
+/// Names the folder that made a save fail, since the game never moves one.
+void SaveStore::ThrowIfAFolderIsInTheWay() {
+    const Path save = SavePath();
+    const Path backup = BackupOf(save);
+    for (const Path& path : {save, WithSuffix(save, ".tmp"), backup, WithSuffix(backup, ".tmp")}) {
+        try {
+            if (files_->Kind(path) == PathKind::Folder) throw FolderInTheWay(path);
+        } catch (const FolderInTheWay&) {
+            throw;
+        } catch (const IOException&) {
+            // The first error is the one to report.
+        }
+    }
+}
+
+/// Nothing reads these, and each has a name of its own, so no later save would replace it.
+void SaveStore::RemoveUnfinishedCopies(std::span<const Path> candidates) {
+    try {
+        if (files_->Kind(folder_) != PathKind::Folder) return;
+        for (const Path& entry : files_->List(folder_)) {
+            if (IsUnfinishedCopy(entry, candidates) && files_->Kind(entry) != PathKind::Folder) files_->Remove(entry);
+        }
+    } catch (const IOException& error) {
+        LogWarning(error.what());
+    }
 }
 
 /// A scratch file that stays behind does no harm: it is never read, and the next save removes it.

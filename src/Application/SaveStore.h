@@ -1,20 +1,30 @@
 #pragma once
 
+#include <map>
 #include <optional>
-#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "Base/Errors.h"
 #include "Base/FileSystem.h"
 #include "Base/Time.h"
 #include "Core/SaveState.h"
 
 namespace Quorvel {
 
+/// A folder stands where a save must put a file. The game never moves or removes a folder.
+struct FolderInTheWay : IOException {
+    explicit FolderInTheWay(Path path);
+
+    Path folder;
+};
+
 /// The save file, its backup and the saves of earlier versions, in one folder.
 ///
 /// Whichever step fails, and whenever the program dies, the folder holds the last shop or the new one, whole. A file
-/// that could not be read is never replaced before its bytes are safe under another name.
+/// that could not be read, or that opened only with parts made up, is never replaced before its bytes are safe under
+/// another name.
 class SaveStore {
 public:
     struct Loaded {
@@ -31,20 +41,22 @@ public:
 
     /// Tries the save, its backup, then each earlier version and its backup, newest first.
     Loaded Load(UtcTicks now);
-    /// Replaces the save, whose old content becomes the backup. Throws IOException.
-    void Write(const Core::SaveState& state, UtcTicks now);
+    /// Replaces the save, whose old content becomes the backup. Throws IOException, or FolderInTheWay.
+    void Write(const Core::SaveState& state);
     /// Copies the save to its name plus `suffix`. Throws IOException, and then an older copy is still whole.
     void CopyAside(std::string_view suffix);
 
 private:
-    void RotateIntoBackup(UtcTicks now);
-    void RescueIfOnlyCopy(const Path& path, UtcTicks now);
+    void RotateIntoBackup();
+    void RescueIfOnlyCopy(const Path& path);
+    void ThrowIfAFolderIsInTheWay();
+    void RemoveUnfinishedCopies(std::span<const Path> candidates);
     void Discard(const Path& scratch);
 
     FileSystem* files_ = &FileSystem::Disk();
     Path folder_;
     bool saveIsDamaged_ = false;
-    std::set<Path> unpreserved_;  // Unreadable files of which no copy could be made.
+    std::map<Path, Path> unpreserved_;  // Files to keep of which no copy could be made, and the names to move them to.
 };
 
 }  // namespace Quorvel

@@ -53,13 +53,24 @@ FileSystem& FileSystem::Disk() {
 
 PathKind FileSystem::Kind(const Path& path) {
     struct stat status {};
-    if (stat(path.c_str(), &status) == 0) return S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::File;
-    if (errno == ENOENT || errno == ENOTDIR) return PathKind::Missing;
-    Fail("reach", path);
+    if (stat(path.c_str(), &status) == 0) {
+        if (S_ISREG(status.st_mode)) return PathKind::File;
+        return S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::Other;
+    }
+    if (errno == ELOOP) return PathKind::Other;
+    if (errno != ENOENT && errno != ENOTDIR) Fail("reach", path);
+    // A link whose target is missing is still there.
+    return lstat(path.c_str(), &status) == 0 ? PathKind::Other : PathKind::Missing;
 }
 
 std::string FileSystem::Read(const Path& path, std::size_t limit) {
-    const OpenFile file(path, O_RDONLY);
+    // Opening a pipe would wait for a writer, for good.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (fstat(file.Descriptor(), &status) != 0) Fail("read", path);
+    if (!S_ISREG(status.st_mode)) {
+        throw IOException(fmt::format("Could not read '{}': it is not a file.", path.string()));
+    }
     std::string bytes;
     std::array<char, 65536> block;
     while (bytes.size() < limit) {
@@ -103,6 +114,17 @@ void FileSystem::CreateFolder(const Path& path) {
     std::error_code error;
     if (std::filesystem::create_directories(path, error)) chmod(path.c_str(), S_IRWXU);
     if (error) Fail("create", path, error.value());
+}
+
+std::vector<Path> FileSystem::List(const Path& folder) {
+    std::error_code error;
+    std::vector<Path> entries;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        entries.push_back(entry->path());
+    }
+    if (error) Fail("list", folder, error.value());
+    return entries;
 }
 
 void FileSystem::SyncFolder(const Path& path) {

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quorvel {
 
 using Path = std::filesystem::path;
 
-enum class PathKind { Missing, File, Folder };
+/// `Other` is whatever holds no file and no folder: a pipe, a device, or a link that leads nowhere or round in a loop.
+enum class PathKind { Missing, File, Folder, Other };
 
 /// The disk. Each virtual operation is one step that can fail, by throwing IOException; tests override them to
 /// fail each in turn.
@@ -21,7 +23,7 @@ public:
 
     /// Throws when it cannot tell, so that an unreachable file never passes for a missing one.
     virtual PathKind Kind(const Path& path);
-    /// The file's bytes, or its first `limit` bytes.
+    /// The file's bytes, or its first `limit` bytes. Refuses anything but a file, without waiting for a pipe's writer.
     virtual std::string Read(const Path& path, std::size_t limit = std::string::npos);
     /// Creates or truncates the file and returns once the bytes are on the disk. May leave a partial file.
     virtual void Write(const Path& path, std::string_view bytes);
@@ -33,6 +35,8 @@ public:
     virtual void Remove(const Path& path);
     /// Creates the folder and its parents. A folder it creates at `path` is the user's alone.
     virtual void CreateFolder(const Path& path);
+    /// The paths of the folder's entries, in no order.
+    virtual std::vector<Path> List(const Path& folder);
     /// Returns once the folder's renames are on the disk.
     virtual void SyncFolder(const Path& path);
 

@@ -133,6 +133,30 @@ void Decode(const Json& json, T& value, Extension&& extension) {
     }
 }
 
+/// True when `json` names every field that `Encode` writes for a `T`, at every depth, and holds no `null`, which
+/// `Encode` never writes. A value of another type is the decoder's to refuse, so it counts as present here.
+template <class T>
+bool HasEveryField(const Json& json) {
+    if (json.is_null()) return false;
+    if constexpr (IsOptional<T>) {
+        return HasEveryField<typename T::value_type>(json);
+    } else if constexpr (Record<T>) {
+        if (!json.is_object()) return true;
+        bool whole = true;
+        ForEachField<T>([&]<class Field, class Owner>(const char* name, Field Owner::*) {
+            const Json* member = FindMember(json, name);
+            whole = whole && member && HasEveryField<Field>(*member);
+        });
+        return whole;
+    } else if constexpr (IsVector<T> || IsArray<T>) {
+        if (!json.is_array()) return true;
+        return std::all_of(json.begin(), json.end(),
+                           [](const Json& item) { return HasEveryField<typename T::value_type>(item); });
+    } else {
+        return true;
+    }
+}
+
 template <Record T>
 std::string ToJson(const T& record, JsonStyle style = JsonStyle::Compact) {
     return PrintJson(Encode(record), style);

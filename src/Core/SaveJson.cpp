@@ -10,6 +10,11 @@
 namespace Quorvel::Core {
 namespace {
 
+static_assert(MaxSaveBytes <= MaxJsonBytes);
+
+/// Far beyond any name in the customer list. A longer text can only be damage, and could make the save too large.
+constexpr int MaxCustomerCharacters = 256;
+
 void Require(bool holds, const char* message) {
     if (!holds) throw InvalidDataException(message);
 }
@@ -32,6 +37,17 @@ bool HasRecipesOfItsSchema(const SaveState& state) {
     return count == 8 || count == 17 || count == Catalogue::RecipeCount;  // The catalogue grew twice.
 }
 
+/// True if any text had to be cut.
+bool CutCustomers(std::vector<CustomerOrderState>& orders) {
+    bool cut = false;
+    for (CustomerOrderState& order : orders) {
+        if (Utf8::Length(order.customer) <= MaxCustomerCharacters) continue;
+        order.customer = Utf8::Prefix(order.customer, MaxCustomerCharacters);
+        cut = true;
+    }
+    return cut;
+}
+
 }  // namespace
 
 std::string ToCompactJson(const SaveState& state) {
@@ -51,6 +67,10 @@ SaveState SaveStateFromJson(std::string_view json) {
 }
 
 SaveState ReadSaveJson(std::string_view json) {
+    return ReadSaveJsonNotingRepairs(json).state;
+}
+
+SaveReading ReadSaveJsonNotingRepairs(std::string_view json) {
     const std::string text = Utf8::Trim(json);
     Require(text.starts_with('{'), "Save is not JSON.");
     const Json save = ParseJson(text);
@@ -60,14 +80,19 @@ SaveState ReadSaveJson(std::string_view json) {
     Require(HasRecipesOfItsSchema(state) && Has(save, "counter"), "Save is missing its production recipes.");
     if (state.schemaVersion == SingleStationSchema) {
         Require(state.processor.has_value(), "Legacy save is missing its crafting station.");
-        return state;
+        return {std::move(state)};
     }
     const int rooms = state.schemaVersion == ThreeRoomSchema ? EarlyRoomCount : Catalogue::RoomCount;
     Require(std::ssize(state.roomProcessors) == rooms && std::ssize(state.deliveries) == rooms,
             "Save is missing its room crafting or deliveries.");
     Require(HasEveryEntry(save, "roomProcessors") && HasEveryEntry(save, "deliveries"),
             "Save contains an incomplete workshop.");
-    return state;
+
+    // Older schemas lack keys by nature; the reader fills them in, as it must.
+    bool repaired = state.schemaVersion == Catalogue::SchemaVersion && !HasEveryField<SaveState>(save);
+    repaired = CutCustomers(state.orders) || repaired;
+    for (LocationShopState& shop : state.locationShops) repaired = CutCustomers(shop.orders) || repaired;
+    return {std::move(state), repaired};
 }
 
 }  // namespace Quorvel::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,9 @@
 
 // A `SaveState` as JSON text, without the cost of including the codec. Readers throw `InvalidDataException`.
 namespace Quorvel::Core {
+
+/// The largest save file that is read, and so the largest that may be written.
+inline constexpr std::size_t MaxSaveBytes = std::size_t{16} << 20;
 
 /// Without any white space: the form of cloud copies.
 std::string ToCompactJson(const SaveState& state);
@@ -21,5 +25,14 @@ SaveState SaveStateFromJson(std::string_view json);
 /// Reads a save of schema 2 to 7, refusing a text that lacks the recipes or stations of its schema.
 /// The record comes back as stored: migrating and repairing it is the `Economy` constructor's work.
 SaveState ReadSaveJson(std::string_view json);
+
+/// A save as `ReadSaveJson` reads it, and whether the reading made up for something that the file should hold.
+struct SaveReading {
+    SaveState state;
+    /// The text is of the current schema yet lacks a key or value that the writer always writes, or a text in it
+    /// was too long and has been cut. Such a file once held more than the shop that opens from it.
+    bool repaired = false;
+};
+SaveReading ReadSaveJsonNotingRepairs(std::string_view json);
 
 }  // namespace Quorvel::Core

@@ -50,6 +50,10 @@ public:
         Check("CreateFolder", path);
         FileSystem::CreateFolder(path);
     }
+    std::vector<Path> List(const Path& folder) override {
+        Check("List", folder);
+        return FileSystem::List(folder);
+    }
     void SyncFolder(const Path& path) override { Check("SyncFolder", path); }
 
 private:

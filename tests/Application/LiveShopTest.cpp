@@ -9,7 +9,10 @@
 #include "Application/FaultyDisk.h"
 #include "Application/SampleShops.h"
 #include "Application/SaveReader.h"
+#include "Base/Json.h"
 #include "Core/SaveJson.h"
+#include "Support/NamedPipe.h"
+#include "Support/Shops.h"
 #include "Support/TempFolder.h"
 
 namespace Quorvel::Testing {
@@ -29,9 +32,47 @@ const std::string FromBackup = "Your shop was recovered from its backup save.";
 const std::string FromLegacy =
     "Your shop was recovered from the previous version's save. Unreadable files were preserved.";
 const std::string FromNothing = "Your save could not be read. A fresh shop has opened; unreadable files are preserved.";
+const std::string FromRepaired = "Parts of your save were damaged and have been reset; the original file is preserved.";
 
 std::string ShopText(int gems) {
     return Core::ToIndentedJson(ShopWith(gems));
+}
+
+/// The text without that key of the save.
+std::string Without(const std::string& text, const std::string& key) {
+    Json json = ParseJson(text);
+    json.erase(key);
+    return PrintJson(json, JsonStyle::Indented);
+}
+
+/// The text with one key at a time misspelt, and one value at a time made null, at every depth. The first entry of
+/// an array stands for all of them.
+std::vector<std::string> EachDamageOf(const std::string& text) {
+    const Json whole = ParseJson(text);
+    std::vector<std::string> damaged;
+    const auto damage = [&](const std::function<void(Json&)>& change) {
+        Json copy = whole;
+        change(copy);
+        damaged.push_back(PrintJson(copy, JsonStyle::Indented));
+    };
+    std::function<void(const Json::json_pointer&)> visit = [&](const Json::json_pointer& at) {
+        const Json& value = whole[at];
+        if (value.is_array() && !value.empty()) {
+            damage([&](Json& copy) { copy[at / 0] = nullptr; });
+            visit(at / 0);
+        }
+        if (!value.is_object()) return;
+        for (const auto& [key, member] : value.items()) {
+            damage([&](Json& copy) {
+                copy[at].erase(key);
+                copy[at][key.substr(0, key.size() - 1) + (key.back() == 'e' ? 'x' : 'e')] = member;
+            });
+            damage([&](Json& copy) { copy[at / key] = nullptr; });
+            visit(at / key);
+        }
+    };
+    visit(Json::json_pointer());
+    return damaged;
 }
 
 /// A data folder and a shop that lives in it. Shops are told apart by their gems.
@@ -48,12 +89,23 @@ struct Device {
     std::string Bytes(const std::string& name) const { return FileSystem::Disk().Read(folder / name); }
     int GemsIn(const std::string& name) const { return ReadSave(FileSystem::Disk(), folder / name).gems; }
 
+    /// The files, leaving out pipes and links.
     Files Contents() const {
         Files files;
         for (const auto& entry : std::filesystem::directory_iterator(folder.Get())) {
-            files[entry.path().filename()] = FileSystem::Disk().Read(entry);
+            if (!entry.is_symlink() && entry.is_regular_file()) {
+                files[entry.path().filename()] = FileSystem::Disk().Read(entry);
+            }
         }
         return files;
+    }
+    /// The names under which the folder keeps these bytes.
+    std::vector<std::string> NamesOf(const std::string& bytes) const {
+        std::vector<std::string> names;
+        for (const auto& [name, content] : Contents()) {
+            if (content == bytes) names.push_back(name);
+        }
+        return names;
     }
 
     /// Fails the operation of that number from now on, and perhaps all after it.
@@ -152,31 +204,63 @@ TEST(SaveFaults, ARestoreTakesPlaceWhollyOrLeavesTheLocalShop) {
     });
 }
 
-TEST(SaveFaults, RecoveryNeverDestroysAFileItCouldNotRead) {
-    ForEachFault({{Current, "torn save"}, {Backup, ShopText(1)}}, false, [](Device& device) {
-        device.Start();
-        for (const bool diskMended : {false, true}) {
-            if (diskMended) device.disk.fails = nullptr;
-            device.shop.Save();
-            device.shop.Save();
-            const auto files = device.Contents();
-            EXPECT_THAT(files, Contains(testing::Pair(testing::_, "torn save")));
-            // If a fault hid the backup too, a fresh shop opened, and the backup must still be somewhere.
-            if (device.State().gems == 0) {
-                EXPECT_THAT(files, Contains(testing::Pair(testing::_, ShopText(1))));
+TEST(SaveFaults, RecoveryNeverDestroysAFileItHadToMendOrCouldNotRead) {
+    const std::string mended = Without(ShopText(1), "roomDecor");
+    const struct {
+        Files files;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {{{Current, "torn save"}, {Backup, ShopText(1)}}, {"torn save"}},
+        {{{Current, mended}}, {mended}},
+        {{{Current, "torn save"}, {Backup, mended}}, {"torn save", mended}},
+    };
+    for (const auto& [files, kept] : cases) {
+        ForEachFault(files, false, [&](Device& device) {
+            device.Start();
+            for (const bool diskMended : {false, true}) {
+                if (diskMended) device.disk.fails = nullptr;
+                device.shop.Save();
+                device.shop.Save();
+                const auto contents = device.Contents();
+                for (const std::string& bytes : kept) EXPECT_THAT(contents, Contains(testing::Pair(testing::_, bytes)));
+                // If a fault hid the backup too, a fresh shop opened, and the backup must still be somewhere.
+                if (device.State().gems == 0 && files.contains(Backup)) {
+                    EXPECT_THAT(contents, Contains(testing::Pair(testing::_, files.at(Backup))));
+                }
             }
-        }
-    });
+        });
+    }
+}
+
+TEST(SaveFaults, NoSaveIsWrittenThatTheNextStartWouldRefuse) {
+    SaveState state = ShopWith(1);
+    std::string compact = Core::ToCompactJson(state);
+    state.orders[0].customer = std::string(Core::MaxSaveBytes - compact.size() - 1000, 'x');
+    compact = Core::ToCompactJson(state);
+    Device device(Files{{Current, compact}});
+    EXPECT_EQ(device.Start(), FromRepaired);
+    EXPECT_EQ(device.State().orders[0].customer.size(), 256u);
+    EXPECT_TRUE(device.shop.Save());
+    EXPECT_EQ(device.NamesOf(compact).size(), 1u);
+    EXPECT_EQ(GemsAfterRestart(device), 1);
+
+    // However the shop came to be that large.
+    device.State().gems = 2;
+    device.State().orders[0].customer = std::string(Core::MaxSaveBytes, 'x');
+    EXPECT_FALSE(device.shop.Save());
+    EXPECT_EQ(device.shop.SaveStatus(), SaveFailed);
+    EXPECT_EQ(GemsAfterRestart(device), 1);
 }
 
 TEST(SaveFaults, AFolderInASaveFilesPlaceFailsTheSaveAndStays) {
-    for (const std::string& name : {Current, Backup, Current + ".tmp"}) {
+    for (const std::string& name : {Current, Backup, Current + ".tmp", Backup + ".tmp"}) {
         Device device;
         device.Start();
         std::filesystem::remove(device.folder / name);
         std::filesystem::create_directory(device.folder / name);
         EXPECT_FALSE(device.shop.Save()) << name;
         EXPECT_TRUE(std::filesystem::is_directory(device.folder / name)) << name;
+        EXPECT_EQ(device.shop.SaveStatus(), "Save failed — a folder is in the way: " + (device.folder / name).string());
     }
 }
 
@@ -228,6 +312,107 @@ TEST(Loading, TheFirstReadableCandidateOpensWithItsMessage) {
             }
         }
     }
+}
+
+TEST(Loading, ASaveThatOpensWithPartsMadeUpIsKeptAsItWas) {
+    SaveState rich = CappedShop();
+    rich.offlineSummary = Core::OfflineSummaryState{.simulatedSeconds = 60};
+    const std::string whole = Core::ToIndentedJson(rich);
+    for (const std::string& damaged : EachDamageOf(whole)) {
+        Device device(Files{{Current, damaged}});
+        const std::string message = device.Start();
+        device.shop.Save();
+        device.shop.Save();
+        const auto kept = device.NamesOf(damaged);
+        ASSERT_EQ(kept.size(), 1u) << damaged;
+        // Some keys are the bones of a save, which cannot be read without them.
+        if (message == FromNothing) {
+            EXPECT_EQ(kept[0], Current + Stamp);
+        } else {
+            ASSERT_EQ(message, FromRepaired) << damaged;
+            EXPECT_EQ(kept[0], Current + ".repaired-20010909014640");
+        }
+    }
+    // An older schema lacks keys by nature.
+    SaveState older = ShopWith(1);
+    older.schemaVersion = 6;
+    Device upgrading(Files{{Current, Without(Core::ToIndentedJson(older), "locationShops")}});
+    EXPECT_EQ(upgrading.Start(), "");
+    EXPECT_EQ(upgrading.Contents().size(), 2u);
+}
+
+TEST(Loading, AFailedReadIsTriedAgainBeforeTheSaveCountsAsUnreadable) {
+    for (const int failures : {1, 2, 100}) {
+        Device device(Files{{Current, ShopText(1)}});
+        int reads = 0;
+        device.disk.fails = [&](std::string_view operation, const Path&) {
+            return operation == "Read" && reads++ < failures;
+        };
+        const std::string message = device.Start();
+        if (failures < 100) {
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(device.State().gems, 1);
+            EXPECT_EQ(device.Contents().size(), 2u);
+        } else {
+            EXPECT_EQ(message, FromNothing);
+            EXPECT_EQ(device.NamesOf(ShopText(1)), std::vector{Current + Stamp});
+        }
+    }
+}
+
+TEST(Loading, APipeOrALinkToNothingAtASaveNameIsSetAsideItselfWithoutWaiting) {
+    enum class Odd { Pipe, Loop, Dangling };
+    const struct {
+        std::string name;
+        Odd odd;
+        std::string message;
+    } cases[] = {
+        {Current, Odd::Pipe, FromBackup},
+        {Current, Odd::Loop, FromBackup},
+        {Current, Odd::Dangling, FromBackup},
+        {"shop-save-v5.json.bak", Odd::Pipe, FromNothing},
+    };
+    for (const auto& [name, odd, message] : cases) {
+        SCOPED_TRACE(name + " " + std::to_string(static_cast<int>(odd)));
+        Device device(Files{{name == Current ? Backup : "unrelated", ShopText(1)}});
+        const Path path = device.folder / name;
+        std::optional<NamedPipe> pipe;
+        if (odd == Odd::Pipe) pipe.emplace(path);
+        if (odd != Odd::Pipe) std::filesystem::create_symlink(odd == Odd::Loop ? path.filename() : "gone", path);
+        const auto type = std::filesystem::symlink_status(path).type();
+
+        EXPECT_EQ(device.Start(), message);
+        EXPECT_TRUE(device.shop.Save());
+        EXPECT_FALSE(pipe && pipe->SomebodyWaited());
+        // What stood at the save's name stands under another; an earlier version's name is never written.
+        EXPECT_EQ(std::filesystem::symlink_status(name == Current ? WithSuffix(path, Stamp) : path).type(), type);
+    }
+}
+
+TEST(Loading, ALinkToASaveIsReadAndNeverWrittenThrough) {
+    const TempFolder elsewhere;
+    const Path target = elsewhere / "my-shop.json";
+    FileSystem::Disk().Write(target, ShopText(3));
+    Device device;
+    std::filesystem::create_symlink(target, device.folder / Current);
+    EXPECT_EQ(device.Start(), "");
+    EXPECT_EQ(device.State().gems, 3);
+    device.shop.Save();
+    EXPECT_EQ(FileSystem::Disk().Read(target), ShopText(3));
+}
+
+TEST(Loading, NoCopyIsKeptTwiceAndNoUnfinishedOneStays) {
+    const std::string earlier = ".unreadable-20010909014000";
+    Device device(Files{{Current, "torn save"},
+                        {Backup, ShopText(1)},
+                        {Current + earlier, "torn save"},
+                        {Current + Stamp + ".tmp", "torn"},
+                        {"shop-save-v3.json.repaired-20010909014000.tmp", "torn"},
+                        {"notes.tmp", "mine"}});
+    EXPECT_EQ(device.Start(), FromBackup);
+    EXPECT_THAT(device.Contents(),
+                testing::UnorderedElementsAre(testing::Key(Current), testing::Key(Backup),
+                                              testing::Key(Current + earlier), testing::Key("notes.tmp")));
 }
 
 TEST(Loading, ATakenNameIsNeverOverwritten) {

@@ -9,6 +9,7 @@
 #include "Application/SaveReader.h"
 #include "Core/SaveJson.h"
 #include "Support/GameProcess.h"
+#include "Support/NamedPipe.h"
 #include "Support/TempFolder.h"
 
 namespace Quorvel::Testing {
@@ -41,6 +42,17 @@ TEST_F(Program, CreditsTheTimeAwayAndSavesAgainWhenToldToQuit) {
     EXPECT_GE(saved.offlineSummary.value().simulatedSeconds, 600);
     EXPECT_GT(saved.gold, state.gold);
     EXPECT_GE(saved.lastSavedUtcTicks, beforeQuitting);
+}
+
+TEST_F(Program, PipesInPlaceOfItsFilesNeitherStopItNorKeepItFromQuitting) {
+    const NamedPipe savePipe(save);
+    const NamedPipe preferencesPipe(folder / "preferences.json");
+    const FolderWatch watch(folder, IN_MOVED_TO);
+    GameProcess game(home.Get(), log);
+    ASSERT_TRUE(watch.WaitFor(save));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitUpTo(std::chrono::seconds(10)), 0);
+    EXPECT_FALSE(savePipe.SomebodyWaited() || preferencesPipe.SomebodyWaited());
 }
 
 TEST_F(Program, KilledWhileItSavesItLeavesAWholeShopAndAWholeBackup) {

@@ -55,7 +55,7 @@ void SessionFixture::Launch(std::string_view scene) {
 
 void SessionFixture::Play(const Core::SaveState& state) {
     engine.reset();
-    SaveStore(disk, host.launch.dataFolder).Write(state, SomeMoment);
+    SaveStore(disk, host.launch.dataFolder).Write(state);
     Launch();
     if (!App().SoundOn()) App().ToggleSound();
     for (auto& voice : host.sound.voices) voice.clip = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/AudioSource.h"
 #include "Support/FakeHost.h"
+#include "Support/NamedPipe.h"
 
 namespace Quorvel::Testing {
 namespace {
@@ -21,6 +22,12 @@ TEST(PreferencesTest, SavedValuesComeBackAndAnUnreadableFileIsEmpty) {
         EXPECT_FALSE(Preferences(file).Has("Sound")) << text;
     }
     EXPECT_FALSE(Preferences(file / "under a file").Save());
+
+    std::filesystem::remove(file);
+    const NamedPipe pipe(file);
+    EXPECT_FALSE(Preferences(file).Has("Sound"));
+    EXPECT_FALSE(pipe.SomebodyWaited());
+    EXPECT_TRUE(first.Save());
 }
 
 TEST(ResourcesTest, APathGivesOneObjectAndAMissIsTriedAgain) {
