@@ -90,7 +90,10 @@ SaveSearch ReadFirstAvailableSave(FileSystem& files, std::span<const Path> candi
             Core::SaveReading reading = ReadSaveFile(files, candidate, bytes);
             search.state = std::move(reading.state);
             search.sourceIndex = index;
-            if (reading.repaired) search.repaired = {KeepAside(files, candidate, RepairedKind, now, bytes)};
+            if (reading.repaired) {
+                LogWarning(fmt::format("A save lacked parts, which start afresh: {}", candidate.string()));
+                search.repaired = KeepAside(files, candidate, RepairedKind, now, bytes);
+            }
             break;
         } catch (const std::exception& error) {
             LogWarning(fmt::format("A save candidate could not be read: {}", error.what()));

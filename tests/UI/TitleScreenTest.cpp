@@ -33,19 +33,29 @@ TEST(TitleMenu, GreetsByHowFarTheShopHasCome) {
               "Vazizezav Market  ·  1 / 20 products\n12.3K gold  ·  Your shop is still working.");
 }
 
-TEST(TitleMenu, TellsOfARecoveredOrUnreadableSave) {
-    for (const bool backupSurvives : {true, false}) {
+TEST(TitleMenu, TellsOfARecoveredRepairedOrUnreadableSave) {
+    enum class Damage { TornWithBackup, TornWithoutBackup, KeyMisspelt };
+    const std::pair<Damage, std::string> cases[] = {
+        {Damage::TornWithBackup, "Your shop was recovered from its backup save."},
+        {Damage::TornWithoutBackup,
+         "Your save could not be read. A fresh shop has opened; unreadable files are preserved."},
+        {Damage::KeyMisspelt, "Parts of your save were damaged and have been reset; the original file is preserved."},
+    };
+    for (const auto& [damage, message] : cases) {
         TestGame game({.scene = Title});
         const Path save = game.App().SavePath();
         game.Quit();
-        FileSystem::Disk().Write(save, "{ torn");
-        if (!backupSurvives) FileSystem::Disk().Write(WithSuffix(save, ".bak"), "");
+        std::string text = FileSystem::Disk().Read(save);
+        if (damage == Damage::KeyMisspelt) {
+            text.replace(text.find("\"gems\""), 6, "\"gemz\"");
+        } else {
+            text = "{ torn";
+        }
+        FileSystem::Disk().Write(save, text);
+        if (damage == Damage::TornWithoutBackup) FileSystem::Disk().Write(WithSuffix(save, ".bak"), "");
         game.Relaunch();
 
-        EXPECT_EQ(game.TextOf("Menu save status"),
-                  backupSurvives
-                      ? "Your shop was recovered from its backup save."
-                      : "Your save could not be read. A fresh shop has opened; unreadable files are preserved.");
+        EXPECT_EQ(game.TextOf("Menu save status"), message);
         EXPECT_FALSE(game.Find("Menu save status").Get<Text>()->Layout().truncated);
         game.Wait(16);
         EXPECT_EQ(game.TextOf("Menu save status"), game.App().SaveStatus());
