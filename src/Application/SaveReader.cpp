@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "Base/Errors.h"
 #include "Base/Log.h"
 #include "Core/SaveJson.h"
@@ -55,9 +53,10 @@ bool IsKept(FileSystem& files, const Path& path, std::string_view kind, std::str
 
 /// Puts the bytes of `path` aside under a stamped name of the kind given. False, with a warning, if that failed.
 bool KeepAside(FileSystem& files, const Path& path, std::string_view kind, UtcTicks now,
-               const std::optional<std::string>& knownBytes = std::nullopt) {
+               std::optional<std::string_view> knownBytes = std::nullopt) {
     try {
-        const std::string bytes = knownBytes ? *knownBytes : ReadBounded(files, path);
+        std::string read;
+        const std::string_view bytes = knownBytes ? *knownBytes : (read = ReadBounded(files, path));
         if (IsKept(files, path, kind, bytes)) return true;
         const Path copy = KeptName(path, kind, now);
         if (files.Kind(copy) != PathKind::Missing) {

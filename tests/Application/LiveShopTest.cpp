@@ -321,8 +321,7 @@ TEST(Loading, ASaveThatOpensWithPartsMadeUpIsKeptAsItWas) {
     for (const std::string& damaged : EachDamageOf(whole)) {
         Device device(Files{{Current, damaged}});
         const std::string message = device.Start();
-        device.shop.Save();
-        device.shop.Save();
+        device.shop.Save();  // The second, which would replace the backup.
         const auto kept = device.NamesOf(damaged);
         ASSERT_EQ(kept.size(), 1u) << damaged;
         // Some keys are the bones of a save, which cannot be read without them.
