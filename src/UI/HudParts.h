@@ -7,6 +7,7 @@
 #include "UI/Gameplay/ShopTutorial.h"
 #include "UI/Pages/ConfirmationDialog.h"
 #include "UI/Pages/PopupFrame.h"
+#include "UI/Shared/ControlCues.h"
 #include "UI/Shared/FocusScope.h"
 #include "UI/Shared/ShopEventNotifications.h"
 #include "UI/Shared/ShopExperienceHud.h"
@@ -35,6 +36,7 @@ struct HudParts {
     Handle<ShopEventNotifications> notices;
     Handle<ShopTooltipPresenter> tooltips;
     Handle<ShopVuruvovGlassLayout> glassLayout;
+    Handle<FocusCue> focusRing;
 };
 
 }  // namespace Quorvel::UI

@@ -1,13 +1,14 @@
 #include "UI/ShopHud.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Application/ShopApp.h"
 #include "Base/Errors.h"
-#include "Core/TutorialProgress.h"
 #include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "UI/HudParts.h"
+#include "UI/LayerStack.h"
 #include "UI/MainMenu/MainMenuView.h"
 
 namespace Quorvel::UI {
@@ -35,13 +36,17 @@ void ShopHud::FitToSafeArea() const {
     root_->SetAnchoredPosition((safe.Center() - screen.Size() / 2.0f) / scale);
 }
 
-// Parts that raise themselves end up in the order in which they are refreshed here.
 void ShopHud::Refresh() {
     if (!IsBound()) return;
+    if (refreshHolds_ > 0) {
+        refreshWanted_ = true;
+        return;
+    }
     HudParts& parts = *parts_;
     // Held, in case a part has the session replace it.
     const std::shared_ptr<const Core::Economy> game = app_->SharedGame();
     if (!game) return;
+    ++refreshCount_;
 
     RefreshMainMenu();
     if (IsCharacterCreatorOpen()) parts.creator->RefreshCharacterCreator();
@@ -50,48 +55,31 @@ void ShopHud::Refresh() {
     if (parts.experience) parts.experience->RefreshPresentation();
     if (parts.gameplay) parts.gameplay->Refresh(*game);
     parts.popup.Refresh(*game);
+    if (parts.feedback && IsScreenCovered()) parts.feedback->Clear();
 
-    if (parts.feedback && IsScreenCovered()) {
-        parts.feedback->Clear();
-    } else if (parts.feedback && parts.feedback->IsPlaying()) {
-        parts.feedback->root->MoveToFront();
-    }
+    // The focus falls back to the first control in the order that this leaves.
+    layers_->Arrange(Arrangement::Refresh);
     RefreshFocus();
 }
 
+void ShopHud::RefreshAfter(const std::function<void()>& action) {
+    ++refreshHolds_;
+    try {
+        action();
+    } catch (...) {
+        --refreshHolds_;
+        throw;
+    }
+    if (--refreshHolds_ > 0 || !std::exchange(refreshWanted_, false)) return;
+    Refresh();
+}
+
 void ShopHud::RefreshMainMenu() const {
-    if (!IsMainMenuOpen() || !MainMenuRoot()) return;
-    MainMenuRoot()->MoveToFront();
-    if (parts_->popup.IsOpen()) parts_->popup.Backdrop().Object().MoveToFront();
-    if (IsCharacterCreatorOpen()) CharacterCreatorRoot()->MoveToFront();
-    if (IsWorldMapOpen()) WorldMapRoot()->MoveToFront();
-    if (IsConfirmationOpen()) parts_->dialog.Overlay().MoveToFront();
-    mainMenuView_->RefreshView();
+    if (IsMainMenuOpen() && MainMenuRoot()) mainMenuView_->RefreshView();
 }
 
 void ShopHud::RefreshFocus() {
-    if (!AcceptsInput()) return;
-    const HudParts& parts = *parts_;
-    const FocusScope& focus = *parts.focus;
-    if (IsOfflineSummaryOpen()) {
-        focus.Confine({parts.experience->offlineOverlay}, parts.experience->collectOfflineButton);
-    } else if (IsConfirmationOpen()) {
-        focus.Confine({&parts.dialog.Overlay()}, &parts.dialog.CancelButton());
-    } else if (IsCharacterCreatorOpen()) {
-        focus.Confine({parts.creator->Root()}, parts.creator->BackButton());
-    } else if (IsWorldMapOpen()) {
-        focus.Confine({parts.map.Root()}, parts.map.BackButton());
-    } else if (IsRoomPickerOpen()) {
-        focus.Confine({parts.gameplay->dock.RoomDrawer()}, parts.gameplay->dock.CloseRoomsButton());
-    } else if (parts.popup.IsOpen()) {
-        const UiRect* tourGuide = IsStationPopupOpen() ? parts.tutorial->ActiveGuide() : nullptr;
-        focus.Confine({&parts.popup.Panel(), tourGuide});
-    } else if (IsMainMenuOpen()) {
-        focus.Confine({MainMenuRoot()}, mainMenuView_->PlayButton());
-    } else if (Game().State().tutorialStep != 0) {
-        // Before the tour, its welcome card holds the focus itself.
-        focus.Confine({root_});
-    }
+    if (AcceptsInput()) layers_->ConfineFocus();
 }
 
 void ShopHud::ConstrainScreenFocus(const UiRect& scope, Control* fallback) {
@@ -99,13 +87,12 @@ void ShopHud::ConstrainScreenFocus(const UiRect& scope, Control* fallback) {
 }
 
 bool ShopHud::AllowsHint(const SceneObject& target) const {
-    if (!IsBound() || IsSessionBusy() || IsRoomTransitioning() || IsOfflineSummaryOpen()) return false;
-    if (IsConfirmationOpen()) return target.IsInside(parts_->dialog.Overlay());
-    if (IsCharacterCreatorOpen()) return target.IsInside(*CharacterCreatorRoot());
-    if (IsWorldMapOpen()) return target.IsInside(*WorldMapRoot());
-    if (IsPopupOpen()) return target.IsInside(parts_->popup.Panel());
-    if (IsMainMenuOpen()) return target.IsInside(*MainMenuRoot());
-    return Game().State().tutorialStep >= Core::TutorialProgress::CompleteStep && target.IsInside(*root_);
+    if (!IsBound() || IsSessionBusy() || IsRoomTransitioning()) return false;
+    return layers_->AllowsHint(target);
+}
+
+void ShopHud::RaiseLayer(Layer layer) {
+    if (initialized_) layers_->Raise(layer);
 }
 
 void ShopHud::Notify(std::string message, float seconds) {
@@ -126,28 +113,8 @@ UiCanvas* ShopHud::Canvas() const {
     return Object().Get<UiCanvas>();
 }
 
-bool ShopHud::IsWorldMapOpen() const {
-    return initialized_ && parts_->map.IsOpen();
-}
-
-bool ShopHud::IsCharacterCreatorOpen() const {
-    return initialized_ && parts_->creator && parts_->creator->IsOpen();
-}
-
-bool ShopHud::IsOfflineSummaryOpen() const {
-    return initialized_ && parts_->experience && parts_->experience->ModalOpen();
-}
-
-bool ShopHud::IsConfirmationOpen() const {
-    return initialized_ && parts_->dialog.IsOpen();
-}
-
-bool ShopHud::IsRoomPickerOpen() const {
-    return Gameplay() && Gameplay()->dock.IsRoomPickerOpen();
-}
-
-bool ShopHud::IsStationSelectionOpen() const {
-    return Gameplay() && Gameplay()->card.IsOpen();
+bool ShopHud::IsShowing(Layer layer) const {
+    return initialized_ && layers_->IsShowing(layer);
 }
 
 bool ShopHud::IsPageOpen(Page page) const {
@@ -155,9 +122,7 @@ bool ShopHud::IsPageOpen(Page page) const {
 }
 
 UiRect* ShopHud::ActivePopup() const {
-    if (IsOfflineSummaryOpen()) return parts_->experience->offlinePanel;
-    if (IsConfirmationOpen()) return &parts_->dialog.Panel();
-    return initialized_ && parts_->popup.IsOpen() ? &parts_->popup.Panel() : nullptr;
+    return initialized_ ? layers_->ActivePopup() : nullptr;
 }
 
 UiRect* ShopHud::MainMenuRoot() const {

@@ -22,6 +22,7 @@ class MainMenuView;
 class ScreenBinder;
 struct GameplayScreen;
 struct HudParts;
+class LayerStack;
 
 /// The screen of the title and gameplay scenes, on the root of its authored tree. It binds its parts, refreshes them
 /// every frame and decides which may open over which; the parts do the rest. `HudHost` describes what they may ask.
@@ -57,9 +58,13 @@ public:
     // ---- ShopHud.cpp: the frame, and what is showing.
 
     void Refresh() override;
+    void RefreshAfter(const std::function<void()>& action) override;
+    /// How many times the screen has been rewritten.
+    int RefreshCount() const { return refreshCount_; }
     void RefreshFocus() override;
     void ConstrainScreenFocus(const UiRect& scope, Control* fallback) override;
     bool AllowsHint(const SceneObject& target) const override;
+    void RaiseLayer(Layer layer) override;
     void Notify(std::string message, float seconds) override;
     std::string_view Toast() const override;
 
@@ -73,13 +78,14 @@ public:
     UiCanvas* Canvas() const;
     MainMenuView* MenuView() const { return mainMenuView_; }
 
-    bool IsMainMenuOpen() const override { return sceneKind_ == ShopScreenKind::MainMenu && mainMenuView_; }
-    bool IsWorldMapOpen() const override;
-    bool IsCharacterCreatorOpen() const override;
-    bool IsOfflineSummaryOpen() const override;
-    bool IsConfirmationOpen() const override;
-    bool IsRoomPickerOpen() const override;
-    bool IsStationSelectionOpen() const override;
+    bool IsShowing(Layer layer) const override;
+    bool IsMainMenuOpen() const { return sceneKind_ == ShopScreenKind::MainMenu && mainMenuView_; }
+    bool IsWorldMapOpen() const { return IsShowing(Layer::Map); }
+    bool IsCharacterCreatorOpen() const { return IsShowing(Layer::Creator); }
+    bool IsOfflineSummaryOpen() const { return IsShowing(Layer::OfflineReceipt); }
+    bool IsConfirmationOpen() const { return IsShowing(Layer::Confirmation); }
+    bool IsRoomPickerOpen() const { return IsShowing(Layer::RoomPicker); }
+    bool IsStationSelectionOpen() const { return IsShowing(Layer::StationCard); }
     bool IsPageOpen(Page page) const override;
     UiRect* ActivePopup() const override;
     /// Each is null on the screen that lacks it.
@@ -105,7 +111,7 @@ public:
     void ToggleRoomPicker();
     void CloseRoomPicker();
     bool IsRoomTransitioning() const override;
-    void EndRoomTransition() override;
+    void EndRoomTransition();
     void RequestFloorRedraw() override;
 
     /// Each is null for an unknown number, and on the title screen.
@@ -118,6 +124,14 @@ public:
     // ---- ShopHudNavigation.cpp: pages, dialogs, full screens and the way back.
 
     void OpenPage(Page page) override;
+    /// The pages' own openers, for the title menu, the notices and the verification run.
+    void OpenMenuTeam() { OpenManagers(); }
+    void OpenGoals() { OpenPage(Page::Goals); }
+    void OpenMenuSettings() { OpenPage(Page::Settings); }
+    void OpenMenuSoundSettings() { OpenMenuSettings(); }
+    void OpenMenuSaveSettings() { OpenPage(Page::Cloud); }
+    void OpenMenuBoutique() { OpenPage(Page::Boutique); }
+    void OpenMenuHelp() { OpenPage(Page::Journal); }
     void ToggleSettings() override;
     void OpenVuruvovBoutique();
     void OpenWorkshop(int craftRoom) override;
@@ -131,6 +145,8 @@ public:
     /// Closes the dialog if it shows, else the page.
     void ClosePopup() override;
     void CloseTransientUi(bool preservePendingOrder = false) override;
+    void EnterShop() override;
+    void ShowMainMenu() override;
     void HandleBack() override;
 
     /// What the pages remember for the screen's life. They throw before it is bound.
@@ -172,6 +188,11 @@ private:
     bool initialized_ = false;
     UiRect* root_ = nullptr;
     std::unique_ptr<HudParts> parts_;
+    std::unique_ptr<LayerStack> layers_;
+    /// Refreshes asked for inside `RefreshAfter` wait for its end.
+    int refreshHolds_ = 0;
+    bool refreshWanted_ = false;
+    int refreshCount_ = 0;
     Handle<HalvernSplashView> splash_;
     int selectedStation_ = Runtime::ShopStations::Counter;
     int activeRoom_ = ShopRoom;

@@ -3,6 +3,7 @@
 #include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "UI/HudParts.h"
+#include "UI/LayerStack.h"
 #include "UI/MainMenu/HalvernSplashView.h"
 #include "UI/MainMenu/MainMenuView.h"
 #include "UI/Shared/UiAuthoredAppearance.h"
@@ -127,11 +128,13 @@ void ShopHud::BuildMainMenu(ScreenBinder& ui) {
 
 void ShopHud::InitializeParts() {
     HudParts& parts = *parts_;
+    layers_ = std::make_unique<LayerStack>(*this, parts);
     parts.focus.emplace(*root_, parts.popup.Backdrop());
     parts.experience = Object().Get<ShopExperienceHud>();
     parts.feedback = Object().Find<ShopFeedbackOverlay>();
     parts.notices = Object().Get<ShopEventNotifications>();
     parts.tooltips = Object().Get<ShopTooltipPresenter>();
+    parts.focusRing = Object().Find<FocusCue>();
     if (parts.gameplay) parts.glassLayout = Object().Get<ShopVuruvovGlassLayout>();
 
     if (parts.experience) parts.experience->Initialize(App(), *this);

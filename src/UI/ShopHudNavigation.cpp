@@ -1,5 +1,6 @@
 #include "Application/ShopApp.h"
 #include "UI/HudParts.h"
+#include "UI/LayerStack.h"
 #include "UI/ShopHud.h"
 
 namespace Quorvel::UI {
@@ -12,6 +13,7 @@ void ShopHud::OpenPage(Page page) {
     if (!AcceptsInput() || IsScreenCovered() || !parts_->popup.Offers(page)) return;
     DismissLightLayers(false);
     parts_->popup.Show(page);
+    layers_->Raise(Layer::Popup);
     Refresh();
 }
 
@@ -82,6 +84,7 @@ void ShopHud::Confirm(std::string_view title, std::string_view body, std::functi
     if (!IsBound()) return;
     DismissStationSelection();
     parts_->dialog.Show(title, body, std::move(action));
+    layers_->Raise(Layer::Confirmation);
     RefreshFocus();
 }
 
@@ -122,15 +125,21 @@ void ShopHud::DismissLightLayers(bool preservePendingOrder) {
     if (parts_->notices) parts_->notices->Clear(preservePendingOrder);
 }
 
+void ShopHud::EnterShop() {
+    if (!HasSession() || IsScreenCovered()) return;
+    CloseTransientUi();
+    app_->EnterShop();
+}
+
+void ShopHud::ShowMainMenu() {
+    if (!HasSession()) return;
+    CloseTransientUi();
+    EndRoomTransition();
+    app_->ShowMainMenu();
+}
+
 void ShopHud::HandleBack() {
-    if (!AcceptsInput() || IsOfflineSummaryOpen()) return;
-    if (IsConfirmationOpen()) return ClosePopup();
-    if (IsCharacterCreatorOpen()) return parts_->creator->CloseCharacterCreator();
-    if (IsWorldMapOpen()) return parts_->map.CloseWorldMap();
-    if (IsPopupOpen()) return ClosePopup();
-    if (IsRoomPickerOpen()) return CloseRoomPicker();
-    if (IsStationSelectionOpen()) return DismissStationSelection();
-    if (!IsMainMenuOpen() && Game().State().tutorialStep != 0) OpenPage(Page::Settings);
+    if (AcceptsInput()) layers_->Back();
 }
 
 int ShopHud::BulkAmount() const {

@@ -74,6 +74,7 @@ void CharacterCreator::Open() {
     wardrobe_.SelectTab(0);
     ShowChangedDraft("Preview freely. Save when you are happy; Cancel keeps your previous look.");
     Show();
+    hud_.RaiseLayer(Layer::Creator);
     hud_.Refresh();
 }
 

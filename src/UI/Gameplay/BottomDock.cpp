@@ -21,7 +21,7 @@ enum Tab { RoomsTab, LocationsTab, OptionsTab, ManagersTab };
 constexpr Color GlassTabMark = Color::From({118, 88, 184, 235});
 
 Tab TabOfOpenView(const HudHost& hud) {
-    if (hud.IsWorldMapOpen()) return LocationsTab;
+    if (hud.IsShowing(Layer::Map)) return LocationsTab;
     if (hud.IsPageOpen(Page::Managers)) return ManagersTab;
     return hud.IsPageOpen(Page::Settings) || hud.IsPageOpen(Page::Cloud) ? OptionsTab : RoomsTab;
 }
@@ -136,7 +136,7 @@ void BottomDock::ToggleRoomPicker() {
     hud_.CloseTransientUi();
     if (wasOpen) return;
     RoomDrawer()->SetActive(true);
-    RoomDrawer()->MoveToFront();
+    hud_.RaiseLayer(Layer::RoomPicker);
 }
 
 void BottomDock::CloseRoomPicker() {

@@ -11,7 +11,7 @@ bool CanUseRoomControls(const HudHost& hud) {
 }
 
 bool CanNavigateRooms(const HudHost& hud) {
-    if (!CanUseRoomControls(hud) || hud.IsRoomPickerOpen()) return false;
+    if (!CanUseRoomControls(hud) || hud.IsShowing(Layer::RoomPicker)) return false;
     return !hud.UsesVuruvovGlassLayout() || hud.Game().State().tutorialStep > 0;
 }
 

@@ -19,7 +19,8 @@ void GlassChrome::Refresh(const Core::Economy& game) {
     }
 
     const bool cleared = IsGlassCleared(hud_);
-    const bool interactive = !cleared && !hud_.IsPopupOpen() && !hud_.IsRoomPickerOpen() && !hud_.IsRoomTransitioning();
+    const bool interactive =
+        !cleared && !hud_.IsPopupOpen() && !hud_.IsShowing(Layer::RoomPicker) && !hud_.IsRoomTransitioning();
     for (const Handle<UiGroup>& group : glass->gameplayChrome) {
         if (!group) continue;
         group->alpha = cleared ? 0 : 1;

@@ -104,7 +104,6 @@ void ShopHeader::RefreshNotice(const Economy& game) const {
 
     const bool shown = !toast.empty() && !IsGlassCleared(hud_);
     notice_->Object().SetActive(shown);
-    if (shown) notice_->Object().MoveToFront();
 }
 
 }  // namespace Quorvel::UI

@@ -13,6 +13,10 @@ public:
     void BuildHeader(ScreenBinder& ui, UiRect& root);
     void Refresh(const Core::Economy& game);
 
+    /// The line that carries the toast.
+    UiRect& Notice() const { return notice_->Object(); }
+    bool IsNoticeShown() const { return notice_ && notice_->Object().IsActiveInHierarchy(); }
+
 private:
     void BindWallet(ScreenBinder& ui, UiRect& root);
     void RefreshWallet(const Core::Economy& game) const;

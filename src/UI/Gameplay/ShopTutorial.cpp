@@ -136,8 +136,8 @@ UiRect* ShopTutorial::ActiveGuide() const {
 void ShopTutorial::Refresh() {
     if (!app_ || !app_->SharedGame() || !hud_ || !welcome_ || !callout_ || !focus_) return;
     const int step = app_->Game().State().tutorialStep;
-    const bool covered =
-        app_->IsSplashShowing() || hud_->IsMainMenuOpen() || hud_->IsWorldMapOpen() || hud_->IsCharacterCreatorOpen();
+    const bool covered = app_->IsSplashShowing() || hud_->IsShowing(Layer::MainMenu) || hud_->IsShowing(Layer::Map) ||
+                         hud_->IsShowing(Layer::Creator);
     const bool shopOpen = app_->Game().IsShopOpen();
     const bool popup = hud_->IsPopupOpen();
     const bool welcoming = !covered && step == 0 && !popup;
@@ -149,15 +149,11 @@ void ShopTutorial::Refresh() {
     callout_->SetActive(teaching);
     if (!covered) WriteWelcome(shopOpen);
     if (inLesson) WriteLesson(step, shopOpen);
-    if (welcoming) {
-        welcome_->MoveToFront();
-        hud_->ConstrainScreenFocus(*welcome_, start_.button);
-    }
-    if (teaching) {
-        callout_->MoveToFront();
-        MakeRoomForDrawer();
-    }
+    if (welcoming) hud_->ConstrainScreenFocus(*welcome_, start_.button);
+    if (teaching) MakeRoomForDrawer();
     ShowFocus(teaching && !popup ? FocusTarget(step) : nullptr);
+    // The backmost of the tour's layers, and with it the others.
+    hud_->RaiseLayer(Layer::TourWelcome);
     hud_->RefreshFocus();
 }
 
@@ -216,7 +212,6 @@ void ShopTutorial::ShowFocus(const UiRect* target) const {
 
     const auto wave = static_cast<float>(std::sin(4 * Scene().Time()));
     for (UiRect* edge : edges_) edge->GetGraphic()->SetColor(Gold.WithAlpha(0.7f + 0.3f * wave * wave));
-    focus_->MoveToFront();
 }
 
 }  // namespace Quorvel::UI

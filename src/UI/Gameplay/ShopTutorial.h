@@ -23,6 +23,8 @@ public:
     UiRect* ActiveGuide() const;
     /// The frame around the control that the step is about.
     UiRect* FocusRect() const { return focus_; }
+    UiRect* Guide() const { return callout_; }
+    UiRect* Welcome() const { return welcome_; }
 
 private:
     void OnUpdate() override { Refresh(); }

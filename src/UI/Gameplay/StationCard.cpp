@@ -61,7 +61,6 @@ void StationCard::Refresh(const Economy& game) {
     if (!card_ || !selectionRequested_) return;
     if (!CanUseRoomControls(hud_) || hud_.IsRoomTransitioning()) return Dismiss();
     card_->panel->SetActive(true);
-    card_->panel->MoveToFront();
     Describe(game, hud_.SelectedStation());
 }
 
@@ -88,6 +87,10 @@ void StationCard::Inspect(int station) {
 void StationCard::Dismiss() {
     selectionRequested_ = false;
     if (card_) card_->panel->SetActive(false);
+}
+
+UiRect* StationCard::Panel() const {
+    return card_ ? card_->panel.Get() : nullptr;
 }
 
 bool StationCard::IsOpen() const {

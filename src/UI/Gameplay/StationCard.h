@@ -18,6 +18,7 @@ public:
     void Inspect(int station);
     void Dismiss();
     bool IsOpen() const;
+    UiRect* Panel() const;
 
 private:
     void OpenSelectedStationUpgrade() const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "Application/ShopApp.h"
@@ -46,23 +47,22 @@ void MainMenuView::Initialize(HudHost* host) {
 }
 
 void MainMenuView::WireButtons() {
-    const std::pair<Button*, void (HudHost::*)()> routes[] = {
-        {playButton, &HudHost::EnterShop},
-        {settingsButton, &HudHost::OpenMenuSettings},
-        {masterButton, &HudHost::OpenMaster},
-        {worldMapButton, &HudHost::OpenWorldMap},
-        {teamButton, &HudHost::OpenMenuTeam},
-        {boutiqueButton, &HudHost::OpenMenuBoutique},
-        {helpButton, &HudHost::OpenMenuHelp},
-        {newShopButton, &HudHost::OpenNewShopConfirmation},
-        {saveSettingsButton, &HudHost::OpenMenuSaveSettings},
-        {soundShortcutButton, &HudHost::OpenMenuSoundSettings},
+    using Route = std::function<void(HudHost&)>;
+    const auto page = [](Page shown) -> Route { return [shown](HudHost& host) { host.OpenPage(shown); }; };
+    // The settings button and the sound shortcut are one way in.
+    const Route settings = page(Page::Settings);
+    const std::pair<Button*, Route> routes[] = {
+        {playButton, &HudHost::EnterShop},       {settingsButton, settings},
+        {masterButton, &HudHost::OpenMaster},    {worldMapButton, &HudHost::OpenWorldMap},
+        {teamButton, &HudHost::OpenManagers},    {boutiqueButton, page(Page::Boutique)},
+        {helpButton, page(Page::Journal)},       {newShopButton, &HudHost::OpenNewShopConfirmation},
+        {saveSettingsButton, page(Page::Cloud)}, {soundShortcutButton, settings},
     };
     clicks_.clear();
-    for (const auto& route : routes) {
-        if (!route.first) continue;
-        clicks_.push_back(route.first->Subscribe([owner = owner_, operation = route.second] {
-            if (owner) (owner.Get()->*operation)();
+    for (const auto& [button, route] : routes) {
+        if (!button) continue;
+        clicks_.push_back(button->Subscribe([owner = owner_, route] {
+            if (owner) route(*owner.Get());
         }));
     }
 }

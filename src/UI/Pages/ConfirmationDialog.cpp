@@ -20,7 +20,6 @@ void ConfirmationDialog::Show(std::string_view title, std::string_view body, std
     body_->SetText(body);
     action_ = std::move(action);
     overlay_->SetActive(true);
-    overlay_->MoveToFront();
 }
 
 void ConfirmationDialog::Hide() {

@@ -87,7 +87,6 @@ void PopupFrame::Show(Page page) {
         if (root) root->SetActive(root == RootOf(page));
     }
     backdrop_->Object().SetActive(true);
-    backdrop_->Object().MoveToFront();
     if (!layout_) return;
 
     const PageStyle& style = StyleOf(page);
@@ -121,7 +120,7 @@ void PopupFrame::RefreshHeading(const PageHeading& heading) const {
 
 void PopupFrame::RefreshDismissHint() const {
     const char* how = hud_.Scene().Screen().mobile ? "TAP OUTSIDE TO RETURN TO " : "ESC OR CLICK OUTSIDE TO RETURN TO ";
-    dismissHint_->SetText(fmt::format("{}{}", how, hud_.IsMainMenuOpen() ? "THE MAIN MENU" : "YOUR SHOP"));
+    dismissHint_->SetText(fmt::format("{}{}", how, hud_.IsShowing(Layer::MainMenu) ? "THE MAIN MENU" : "YOUR SHOP"));
     if (hud_.UsesVuruvovGlassLayout()) dismissHint_->Object().SetActive(false);
 }
 

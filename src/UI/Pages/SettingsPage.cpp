@@ -111,7 +111,7 @@ void SettingsPage::Refresh(const Core::Economy& /*game*/) {
     RefreshSwitch(sound_, app.SoundOn());
     RefreshSwitch(music_, app.MusicOn());
     saveStatus_->SetText(app.SaveStatus());
-    close_.SetText(Hud().IsMainMenuOpen() ? "BACK TO MAIN MENU" : "BACK TO SHOP");
+    close_.SetText(Hud().IsShowing(Layer::MainMenu) ? "BACK TO MAIN MENU" : "BACK TO SHOP");
     cloudStatus_->SetText(ConnectionState(app.Cloud()));
     cloudDescription_->SetText(app.Cloud().IsConfigured() ? "Review saved shops before uploading or restoring."
                                                           : CloudNeedsSetup);

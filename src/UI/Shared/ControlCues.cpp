@@ -6,6 +6,7 @@
 
 #include "Engine/Ui/FocusSystem.h"
 #include "Engine/Ui/Graphic.h"
+#include "UI/Shared/HudHost.h"
 
 namespace Quorvel::UI {
 
@@ -71,8 +72,12 @@ void FocusCue::OnLateUpdate() {
     const Rect bounds = selected->BoundsIn(*ring.ParentRect()).Inset(-RingReach, -RingReach);
     ring.SetSize(bounds.Size());
     ring.SetLocalPosition(bounds.Min() + bounds.Size() * ring.Pivot());
-    ring.MoveToFront();
-    if (toast && toast->IsActiveInHierarchy()) toast->MoveToFront();
+    if (auto* hud = Object().GetInParents<HudHost>()) hud->RaiseLayer(Layer::FocusRing);
+}
+
+bool FocusCue::IsShown() const {
+    const Graphic* ring = Object().GetGraphic();
+    return ring && ring->IsEnabled();
 }
 
 }  // namespace Quorvel::UI

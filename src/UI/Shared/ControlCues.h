@@ -23,13 +23,10 @@ class DisabledCue final : public UiComponent {
 /// On an image directly under a screen's layout: frames the selected control while the player uses the keyboard.
 class FocusCue final : public UiComponent {
 public:
-    /// A sibling that the ring passes behind. Optional.
-    Handle<UiRect> toast;
+    bool IsShown() const;
 
 private:
     void OnLateUpdate() override;
-
-    QUORVEL_AUTHORED(FocusCue, UiComponent, toast)
 };
 
 }  // namespace Quorvel::UI

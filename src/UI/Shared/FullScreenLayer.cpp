@@ -21,7 +21,6 @@ UiRect& FullScreenLayer::BindLayer(ScreenBinder& ui, UiRect& parent, const Headi
 
 void FullScreenLayer::Show() const {
     root_->SetActive(true);
-    root_->MoveToFront();
     backButton_->Select();
 }
 

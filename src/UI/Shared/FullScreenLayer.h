@@ -27,7 +27,7 @@ protected:
 
     /// Binds the root, which starts closed, and the heading on it.
     UiRect& BindLayer(ScreenBinder& ui, UiRect& parent, const Heading& heading, std::function<void()> back);
-    /// Opens it in front of everything, with the keyboard on the back button.
+    /// Opens it, with the keyboard on the back button.
     void Show() const;
     void Hide() const { root_->SetActive(false); }
 

@@ -12,17 +12,4 @@ bool HudHost::IsSessionBusy() const {
     return App().IsSplashShowing() || App().IsTransitioning();
 }
 
-void HudHost::EnterShop() {
-    if (!HasSession() || IsScreenCovered()) return;
-    CloseTransientUi();
-    App().EnterShop();
-}
-
-void HudHost::ShowMainMenu() {
-    if (!HasSession()) return;
-    CloseTransientUi();
-    EndRoomTransition();
-    App().ShowMainMenu();
-}
-
 }  // namespace Quorvel::UI

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Application/ShopScreen.h"
+#include "UI/Shared/Layer.h"
 #include "UI/Shared/Page.h"
 #include "UI/Shared/ShopUiPalette.h"
 
@@ -49,28 +50,27 @@ public:
 
     // What is showing
 
-    virtual bool IsMainMenuOpen() const = 0;
-    virtual bool IsWorldMapOpen() const = 0;
-    virtual bool IsCharacterCreatorOpen() const = 0;
-    virtual bool IsOfflineSummaryOpen() const = 0;
-    virtual bool IsConfirmationOpen() const = 0;
-    virtual bool IsRoomPickerOpen() const = 0;
-    virtual bool IsStationSelectionOpen() const = 0;
+    /// Whether a layer is open; `LayerStack` lists them, from the front.
+    virtual bool IsShowing(Layer layer) const = 0;
     virtual bool IsRoomTransitioning() const = 0;
     /// The offline receipt, the world map or the character creator has the whole screen.
-    bool IsScreenCovered() const { return IsOfflineSummaryOpen() || IsWorldMapOpen() || IsCharacterCreatorOpen(); }
+    bool IsScreenCovered() const {
+        return IsShowing(Layer::OfflineReceipt) || IsShowing(Layer::Map) || IsShowing(Layer::Creator);
+    }
     /// The frontmost modal panel: the offline receipt, else the dialog, else the page's; null for none.
     virtual UiRect* ActivePopup() const = 0;
     bool IsPopupOpen() const { return ActivePopup() != nullptr; }
     /// True also while a dialog or the receipt lies over the page.
     virtual bool IsPageOpen(Page page) const = 0;
     bool IsStationPopupOpen() const {
-        return IsPageOpen(Page::Station) && !IsConfirmationOpen() && !IsOfflineSummaryOpen();
+        return IsPageOpen(Page::Station) && !IsShowing(Layer::Confirmation) && !IsShowing(Layer::OfflineReceipt);
     }
     /// The last notice while its time runs; empty afterwards.
     virtual std::string_view Toast() const = 0;
     /// Whether a tooltip may show for `target`, which must lie in the frontmost layer.
     virtual bool AllowsHint(const SceneObject& target) const = 0;
+    /// Moves a layer that has opened, or that raises itself, to the front, where the stack's order puts it.
+    virtual void RaiseLayer(Layer layer) = 0;
 
     // The floor
 
@@ -85,21 +85,14 @@ public:
     virtual void SelectRoom(int room) = 0;
     /// What a tap on a station does: its card in the classic layout, its page in the glass one.
     virtual void InspectStation(int station) = 0;
-    virtual void EndRoomTransition() = 0;
     /// Has the floor painted on the next frame, ahead of its usual pace.
     virtual void RequestFloorRedraw() = 0;
 
     // Opening and closing
 
     virtual void OpenPage(Page page) = 0;
+    /// The one page that parts open by name: notices, the dock and the boutique lead to the team.
     void OpenManagers() { OpenPage(Page::Managers); }
-    void OpenGoals() { OpenPage(Page::Goals); }
-    void OpenMenuSettings() { OpenPage(Page::Settings); }
-    void OpenMenuSoundSettings() { OpenPage(Page::Settings); }
-    void OpenMenuSaveSettings() { OpenPage(Page::Cloud); }
-    void OpenMenuTeam() { OpenPage(Page::Managers); }
-    void OpenMenuBoutique() { OpenPage(Page::Boutique); }
-    void OpenMenuHelp() { OpenPage(Page::Journal); }
     virtual void ToggleSettings() = 0;
     /// Selects the station and opens its page.
     virtual void OpenStation(int station) = 0;
@@ -117,8 +110,14 @@ public:
     virtual void OpenNewShopConfirmation() = 0;
     /// Closes the station card, room drawer, dialog, page, tooltip and notices, but not the map or the creator.
     virtual void CloseTransientUi(bool preservePendingOrder = false) = 0;
-    void EnterShop();
-    void ShowMainMenu();
+    /// Leaves the title menu for the shop, or the shop for the title menu.
+    virtual void EnterShop() = 0;
+    virtual void ShowMainMenu() = 0;
+
+    // Refreshing
+
+    /// Runs `action`, holding back the refreshes that it asks for, and then refreshes once if it asked for any.
+    virtual void RefreshAfter(const std::function<void()>& action) = 0;
 
     // Keyboard focus
 

@@ -66,7 +66,7 @@ void ShopEventNotifications::Open() {
                 {.Kind = NextGoalKind::Orders, .StationId = ShopStations::Counter, .Title = "Orders", .Ready = true});
             break;
         case ShopMilestoneKind::ManagerReady: hud_->OpenManagers(); break;
-        case ShopMilestoneKind::Achievement: hud_->OpenGoals(); break;
+        case ShopMilestoneKind::Achievement: hud_->OpenPage(Page::Goals); break;
         case ShopMilestoneKind::Unlock: hud_->OpenStation(milestone.Station); break;
     }
 }
@@ -106,7 +106,7 @@ void ShopEventNotifications::OnUpdate() {
 
 bool ShopEventNotifications::OnShopFloor() const {
     return IsActiveAndEnabled() && app_ && hud_ && card && group && app_->Hud() == hud_.Get() && IsShopInView(*hud_) &&
-           !hud_->IsMainMenuOpen() && !hud_->IsRoomPickerOpen();
+           !hud_->IsShowing(Layer::MainMenu) && !hud_->IsShowing(Layer::RoomPicker);
 }
 
 bool ShopEventNotifications::CanShow() const {
@@ -123,7 +123,7 @@ void ShopEventNotifications::ShowNext() {
     pending_.pop_front();
     elapsed_ = 0;
     card->SetActive(true);
-    card->MoveToFront();
+    hud_->RaiseLayer(Layer::NoticeCard);
     if (title) title->SetText(current_->Title);
     if (detail) detail->SetText(current_->Detail);
     if (icon) icon->SetSprite(IconOf(current_->Kind));

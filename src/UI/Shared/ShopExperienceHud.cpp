@@ -88,9 +88,10 @@ std::string ShopExperienceHud::Duration(double seconds) {
 
 void ShopExperienceHud::RefreshNextGoal(const Core::Economy& game) {
     const Runtime::NextGoalRecommendation goal = app_->NextGoal();
-    const bool covered = hud_->IsStationSelectionOpen() || hud_->IsRoomPickerOpen() || hud_->IsMainMenuOpen() ||
-                         hud_->IsCharacterCreatorOpen() || hud_->IsWorldMapOpen() || hud_->IsPopupOpen() ||
-                         hud_->IsRoomTransitioning() || app_->IsSplashShowing();
+    const bool covered = hud_->IsShowing(Layer::StationCard) || hud_->IsShowing(Layer::RoomPicker) ||
+                         hud_->IsShowing(Layer::MainMenu) || hud_->IsShowing(Layer::Creator) ||
+                         hud_->IsShowing(Layer::Map) || hud_->IsPopupOpen() || hud_->IsRoomTransitioning() ||
+                         app_->IsSplashShowing();
     nextGoalButton->Object().SetActive(goal.Kind != Runtime::NextGoalKind::Specialization && !covered &&
                                        game.IsShopOpen());
     Write(nextGoalTitle, goal.Title);
@@ -130,7 +131,6 @@ void ShopExperienceHud::RefreshReceipt(const Core::Economy& game) {
     }
     if (!ModalOpen()) collectFailed_ = false;
     offlineOverlay->SetActive(true);
-    offlineOverlay->MoveToFront();
     WriteReceipt(*summary);
     if (collectOfflineButton) collectOfflineButton->SetInteractable(!app_->IsTransitioning());
     if (offlinePanel) FitReceipt();

@@ -61,7 +61,7 @@ void ShopFeedbackOverlay::Initialize(ShopApp& owner, HudHost& ownerHud) {
     app_ = owner;
     hud_ = ownerHud;
     lastRoom_ = ownerHud.ActiveRoom();
-    lastMainMenu_ = ownerHud.IsMainMenuOpen();
+    lastMainMenu_ = ownerHud.IsShowing(Layer::MainMenu);
 
     if (Graphic* graphic = root ? root->GetGraphic() : nullptr) graphic->SetRaycastTarget(false);
     if (UiGroup* group = root ? root->GetGroup() : nullptr) group->blocksRaycasts = group->interactable = false;
@@ -123,7 +123,7 @@ void ShopFeedbackOverlay::PlayUpgrade(int station, double beforeRate, double aft
 }
 
 void ShopFeedbackOverlay::PlayMilestone(const ShopMilestone& milestone) {
-    if (!CanPlay() || hud_->IsMainMenuOpen()) return;
+    if (!CanPlay() || hud_->IsShowing(Layer::MainMenu)) return;
     const Rect area = root->LocalRect();
     const UiRect* button =
         milestone.Kind == ShopMilestoneKind::Unlock ? ShownStationButton(milestone.Station) : nullptr;
@@ -145,9 +145,9 @@ void ShopFeedbackOverlay::OnEnable() {
 
 void ShopFeedbackOverlay::OnUpdate() {
     if (!initialized_ || !hud_) return;
-    const bool moved = hud_->ActiveRoom() != lastRoom_ || hud_->IsMainMenuOpen() != lastMainMenu_;
+    const bool moved = hud_->ActiveRoom() != lastRoom_ || hud_->IsShowing(Layer::MainMenu) != lastMainMenu_;
     lastRoom_ = hud_->ActiveRoom();
-    lastMainMenu_ = hud_->IsMainMenuOpen();
+    lastMainMenu_ = hud_->IsShowing(Layer::MainMenu);
     if (!IsPlaying()) return;
     if (moved || !CanPlay()) {
         Clear();

@@ -69,7 +69,7 @@ void ShopTooltipPresenter::Show(ShopIconHint& owner) {
     current_ = owner;
     label->SetText(owner.Description());
     panel->SetActive(true);
-    panel->MoveToFront();
+    hud_->RaiseLayer(Layer::Tooltip);
     PlaceBeside(owner.Object());
 }
 
@@ -88,8 +88,8 @@ void ShopTooltipPresenter::OnLateUpdate() {
     if (!current_) return;
     if (!current_->IsActiveAndEnabled() || !Allows(*current_)) {
         Hide();
-    } else if (panel) {
-        panel->MoveToFront();
+    } else {
+        hud_->RaiseLayer(Layer::Tooltip);
     }
 }
 

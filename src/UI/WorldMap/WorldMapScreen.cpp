@@ -124,11 +124,12 @@ void WorldMapScreen::Open() {
     if (!Root()) throw InvalidOperationException("The authored map has not been bound.");
     SelectLocation(hud_.Game().State().activeLocation);
     Show();
+    hud_.RaiseLayer(Layer::Map);
     hud_.Refresh();
 }
 
 void WorldMapScreen::CloseWorldMap() {
-    if (hud_.IsConfirmationOpen()) return hud_.ClosePopup();
+    if (hud_.IsShowing(Layer::Confirmation)) return hud_.ClosePopup();
     hud_.CloseTransientUi();
     ReturnToShop();
 }

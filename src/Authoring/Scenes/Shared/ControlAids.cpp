@@ -54,11 +54,10 @@ void AddControlAids(const ScreenDraft& draft) {
     AddTooltip(draft);
     AddTouchTargets(draft);
     const Element root = draft.root;
-    auto& ring = Paint(root.Add("Focus ring").Centred(0, 0), Shape::Ring, Palette.paper).With<UI::FocusCue>();
+    Paint(root.Add("Focus ring").Centred(0, 0), Shape::Ring, Palette.paper).With<UI::FocusCue>();
     if (!draft.IsGlass()) return;
 
-    // Only the glass layout raises its toast above the drawers.
-    ring.toast = root["Notice"].Object();
+    // Only the glass layout raises its toast above the drawers, so only there must it dodge them.
     DodgeDrawers(root, "Notice");
     DodgeDrawers(root, "Feedback caption");
 }
