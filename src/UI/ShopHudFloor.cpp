@@ -59,7 +59,8 @@ bool ShopHud::IsVisualRoomAvailable(int room) const {
 }
 
 void ShopHud::InspectStation(int station) {
-    if (Gameplay()) Gameplay()->card.Inspect(station);
+    // Selecting, opening and the click itself each ask for a refresh; nothing between them reads the screen.
+    if (Gameplay()) RefreshAfter([&] { Gameplay()->card.Inspect(station); });
 }
 
 void ShopHud::DismissStationSelection() {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Base/Json.h"
+#include "Engine/Ui/Dispatch.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiCanvas.h"
@@ -66,6 +67,29 @@ TEST(ShopFloor, EveryStationOpensFromItsTabAndFromItsPicture) {
             EXPECT_TRUE(hud.IsStationPopupOpen()) << control->Name();
             EXPECT_EQ(hud.SelectedStation(), station);
             game.Press(Key::Escape);
+        }
+    }
+}
+
+TEST(ShopFloor, ATapOnAStationRewritesTheScreenOnce) {
+    Core::SaveState save = Testing::OpenShop();
+    save.retainedRoomAccess.assign(Core::Economy::RoomCount, true);
+    for (const bool classic : {false, true}) {
+        TestGame game({.save = save, .classic = classic});
+        ShopHud& hud = game.Hud();
+        // A producer, a workshop, the counter, and one of the stations that the later holder adds.
+        for (const int station : {0, 6, ShopStations::Counter, 23}) {
+            SCOPED_TRACE(fmt::format("station {}, classic {}", station, classic));
+            hud.SelectRoom(Presentation::PixelWorkshop::RoomForStation(station));
+            game.Settle();
+            for (UiRect* control : {hud.GetStationButton(station), hud.GetTapTarget(station)}) {
+                const int before = hud.RefreshCount();
+                SendClick(*control, control->ScreenCenter());
+                EXPECT_EQ(hud.RefreshCount() - before, 1) << control->Name();
+                EXPECT_EQ(hud.SelectedStation(), station);
+                EXPECT_EQ(classic ? hud.IsStationSelectionOpen() : hud.IsStationPopupOpen(), true);
+                game.Press(Key::Escape);
+            }
         }
     }
 }

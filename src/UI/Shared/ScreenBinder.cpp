@@ -9,8 +9,11 @@ namespace {
 std::function<void()> GuardedClick(const Handle<HudHost>& hud, std::function<void()> action) {
     return [hud, action = std::move(action)] {
         if (!hud || !hud->HasSession() || hud->IsSessionBusy()) return;
-        action();
-        if (hud) hud->Refresh();
+        // One refresh for the click, however many its action asks for.
+        hud->RefreshAfter([&] {
+            action();
+            if (hud) hud->Refresh();
+        });
     };
 }
 
