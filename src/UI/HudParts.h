@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "UI/CharacterCreator/CharacterCreator.h"
 #include "UI/Gameplay/GameplayScreen.h"
@@ -28,6 +29,8 @@ struct HudParts {
     std::optional<GameplayScreen> gameplay;
     std::optional<CharacterCreator> creator;  ///< The title screen's.
     std::optional<FocusScope> focus;          ///< There once the screen is bound.
+    /// In the order in which they are refreshed; there once the screen is bound.
+    std::vector<ScreenPart*> refreshed;
 
     // Authored components, any of which a screen may lack.
     Handle<ShopTutorial> tutorial;

@@ -48,13 +48,9 @@ void ShopHud::Refresh() {
     if (!game) return;
     ++refreshCount_;
 
-    RefreshMainMenu();
-    if (IsCharacterCreatorOpen()) parts.creator->RefreshCharacterCreator();
-    if (IsWorldMapOpen()) parts.map.RefreshWorldMap(*game);
-    // Ahead of the floor's controls, which give way in the very frame in which the receipt appears.
-    if (parts.experience) parts.experience->RefreshPresentation();
-    if (parts.gameplay) parts.gameplay->Refresh(*game);
-    parts.popup.Refresh(*game);
+    for (ScreenPart* part : parts.refreshed) {
+        if (IsShowing(part->ShownIn())) part->Refresh(*game);
+    }
     if (parts.feedback && IsScreenCovered()) parts.feedback->Clear();
 
     // The focus falls back to the first control in the order that this leaves.
@@ -72,10 +68,6 @@ void ShopHud::RefreshAfter(const std::function<void()>& action) {
     }
     if (--refreshHolds_ > 0 || !std::exchange(refreshWanted_, false)) return;
     Refresh();
-}
-
-void ShopHud::RefreshMainMenu() const {
-    if (IsMainMenuOpen() && MainMenuRoot()) mainMenuView_->RefreshView();
 }
 
 void ShopHud::RefreshFocus() {

@@ -167,7 +167,6 @@ private:
     void BuildMainMenu(ScreenBinder& ui);
     void InitializeParts();
     void FitToSafeArea() const;
-    void RefreshMainMenu() const;
     void ShowStation(int station);
     void DismissLightLayers(bool preservePendingOrder);
 

@@ -98,13 +98,13 @@ void ShopHud::BindLayout(bool authoring) {
     parts_ = std::make_unique<HudParts>(*this);
     const bool gameplay = sceneKind_ == ShopScreenKind::Gameplay;
     if (gameplay) parts_->gameplay.emplace(*this, titles).Bind(ui, *root_);
-    parts_->popup.BuildPopups(ui, *root_);
-    parts_->dialog.BuildConfirmation(ui, *root_);
+    parts_->popup.Bind(ui, *root_);
+    parts_->dialog.Bind(ui, *root_);
     if (!gameplay) {
         BuildMainMenu(ui);
-        parts_->creator.emplace(*this).BuildCharacterCreator(ui, *root_);
+        parts_->creator.emplace(*this).Bind(ui, *root_);
     }
-    parts_->map.BuildWorldMap(ui, *root_);
+    parts_->map.Bind(ui, *root_);
     if (gameplay) {
         parts_->tutorial = UiHierarchyBindings::Component<ShopTutorial>(screen);
         if (authoring) {
@@ -137,11 +137,19 @@ void ShopHud::InitializeParts() {
     parts.focusRing = Object().Find<FocusCue>();
     if (parts.gameplay) parts.glassLayout = Object().Get<ShopVuruvovGlassLayout>();
 
+    // The receipt comes ahead of the floor's controls, which give way in the very frame in which it appears.
+    const std::initializer_list<ScreenPart*> refreshed{
+        mainMenuView_.Get(),    parts.creator ? &*parts.creator : nullptr,   &parts.map,
+        parts.experience.Get(), parts.gameplay ? &*parts.gameplay : nullptr, &parts.popup};
+    for (ScreenPart* part : refreshed) {
+        if (part) parts.refreshed.push_back(part);
+    }
+
     if (parts.experience) parts.experience->Initialize(App(), *this);
     if (parts.feedback) parts.feedback->Initialize(App(), *this);
     if (parts.gameplay) parts.gameplay->Initialize();
     parts.popup.Initialize();
-    parts.map.InitializeExpandedWorldMap();
+    parts.map.Initialize();
     if (vuruvovBoutiqueShortcut) vuruvovBoutiqueShortcut->SetListener([this] { OpenVuruvovBoutique(); });
 }
 

@@ -3,11 +3,12 @@
 #include "Engine/Ui/TextInput.h"
 #include "UI/CharacterCreator/MasterWardrobe.h"
 #include "UI/Shared/FullScreenLayer.h"
+#include "UI/Shared/ScreenPart.h"
 
 namespace Quorvel::UI {
 
 /// The full-screen dressing room in which the player designs and names the shop manager.
-class CharacterCreator : public FullScreenLayer {
+class CharacterCreator final : public FullScreenLayer, public ScreenPart {
 public:
     /// The little lights of the dressing room.
     static constexpr int SparkleCount = 12;
@@ -15,8 +16,11 @@ public:
     explicit CharacterCreator(HudHost& hud);
 
     void BuildCharacterCreator(ScreenBinder& ui, UiRect& parent);
-    /// Every frame while it is open.
+    void Bind(ScreenBinder& ui, UiRect& parent) override { BuildCharacterCreator(ui, parent); }
+    /// It shows only the draft.
     void RefreshCharacterCreator();
+    void Refresh(const Core::Economy& /*game*/) override { RefreshCharacterCreator(); }
+    Layer ShownIn() const override { return Layer::Creator; }
 
     /// Shows the creator with the saved look as its draft. The HUD has already checked that it may.
     void Open();

@@ -8,18 +8,19 @@
 #include "UI/Gameplay/ShopFloor.h"
 #include "UI/Gameplay/ShopHeader.h"
 #include "UI/Gameplay/StationCard.h"
+#include "UI/Shared/ScreenPart.h"
 
 namespace Quorvel::UI {
 
 /// Everything that the gameplay screen shows while no page is open.
-struct GameplayScreen {
+struct GameplayScreen final : ScreenPart {
     GameplayScreen(HudHost& hud, const VuruvovTitles& titles);
 
     /// From back to front.
-    void Bind(ScreenBinder& ui, UiRect& root);
-    /// Wires the hand-authored controls, after the whole screen is bound.
-    void Initialize();
-    void Refresh(const Core::Economy& game);
+    void Bind(ScreenBinder& ui, UiRect& root) override;
+    void Initialize() override;
+    void Refresh(const Core::Economy& game) override;
+    Layer ShownIn() const override { return Layer::Shop; }
 
     ShopHeader header;
     ShopFloor floor;

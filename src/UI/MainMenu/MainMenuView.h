@@ -9,6 +9,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "UI/Shared/HudHost.h"
+#include "UI/Shared/ScreenPart.h"
 
 namespace Quorvel::Presentation {
 class PixelWorkshop;
@@ -18,7 +19,7 @@ namespace Quorvel::UI {
 
 /// The title menu. It keeps its own references instead of using the binding table, and every button only forwards to
 /// the HUD.
-class MainMenuView final : public UiComponent {
+class MainMenuView final : public UiComponent, public ScreenPart {
 public:
     static constexpr int StarCount = 18;
 
@@ -58,9 +59,10 @@ public:
 
     /// Wires the buttons, once however often it is called. Throws without a host or a required reference.
     void Initialize(HudHost* host);
-    void Bind(HudHost* host) { Initialize(host); }
     /// Every frame while the menu is open.
     void RefreshView();
+    void Refresh(const Core::Economy& /*game*/) override { RefreshView(); }
+    Layer ShownIn() const override { return Layer::MainMenu; }
     /// Unwires the buttons and puts the authored look back.
     void DisposeView();
 

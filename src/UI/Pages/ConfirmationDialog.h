@@ -4,14 +4,19 @@
 #include <string_view>
 
 #include "UI/Shared/ScreenBinder.h"
+#include "UI/Shared/ScreenPart.h"
 
 namespace Quorvel::UI {
 
 /// A question with CONFIRM and CANCEL, over whatever else is open.
-class ConfirmationDialog {
+class ConfirmationDialog final : public ScreenPart {
 public:
     /// Leaves it hidden.
     void BuildConfirmation(ScreenBinder& ui, UiRect& root);
+    void Bind(ScreenBinder& ui, UiRect& root) override { BuildConfirmation(ui, root); }
+    /// Its words are written as it opens.
+    void Refresh(const Core::Economy& /*game*/) override {}
+    Layer ShownIn() const override { return Layer::Confirmation; }
 
     /// `action` may be empty.
     void Show(std::string_view title, std::string_view body, std::function<void()> action);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UI/Shared/ScreenBinder.h"
+#include "UI/Shared/ScreenPart.h"
 
 namespace Quorvel::UI {
 
@@ -14,20 +15,17 @@ struct PageHeading {
 };
 
 /// One popup page. It owns its controls, and changes the shop only through the session.
-class HudPage {
+class HudPage : public ScreenPart {
 public:
     explicit HudPage(HudHost& hud) : hud_(hud) {}
     HudPage(const HudPage&) = delete;
     HudPage& operator=(const HudPage&) = delete;
-    virtual ~HudPage() = default;
 
     /// Names and wires the page's elements under `root`; the page's authored layout places and styles them.
-    /// It also runs while authoring, when there is no session.
-    virtual void Bind(ScreenBinder& ui, UiRect& root) = 0;
-    /// Once in the game, after the whole screen is bound: the place to wire hand-authored controls.
-    virtual void Initialize() {}
-    /// Every frame while the page is open, and as it opens.
-    virtual void Refresh(const Core::Economy& /*game*/) {}
+    void Bind(ScreenBinder& ui, UiRect& root) override = 0;
+    /// While the page is open.
+    void Refresh(const Core::Economy& /*game*/) override {}
+    Layer ShownIn() const final { return Layer::Popup; }
     /// Asked after each refresh.
     virtual PageHeading Heading(const Core::Economy& game) const = 0;
 

@@ -9,15 +9,17 @@ namespace Quorvel::UI {
 class ShopPopupLayout;
 
 /// The one panel, over a dimmed backdrop, that shows a page at a time.
-class PopupFrame {
+class PopupFrame final : public ScreenPart {
 public:
     explicit PopupFrame(HudHost& hud) : hud_(hud), pages_(hud) {}
 
     /// Binds the frame and the pages of the HUD's kind of screen, and leaves it hidden.
     void BuildPopups(ScreenBinder& ui, UiRect& root);
-    void Initialize();
+    void Bind(ScreenBinder& ui, UiRect& root) override { BuildPopups(ui, root); }
+    void Initialize() override;
     /// Rewrites the open page and fits the panel to the display.
-    void Refresh(const Core::Economy& game);
+    void Refresh(const Core::Economy& game) override;
+    Layer ShownIn() const override { return Layer::Popup; }
 
     bool Offers(Page page) const { return RootOf(page) != nullptr; }
     /// Replaces whichever page is showing. The screen must offer it.

@@ -7,6 +7,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
+#include "UI/Shared/ScreenPart.h"
 
 namespace Quorvel {
 class ShopApp;
@@ -22,7 +23,7 @@ class HudHost;
 
 /// On the HUD's object: the next-goal button, the product icons and discovery bars of the Orders and Recipes pages,
 /// and the receipt for the time away. A screen may leave any of them unbound.
-class ShopExperienceHud final : public UiComponent {
+class ShopExperienceHud final : public UiComponent, public ScreenPart {
 public:
     /// Of order slots, and of crafting rooms.
     static constexpr int RowCount = 5;
@@ -57,6 +58,9 @@ public:
     /// Only the first call has an effect.
     void Initialize(ShopApp& owner, HudHost& view);
     void RefreshPresentation();
+    void Refresh(const Core::Economy& /*game*/) override { RefreshPresentation(); }
+    /// Its next-goal button lies on the shop, and the receipt comes up by itself.
+    Layer ShownIn() const override { return Layer::Shop; }
     /// The receipt is showing.
     bool ModalOpen() const { return offlineOverlay && offlineOverlay->IsActive(); }
 

@@ -5,11 +5,12 @@
 
 #include "Core/Catalogue.h"
 #include "UI/Shared/FullScreenLayer.h"
+#include "UI/Shared/ScreenPart.h"
 
 namespace Quorvel::UI {
 
 /// The full-screen map of the five locations, from which the player unlocks them and travels.
-class WorldMapScreen : public FullScreenLayer {
+class WorldMapScreen final : public FullScreenLayer, public ScreenPart {
 public:
     // What the map binds besides its heading: a glint on every third cell of the sea, an island and a sign for each
     // location but the last, which the expansion holds, and the dots of the routes between those islands.
@@ -22,10 +23,13 @@ public:
     explicit WorldMapScreen(HudHost& hud) : hud_(hud) {}
 
     void BuildWorldMap(ScreenBinder& ui, UiRect& parent);
+    void Bind(ScreenBinder& ui, UiRect& parent) override { BuildWorldMap(ui, parent); }
     /// Throws when the screen lacks its `ShopWorldMapExpansion`.
     void InitializeExpandedWorldMap();
-    /// Every frame while it is open.
+    void Initialize() override { InitializeExpandedWorldMap(); }
     void RefreshWorldMap(const Core::Economy& game);
+    void Refresh(const Core::Economy& game) override { RefreshWorldMap(game); }
+    Layer ShownIn() const override { return Layer::Map; }
 
     /// Shows the map at the active location. The HUD has already checked that it may.
     void Open();
