@@ -27,12 +27,6 @@ struct Focus {
     Control* fallback = nullptr;
 };
 
-/// What a hint needs while a layer is in front.
-struct Hint {
-    /// Hints show only inside it; null: none shows.
-    const UiRect* within = nullptr;
-};
-
 struct Row {
     Layer layer;
     /// Of `Arrangement`; none leaves the layer where it was authored.
@@ -44,8 +38,8 @@ struct Row {
     std::optional<Focus> (*focus)(const Site&) = nullptr;
     /// Null: the key passes on to the layers behind.
     void (*back)(const Site&) = nullptr;
-    /// Null: hints pass on to the layers behind.
-    Hint (*hint)(const Site&) = nullptr;
+    /// Null: hints pass on to the layers behind. Else the area that a hint must lie in; null for none at all.
+    const UiRect* (*hint)(const Site&) = nullptr;
     /// The modal panel of a popup layer.
     UiRect* (*panel)(const Site&) = nullptr;
     /// Back reaches it only after that layer, though it ranks in front of it otherwise.
@@ -128,7 +122,7 @@ constexpr std::array Rows{
             return Focus{{receipt.offlineOverlay}, receipt.collectOfflineButton};
         },
         .back = Stay,
-        .hint = [](const Site& /*s*/) { return Hint{}; },
+        .hint = [](const Site& /*s*/) -> const UiRect* { return nullptr; },
         .panel = [](const Site& s) -> UiRect* { return s.parts.experience->offlinePanel; }},
     Row{.layer = Layer::Confirmation,
         .arrangements = EachRefresh,
@@ -138,7 +132,7 @@ constexpr std::array Rows{
             return Focus{{&s.parts.dialog.Overlay()}, &s.parts.dialog.CancelButton()};
         },
         .back = [](const Site& s) { s.hud.ClosePopup(); },
-        .hint = [](const Site& s) { return Hint{&s.parts.dialog.Overlay()}; },
+        .hint = [](const Site& s) -> const UiRect* { return &s.parts.dialog.Overlay(); },
         .panel = [](const Site& s) { return &s.parts.dialog.Panel(); }},
     Row{.layer = Layer::Creator,
         .arrangements = EachRefresh,
@@ -148,7 +142,7 @@ constexpr std::array Rows{
             return Focus{{s.parts.creator->Root()}, s.parts.creator->BackButton()};
         },
         .back = [](const Site& s) { s.parts.creator->CloseCharacterCreator(); },
-        .hint = [](const Site& s) { return Hint{s.parts.creator->Root()}; }},
+        .hint = [](const Site& s) -> const UiRect* { return s.parts.creator->Root(); }},
     Row{.layer = Layer::Map,
         .arrangements = EachRefresh,
         .shows = [](const Site& s) { return s.parts.map.IsOpen(); },
@@ -157,7 +151,7 @@ constexpr std::array Rows{
             return Focus{{s.parts.map.Root()}, s.parts.map.BackButton()};
         },
         .back = [](const Site& s) { s.parts.map.CloseWorldMap(); },
-        .hint = [](const Site& s) { return Hint{s.parts.map.Root()}; }},
+        .hint = [](const Site& s) -> const UiRect* { return s.parts.map.Root(); }},
     Row{.layer = Layer::RoomPicker,
         .arrangements = EachRefresh,
         .shows = [](const Site& s) { return Floor(s) && Floor(s)->dock.IsRoomPickerOpen(); },
@@ -178,7 +172,7 @@ constexpr std::array Rows{
             return Focus{{&s.parts.popup.Panel(), guide}};
         },
         .back = [](const Site& s) { s.hud.ClosePopup(); },
-        .hint = [](const Site& s) { return Hint{&s.parts.popup.Panel()}; },
+        .hint = [](const Site& s) -> const UiRect* { return &s.parts.popup.Panel(); },
         .panel = [](const Site& s) { return &s.parts.popup.Panel(); }},
     Row{.layer = Layer::NoticeCard,
         .arrangements = EachRefresh,
@@ -192,7 +186,7 @@ constexpr std::array Rows{
             return Focus{{MenuRoot(s)}, s.hud.MenuView()->PlayButton()};
         },
         .back = Stay,
-        .hint = [](const Site& s) { return Hint{MenuRoot(s)}; }},
+        .hint = [](const Site& s) -> const UiRect* { return MenuRoot(s); }},
     Row{.layer = Layer::Shop,
         .arrangements = 0,
         .shows = [](const Site& /*s*/) { return true; },
@@ -205,10 +199,9 @@ constexpr std::array Rows{
             [](const Site& s) {
                 if (s.TourStep() != 0) s.hud.OpenPage(Page::Settings);
             },
-        .hint =
-            [](const Site& s) {
-                return Hint{s.TourStep() >= Core::TutorialProgress::CompleteStep ? s.hud.Root() : nullptr};
-            }},
+        .hint = [](const Site& s) -> const UiRect* {
+            return s.TourStep() >= Core::TutorialProgress::CompleteStep ? s.hud.Root() : nullptr;
+        }},
 };
 
 constexpr int IndexOf(Layer layer) {
@@ -277,7 +270,7 @@ bool LayerStack::AllowsHint(const SceneObject& target) const {
     const Site site{hud_, parts_};
     for (const Row& row : Rows) {
         if (!row.hint || !row.shows(site)) continue;
-        const UiRect* within = row.hint(site).within;
+        const UiRect* within = row.hint(site);
         return within && target.IsInside(*within);
     }
     return false;
