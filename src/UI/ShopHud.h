@@ -124,7 +124,7 @@ public:
     // ---- ShopHudNavigation.cpp: pages, dialogs, full screens and the way back.
 
     void OpenPage(Page page) override;
-    /// The pages' own openers, for the title menu, the notices and the verification run.
+    /// The names by which the title menu and the notices know their pages. Two names for one page are one call.
     void OpenMenuTeam() { OpenManagers(); }
     void OpenGoals() { OpenPage(Page::Goals); }
     void OpenMenuSettings() { OpenPage(Page::Settings); }
