@@ -125,6 +125,7 @@ public:
 
     void OpenPage(Page page) override;
     /// The names by which the title menu and the notices know their pages. Two names for one page are one call.
+    void OpenManagers() { OpenPage(Page::Managers); }
     void OpenMenuTeam() { OpenManagers(); }
     void OpenGoals() { OpenPage(Page::Goals); }
     void OpenMenuSettings() { OpenPage(Page::Settings); }

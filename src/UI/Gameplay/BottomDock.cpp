@@ -66,7 +66,7 @@ void BottomDock::Initialize() {
     });
     controls_->managersButton->SetListener([this] {
         hud_.App().SetSelectedBottomTab(ManagersTab);
-        hud_.OpenManagers();
+        hud_.OpenPage(Page::Managers);
     });
     controls_->closeRoomsButton->SetListener([this] { CloseRoomPicker(); });
     for (int room = 0; room < ViewRoomCount; ++room) {

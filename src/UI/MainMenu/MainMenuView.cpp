@@ -54,7 +54,7 @@ void MainMenuView::WireButtons() {
     const std::pair<Button*, Route> routes[] = {
         {playButton, &HudHost::EnterShop},       {settingsButton, settings},
         {masterButton, &HudHost::OpenMaster},    {worldMapButton, &HudHost::OpenWorldMap},
-        {teamButton, &HudHost::OpenManagers},    {boutiqueButton, page(Page::Boutique)},
+        {teamButton, page(Page::Managers)},      {boutiqueButton, page(Page::Boutique)},
         {helpButton, page(Page::Journal)},       {newShopButton, &HudHost::OpenNewShopConfirmation},
         {saveSettingsButton, page(Page::Cloud)}, {soundShortcutButton, settings},
     };

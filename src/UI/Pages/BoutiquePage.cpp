@@ -46,7 +46,7 @@ void BoutiquePage::Bind(ScreenBinder& ui, UiRect& root) {
         tabs_.buttons[tab] = ui.Button(root, fmt::format("BoutiqueTab{}Button", tab), TabTitles[tab], choose);
     }
     balance_ = &ui.Label(root, "Boutique balance");
-    const auto openManagers = [this] { Hud().OpenManagers(); };
+    const auto openManagers = [this] { Hud().OpenPage(Page::Managers); };
     ui.Button(root, "BoutiqueManagersButton", "MANAGERS", openManagers);
     for (int tab = 0; tab < TabPair::Count; ++tab) {
         tabs_.panels[tab] = &ui.Rect(root, fmt::format("Boutique content {}", tab));

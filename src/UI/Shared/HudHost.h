@@ -91,8 +91,6 @@ public:
     // Opening and closing
 
     virtual void OpenPage(Page page) = 0;
-    /// The one page that parts open by name: notices, the dock and the boutique lead to the team.
-    void OpenManagers() { OpenPage(Page::Managers); }
     virtual void ToggleSettings() = 0;
     /// Selects the station and opens its page.
     virtual void OpenStation(int station) = 0;

@@ -65,7 +65,7 @@ void ShopEventNotifications::Open() {
             hud_->OpenRecommendedGoal(
                 {.Kind = NextGoalKind::Orders, .StationId = ShopStations::Counter, .Title = "Orders", .Ready = true});
             break;
-        case ShopMilestoneKind::ManagerReady: hud_->OpenManagers(); break;
+        case ShopMilestoneKind::ManagerReady: hud_->OpenPage(Page::Managers); break;
         case ShopMilestoneKind::Achievement: hud_->OpenPage(Page::Goals); break;
         case ShopMilestoneKind::Unlock: hud_->OpenStation(milestone.Station); break;
     }
