@@ -1,4 +1,5 @@
 #include "CanvasCopy.h"
+#include "Engine/Ui/Dispatch.h"
 #include "Engine/Ui/DrawList.h"
 #include "Support/TestGame.h"
 
@@ -26,6 +27,23 @@ BENCHMARK_CAPTURE(FrameWithDrawer, Station, UI::Page::Station)->Unit(benchmark::
 BENCHMARK_CAPTURE(FrameWithDrawer, Orders, UI::Page::Orders)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameWithDrawer, Managers, UI::Page::Managers)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameWithDrawer, Flow, UI::Page::Flow)->Unit(benchmark::kMicrosecond);
+
+/// A tap on a workshop's tab in a full shop, which opens its page, and the back key that closes it again.
+void StationTap(benchmark::State& state) {
+    Testing::TestGame game({.save = Testing::CappedShop()});
+    game.Hud().SelectRoom(0);
+    game.Settle();
+    UiRect& tab = *game.Hud().GetStationButton(6);
+    SendClick(tab, tab.ScreenCenter());
+    if (!game.Hud().IsStationPopupOpen()) state.SkipWithError("The tab opens no page.");
+    game.Hud().HandleBack();
+    MeasureInCanvasCopies(state, [&] {
+        SendClick(tab, tab.ScreenCenter());
+        game.Hud().HandleBack();
+    });
+}
+
+BENCHMARK(StationTap)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Quorvel::Benchmarks
