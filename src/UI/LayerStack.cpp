@@ -34,7 +34,7 @@ struct Row {
     bool (*shows)(const Site&);
     /// What moves to the front.
     UiRect* (*front)(const Site&) = nullptr;
-    /// Null: the keyboard passes on to the layers behind, as it does when it returns none.
+    /// Null: the keyboard passes on to the layers behind. Returning none, the layer leaves the keyboard as it is.
     std::optional<Focus> (*focus)(const Site&) = nullptr;
     /// Null: the key passes on to the layers behind.
     void (*back)(const Site&) = nullptr;
