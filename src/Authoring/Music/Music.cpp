@@ -8,9 +8,8 @@ namespace Quorvel::Authoring {
 
 void WriteMusic(AssetBuild& build) {
     for (const SourceFile& source : build.SourcesOfKind(".score")) {
-        AudioClip clip;
-        clip.samples = RenderLoop(ParseScore(FileSystem::Disk().Read(source.file)), clip.sampleRate);
-        build.output.WriteAudio(source.resourcePath, clip);
+        const StereoLoop loop = RenderLoop(ParseScore(FileSystem::Disk().Read(source.file)), MusicSampleRate);
+        build.output.WriteAudio(source.resourcePath, {{}, MusicSampleRate, loop.Interleaved(), 2});
     }
 }
 

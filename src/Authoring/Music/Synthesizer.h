@@ -1,13 +1,16 @@
 #pragma once
 
-#include <vector>
-
+#include "Authoring/Music/Room.h"
 #include "Authoring/Music/Score.h"
 
 namespace Quorvel::Authoring {
 
-/// Plays a score into mono samples that loop: whatever still rings at the end is heard at the start.
-/// Throws InvalidDataException for an instrument other than flute, lute, bass or bell.
-std::vector<float> RenderLoop(const Score& score, int sampleRate);
+/// The rate the music is played at.
+inline constexpr int MusicSampleRate = 44100;
+
+/// Plays a score into two channels that loop: whatever still rings at the end is heard at the start. Each player
+/// stands in its place in a small room, and touches each note a little differently, the same way in every build.
+/// Throws InvalidDataException for an instrument that the band lacks.
+StereoLoop RenderLoop(const Score& score, int sampleRate);
 
 }  // namespace Quorvel::Authoring

@@ -5,13 +5,15 @@
 #include <array>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "Engine/Platform/Sdl.h"
 #include "Engine/Scene/Host.h"
 
 namespace Quorvel::Platform {
 
-/// The sound device. It runs at the rate of the game's clips and plays their samples where they lie.
+/// The sound device, in stereo at 44,100 Hz. A clip in that form plays from its samples where they lie; any other
+/// is converted to it as it starts.
 class MixerOutput final : public SoundOutput {
 public:
     /// Throws when there is no device. Closing SDL's sound then waits for its device watcher, up to a tenth of a
@@ -19,7 +21,7 @@ public:
     explicit MixerOutput(std::jthread& closing);
     ~MixerOutput() override;
 
-    /// A clip of another rate, or one more than the mixer has channels for, ends at once.
+    /// A clip that cannot be converted, or one more than the mixer has channels for, ends at once.
     Voice Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
     void SetVolume(Voice voice, float volume) override;
     void SetPaused(Voice voice, bool paused) override;
@@ -31,6 +33,7 @@ private:
     struct Channel {
         Voice voice = 0;
         std::shared_ptr<const AudioClip> clip;
+        std::vector<float> converted;  ///< Empty when the clip is already in the device's form.
         Mix_Chunk chunk{};
     };
 

@@ -30,10 +30,12 @@ AudioClip ReadWav(const Path& file) {
     if (!SDL_LoadWAV(file.c_str(), &format, &loaded, &byteCount))
         ThrowSdlError(fmt::format("The sound {} could not be read", file.string()));
     const SdlPtr<Uint8> bytes(loaded);
-    if (format.channels != 1 || format.format != AUDIO_S16LSB)
-        throw InvalidDataException(fmt::format("The sound {} is not one channel of 16-bit samples.", file.string()));
+    if (format.channels < 1 || format.channels > 2 || format.format != AUDIO_S16LSB) {
+        throw InvalidDataException(
+            fmt::format("The sound {} is not one or two channels of 16-bit samples.", file.string()));
+    }
 
-    AudioClip clip{file.stem().string(), format.freq, std::vector<float>(byteCount / BytesPerSample)};
+    AudioClip clip{file.stem().string(), format.freq, std::vector<float>(byteCount / BytesPerSample), format.channels};
     for (float& sample : clip.samples) {
         sample = static_cast<float>(static_cast<std::int16_t>(loaded[0] | loaded[1] << 8)) / FullScale;
         loaded += BytesPerSample;
@@ -43,10 +45,10 @@ AudioClip ReadWav(const Path& file) {
 
 void WriteWav(const AudioClip& clip, const Path& file) {
     constexpr int plainSamples = 1;
-    constexpr int channels = 1;
-    const std::string format = LittleEndian(plainSamples, 2) + LittleEndian(channels, 2) +
-                               LittleEndian(clip.sampleRate, 4) + LittleEndian(clip.sampleRate * BytesPerSample, 4) +
-                               LittleEndian(BytesPerSample, 2) + LittleEndian(8 * BytesPerSample, 2);
+    const int frameBytes = clip.channels * BytesPerSample;
+    const std::string format = LittleEndian(plainSamples, 2) + LittleEndian(clip.channels, 2) +
+                               LittleEndian(clip.sampleRate, 4) + LittleEndian(clip.sampleRate * frameBytes, 4) +
+                               LittleEndian(frameBytes, 2) + LittleEndian(8 * BytesPerSample, 2);
     std::string samples;
     for (const float sample : clip.samples)
         samples += LittleEndian(RoundToInt(std::clamp(sample, -1.0f, 1.0f) * FullScale), BytesPerSample);

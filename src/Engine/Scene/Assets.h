@@ -42,14 +42,17 @@ public:
     virtual float Kerning(char32_t /*left*/, char32_t /*right*/, bool /*bold*/) const { return 0; }
 };
 
-/// A sound of one channel, with samples from -1 to 1.
+/// A sound of one or two channels, with samples from -1 to 1. Two channels interleave, left first.
 struct AudioClip {
     std::string name;
     int sampleRate = 22050;
     std::vector<float> samples;
+    int channels = 1;
 
+    /// Samples a channel.
+    std::size_t Frames() const { return samples.size() / static_cast<std::size_t>(channels); }
     /// In seconds.
-    float Length() const { return static_cast<float>(samples.size()) / static_cast<float>(sampleRate); }
+    float Length() const { return static_cast<float>(Frames()) / static_cast<float>(sampleRate); }
 };
 
 }  // namespace Quorvel

@@ -28,11 +28,21 @@ TEST_F(Assets, ASpriteComesBackAsItWasWritten) {
     EXPECT_TRUE(std::ranges::equal(sprite->texture->Pixels(), picture.Pixels()));
 }
 
-TEST_F(Assets, ASoundComesBackClipped) {
+TEST_F(Assets, ASoundComesBackClippedInItsChannels) {
     assets.WriteAudio("Audio/Bell", {"", 8000, {0, -0.25f, 3, -3}});
     const auto clip = assets.ReadAudio("Audio/Bell");
     EXPECT_EQ(clip->sampleRate, 8000);
+    EXPECT_EQ(clip->channels, 1);
     EXPECT_THAT(clip->samples, testing::Pointwise(testing::FloatNear(1e-4f), {0.0f, -0.25f, 1.0f, -1.0f}));
+
+    // Left and right stay apart, in their order.
+    assets.WriteAudio("Audio/Chord", {"", 44100, {0.5f, -0.5f, 0.25f, 0, 2, -0.125f}, 2});
+    const auto stereo = assets.ReadAudio("Audio/Chord");
+    EXPECT_EQ(stereo->sampleRate, 44100);
+    EXPECT_EQ(stereo->channels, 2);
+    EXPECT_EQ(stereo->Frames(), 3u);
+    EXPECT_THAT(stereo->samples,
+                testing::Pointwise(testing::FloatNear(1e-4f), {0.5f, -0.5f, 0.25f, 0.0f, 1.0f, -0.125f}));
 }
 
 TEST_F(Assets, MissingIsNothingAndDamagedThrows) {

@@ -102,8 +102,10 @@ TEST_F(Launch, MixesVoicesThatEndOnTheirOwnOrWhenStopped) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Device device(program, Read({}));
     SoundOutput& sound = *device.MakeHost().sound;
+    // The tone is converted for the device; the stereo loop is already in its form.
     const auto clip = std::make_shared<AudioClip>(AudioClip{"Tone", 22050, std::vector(2000, 0.1f)});
-    const auto loop = sound.Play(clip, 0.5f, true);
+    const auto music = std::make_shared<AudioClip>(AudioClip{"Loop", 44100, std::vector(8000, 0.1f), 2});
+    const auto loop = sound.Play(music, 0.5f, true);
     const auto once = sound.Play(clip, 1, false);
 
     Run(device, [&](Engine& engine) {
