@@ -39,15 +39,6 @@ Color32 ParseColour(const std::string& word) {
     return word.size() == 6 ? Color32::Hex(value) : Color32::Hex(value >> 8, static_cast<std::uint8_t>(value));
 }
 
-Texture Enlarged(const Texture& picture, int times) {
-    Texture large(picture.Width() * times, picture.Height() * times, TextureFilter::Bilinear);
-    auto pixel = large.EditPixels().begin();
-    for (int y = 0; y < large.Height(); ++y) {
-        for (int x = 0; x < large.Width(); ++x) *pixel++ = picture.Pixel(x / times, y / times);
-    }
-    return large;
-}
-
 class PixelArtReader {
 public:
     void ReadLine(const std::string& line) {
@@ -112,6 +103,15 @@ private:
 };
 
 }  // namespace
+
+Texture Enlarged(const Texture& picture, int times) {
+    Texture large(picture.Width() * times, picture.Height() * times, TextureFilter::Bilinear);
+    auto pixel = large.EditPixels().begin();
+    for (int y = 0; y < large.Height(); ++y) {
+        for (int x = 0; x < large.Width(); ++x) *pixel++ = picture.Pixel(x / times, y / times);
+    }
+    return large;
+}
 
 Texture ParsePixelArt(const std::string& text) {
     PixelArtReader reader;

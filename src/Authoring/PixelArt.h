@@ -19,6 +19,9 @@ struct AssetBuild;
 ///     ..kk..             a row, as long as the one above it
 Texture ParsePixelArt(const std::string& text);
 
+/// Each pixel `times` as wide and high, filtered, so that its pixels stay even at any size it is shown at.
+Texture Enlarged(const Texture& picture, int times);
+
 /// Turns every ".pixels" source into a sprite of the same path, point-filtered unless it is smooth.
 void WritePixelArt(AssetBuild& build);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Authoring/Art/Cosmetics.h"
 #include "Authoring/AssetBuild.h"
 #include "Core/Catalogue.h"
 
@@ -24,6 +25,7 @@ void WriteScenery(AssetBuild& build) {
     for (int location = 0; location < Core::Catalogue::LocationCount; ++location) {
         write(IslandName(location), PaintIsland(location));
     }
+    WriteCosmetics(build);
 }
 
 }  // namespace Quorvel::Authoring

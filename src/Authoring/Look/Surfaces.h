@@ -34,7 +34,8 @@ Element ProgressBar(Element track, Element fill, Color colour = Palette.mint);
 /// A white line icon in any colour; sharpest at 24 and 48.
 Element Icon(Element element, std::string_view key, Color colour = Palette.lilac);
 /// Pixel art. The goods "potion", "scroll", "staff", "charm" and "crystal" and the tokens "order", "unlock" and
-/// "achievement" are sharpest at 48 and 72; the currencies "gold", "essence" and "gem" at 32.
+/// "achievement" are sharpest at 48 and 72; the currencies "gold", "essence" and "gem" at 32. The looks of the
+/// decorate page and the boutique are named in "Authoring/Art/Cosmetics.h".
 Element Picture(Element element, std::string_view name);
 /// The goods of a crafting room, by their picture's name.
 std::string_view ProductPicture(int craftRoom);

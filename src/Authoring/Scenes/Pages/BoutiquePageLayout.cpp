@@ -2,6 +2,7 @@
 
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
+#include "Authoring/Scenes/Pages/CosmeticPreviews.h"
 #include "Core/Catalogue.h"
 
 namespace Quorvel::Authoring {
@@ -52,8 +53,7 @@ void LayOutCosmeticCard(Element card, int bundle) {
     const Element tile = Card(card)["Bundle colour"].At(16, 16, 168, 204);
     Paint(tile, Shape::Tile, tile.As<Image>().GetColor());
     Paint(tile.Add("Shade").ToBack(), Shape::Card, Night.WithAlpha(0.6f));
-    Paint(tile.Add("Aura").Centred(168, 168), Shape::Glow, tile.As<Image>().GetColor());
-    Heading(tile["Bundle emblem"].Fill().ToFront()).FontSize(96).Align(TextAlign::MiddleCenter);
+    BundleShowcase(tile, bundle);
 
     Heading(card["Cosmetic bundle name"].At(208, 16, 488, 44)).FontSize(32);
     Body(card["Cosmetic bundle contents"].At(208, 60, 488, 28));

@@ -2,6 +2,7 @@
 
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
+#include "Authoring/Scenes/Pages/CosmeticPreviews.h"
 #include "UI/Pages/DecoratePage.h"
 
 namespace Quorvel::Authoring {
@@ -31,9 +32,7 @@ void LayOutThemes(Element panel) {
     const Grid cells{{0, 0, Width, 160}, 2, 2};
     for (int position = 0; const int theme : DecoratePage::ThemeOrder) {
         const Element button = Choice(panel[fmt::format("RoomTheme{}Button", theme)].At(cells[position++]));
-        const Element swatch = button["Theme swatch"].At(12, 12, 48, 48);
-        Paint(swatch, Shape::Tile, swatch.As<Image>().GetColor());
-        Paint(swatch.Add("Rim"), Shape::Rim, Palette.paper.WithAlpha(0.6f));
+        ThemeSwatch(button["Theme swatch"].At(8, 10, 56, 56), theme);
         button.FontSize(16).Align(TextAlign::MiddleLeft)["Label"].Fill(72, 0, 8, 4);
     }
     Caption(panel["Room theme guidance"].At(0, 168, Width, 48)).Align(TextAlign::MiddleCenter);
@@ -44,7 +43,7 @@ void LayOutDecor(Element panel) {
     for (int decor = 0; decor < Core::Catalogue::DecorCount; ++decor) {
         // The second page has a row fewer, and fills the same room.
         const Grid cells{{0, 0, Width, 168}, 2, decor < PerPage ? 3 : 2, 6};
-        Choice(panel[fmt::format("RoomDecor{}Button", decor)].At(cells[decor % PerPage]));
+        DecorChoice(Choice(panel[fmt::format("RoomDecor{}Button", decor)].At(cells[decor % PerPage])), decor);
     }
     BackArrow(SecondaryButton(panel["DecorPreviousButton"].At(0, 176, 56, 40)), "Previous features");
     Caption(panel["Decor page"].At(56, 176, 64, 36)).Align(TextAlign::MiddleCenter);
