@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "Base/Errors.h"
@@ -66,14 +67,23 @@ struct Blown {
 void PlayBlown(const Blown& voice, const Note& note, const Touch& touch, int sampleRate, std::span<float> out) {
     Noise noise(touch.seed);
     const double frequency = Pitch(note, touch);
+    // Each harmonic's level, fading by a factor every sample.
+    std::vector<double> levels, fadings;
+    for (const Partial& partial : voice.partials) {
+        levels.push_back(partial.level);
+        fadings.push_back(std::exp(-partial.fading / sampleRate));
+    }
     double phase = 0, hiss = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double time = static_cast<double>(i) / sampleRate;
         phase += Turn * frequency * (1 + Sway(voice.sway, voice.swayHertz, time)) / sampleRate;
-        double sum = 0;
-        for (std::size_t k = 0; k < voice.partials.size(); ++k) {
-            const Partial& partial = voice.partials[k];
-            sum += partial.level * std::exp(-partial.fading * time) * std::sin(static_cast<double>(k + 1) * phase);
+        // The harmonics by the recurrence sin((k + 1)x) = 2 cos(x) sin(kx) - sin((k - 1)x).
+        const double twiceCosine = 2 * std::cos(phase);
+        double previous = 0, current = std::sin(phase), sum = 0;
+        for (std::size_t k = 0; k < levels.size(); ++k) {
+            sum += levels[k] * current;
+            levels[k] *= fadings[k];
+            previous = std::exchange(current, twiceCosine * current - previous);
         }
         // The breath is strongest as the note speaks, and softened to a hush.
         hiss += 0.12 * (noise.Next() - hiss);

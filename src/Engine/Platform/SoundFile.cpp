@@ -50,8 +50,12 @@ void WriteWav(const AudioClip& clip, const Path& file) {
                                LittleEndian(clip.sampleRate, 4) + LittleEndian(clip.sampleRate * frameBytes, 4) +
                                LittleEndian(frameBytes, 2) + LittleEndian(8 * BytesPerSample, 2);
     std::string samples;
-    for (const float sample : clip.samples)
-        samples += LittleEndian(RoundToInt(std::clamp(sample, -1.0f, 1.0f) * FullScale), BytesPerSample);
+    samples.reserve(clip.samples.size() * BytesPerSample);
+    for (const float sample : clip.samples) {
+        const int value = RoundToInt(std::clamp(sample, -1.0f, 1.0f) * FullScale);
+        samples += static_cast<char>(value);
+        samples += static_cast<char>(value >> 8);
+    }
     FileSystem::Disk().Write(file, Chunk("RIFF", "WAVE" + Chunk("fmt ", format) + Chunk("data", samples)));
 }
 
