@@ -149,6 +149,8 @@ void PlayPlucked(const Plucked& string, const Note& note, const Touch& touch, in
     }
 }
 
+constexpr double BellRelease = 1.6;
+
 /// A small bell: one sine that bends another, the bending dying away faster than the ring.
 void PlayBell(const Note& note, const Touch& touch, int sampleRate, std::span<float> out) {
     const double frequency = Pitch(note, touch);
@@ -157,16 +159,26 @@ void PlayBell(const Note& note, const Touch& touch, int sampleRate, std::span<fl
         const double bend = (0.25 + 1.8 * std::exp(-5 * time)) * std::sin(Turn * 3.5 * frequency * time);
         const double ring = std::exp(-1.5 * time) * std::sin(Turn * frequency * time + bend) +
                             0.15 * std::exp(-4 * time) * std::sin(Turn * 2.76 * frequency * time);
-        out[i] += static_cast<float>(touch.strength * ring * Envelope(note, 0.003, 1.6, time));
+        out[i] += static_cast<float>(touch.strength * ring * Envelope(note, 0.003, BellRelease, time));
     }
 }
 
-const Blown Flute{0.07, 0.16, 0.004, 5, 0.05, {{1, 0.3}, {0.22, 0.5}, {0.09, 0.8}, {0.025, 1.5}, {0.01, 3}}};
-const Blown Strings{0.35, 0.7,   0.0035,
-                    5.3,  0.015, {{1, 0}, {0.42, 0}, {0.24, 0}, {0.14, 0}, {0.08, 0}, {0.05, 0}, {0.03, 0}, {0.02, 0}}};
-constexpr Plucked Lute{0.9, 1.1, 6, 2500, 0.18, 0};
-constexpr Plucked Bass{0.2, 1.4, 5, 1200, 0.3, 0.45};
-constexpr Plucked Harp{1.2, 1.3, 8, 4000, 0.3, 0};
+const Blown Flute{.attack = 0.07,
+                  .release = 0.16,
+                  .sway = 0.004,
+                  .swayHertz = 5,
+                  .breath = 0.05,
+                  .partials = {{1, 0.3}, {0.22, 0.5}, {0.09, 0.8}, {0.025, 1.5}, {0.01, 3}}};
+/// A soft bowed tone: many harmonics, none fading while the bow moves.
+const Blown Strings{.attack = 0.35,
+                    .release = 0.7,
+                    .sway = 0.0035,
+                    .swayHertz = 5.3,
+                    .breath = 0.015,
+                    .partials = {{1, 0}, {0.42, 0}, {0.24, 0}, {0.14, 0}, {0.08, 0}, {0.05, 0}, {0.03, 0}, {0.02, 0}}};
+constexpr Plucked Lute{.release = 0.9, .ringing = 1.1, .brightness = 6, .sheen = 2500, .plucked = 0.18, .body = 0};
+constexpr Plucked Bass{.release = 0.2, .ringing = 1.4, .brightness = 5, .sheen = 1200, .plucked = 0.3, .body = 0.45};
+constexpr Plucked Harp{.release = 1.2, .ringing = 1.3, .brightness = 8, .sheen = 4000, .plucked = 0.3, .body = 0};
 
 template <const Blown& Voice>
 void Blow(const Note& note, const Touch& touch, int sampleRate, std::span<float> out) {
@@ -178,12 +190,12 @@ void Pluck(const Note& note, const Touch& touch, int sampleRate, std::span<float
     PlayPlucked(String, note, touch, sampleRate, out);
 }
 
-/// The band, and where each stands in it.
+/// The band, and where each stands in it: name, release, place, spread, whether it keeps time, its sound.
 const Instrument Band[] = {
     {"flute", Flute.release, 0.05, 0, false, Blow<Flute>},
     {"lute", Lute.release, -0.3, 0, false, Pluck<Lute>},
     {"bass", Bass.release, 0, 0, true, Pluck<Bass>},
-    {"bell", 1.6, 0.4, 0, false, PlayBell},
+    {"bell", BellRelease, 0.4, 0, false, PlayBell},
     {"strings", Strings.release, 0, 0.12, false, Blow<Strings>},
     {"harp", Harp.release, 0.45, 0, false, Pluck<Harp>},
 };

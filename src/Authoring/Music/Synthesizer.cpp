@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "Authoring/Art/Easel.h"
 #include "Authoring/Music/Instruments.h"
@@ -16,6 +18,8 @@ constexpr float Peak = 0.85f;
 constexpr double Unevenness = 0.08;
 /// The most that a player comes in late, in seconds.
 constexpr double Lateness = 0.006;
+/// How far to either side of its place each of a doubled part's two players stands.
+constexpr double PlayersApart = 0.6;
 
 /// One player of a part, at `pan`.
 struct Player {
@@ -34,13 +38,14 @@ void Play(const Voice& voice, int part, int sampleRate, StereoLoop& loop) {
     const Instrument& instrument = FindInstrument(voice.instrument);
     std::vector<Player> players{{instrument.pan, 0, 1}};
     if (instrument.spread > 0) {
-        players = {{instrument.pan - 0.6, instrument.spread / 2, 0.5},
-                   {instrument.pan + 0.6, -instrument.spread / 2, 0.5}};
+        players = {{instrument.pan - PlayersApart, instrument.spread / 2, 0.5},
+                   {instrument.pan + PlayersApart, -instrument.spread / 2, 0.5}};
     }
     const std::size_t frames = loop.left.size();
     std::vector<float> sound;
     for (int index = 0; const Note& note : voice.notes) {
         for (int seat = 0; const Player& player : players) {
+            // Every player of every part has its own unevenness.
             const int salt = part * 8 + seat++;
             const Touch touch{1 + Unevenness * (Scatter(index, salt, 201) - 100) / 100.0, player.detune,
                               static_cast<unsigned>(index * 31 + salt)};
