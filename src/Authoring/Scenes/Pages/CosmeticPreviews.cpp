@@ -20,7 +20,8 @@ void BundleShowcase(Element tile, int bundle) {
 
 void ThemeSwatch(Element swatch, int theme) {
     Paint(swatch, Shape::Tile, swatch.As<Image>().GetColor());
-    Picture(swatch.Add("Room corner").Fill(3), ThemePicture(theme));
+    // Inset so that its square corners stay inside the rounded ones.
+    Picture(swatch.Add("Room corner").Fill(4), ThemePicture(theme));
     Paint(swatch.Add("Rim"), Shape::Rim, Palette.paper.WithAlpha(0.6f));
 }
 
