@@ -24,19 +24,8 @@ void ClassicCharacterCreator(const ClassicLook& look, Element root);
 void ClassicWorldMap(const ClassicLook& look, Element root);
 void ClassicTutorial(const ClassicLook& look, Element root);
 
-// The classic look of each page, given its root.
-void ClassicManagersPage(const ClassicLook& look, Element page);
-void ClassicJournalPage(const ClassicLook& look, Element page);
-void ClassicRecipesPage(const ClassicLook& look, Element page);
-void ClassicBoutiquePage(const ClassicLook& look, Element page);
-void ClassicSettingsPage(const ClassicLook& look, Element page);
-void ClassicCloudPage(const ClassicLook& look, Element page);
-void ClassicStationPage(const ClassicLook& look, Element page);
-void ClassicGoalsPage(const ClassicLook& look, Element page);
-void ClassicFlowPage(const ClassicLook& look, Element page);
-void ClassicOrdersPage(const ClassicLook& look, Element page);
-void ClassicWorkshopPage(const ClassicLook& look, Element page);
-void ClassicDecoratePage(const ClassicLook& look, Element page);
+/// The classic look of every page that the popup offers on this screen, in the order of the pages.
+void ClassicPages(const ClassicLook& look, Element panel);
 
 // Both screens, in "Shared". The popup comes before its pages, since it sizes their roots.
 void LayOutPopup(const ScreenDraft& draft);
@@ -59,21 +48,9 @@ void LayOutDock(const ScreenDraft& draft);
 void LayOutStationCard(const ScreenDraft& draft);
 void LayOutTutorial(const ScreenDraft& draft);
 
-// The pages of both screens.
-void LayOutManagersPage(const ScreenDraft& draft);
-void LayOutJournalPage(const ScreenDraft& draft);
-void LayOutRecipesPage(const ScreenDraft& draft);
-void LayOutBoutiquePage(const ScreenDraft& draft);
-void LayOutSettingsPage(const ScreenDraft& draft);
-void LayOutCloudPage(const ScreenDraft& draft);
-
-// The pages of the gameplay screen.
-void LayOutStationPage(const ScreenDraft& draft);
-void LayOutGoalsPage(const ScreenDraft& draft);
-void LayOutFlowPage(const ScreenDraft& draft);
-void LayOutOrdersPage(const ScreenDraft& draft);
-void LayOutWorkshopPage(const ScreenDraft& draft);
-void LayOutDecoratePage(const ScreenDraft& draft);
+/// The layouts of the pages that both screens offer, or of those only the gameplay screen offers, in the order of
+/// binding.
+void LayOutPages(const ScreenDraft& draft, bool titleScreenPages);
 
 // The title screen. The world map is on both.
 void LayOutMainMenu(const ScreenDraft& draft);

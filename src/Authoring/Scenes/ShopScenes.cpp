@@ -39,12 +39,7 @@ void LayOutSharedAreas(const ScreenDraft& draft) {
     LayOutPopup(draft);
     LayOutConfirmation(draft);
     AddOfflineReceipt(draft);
-    LayOutManagersPage(draft);
-    LayOutJournalPage(draft);
-    LayOutRecipesPage(draft);
-    LayOutBoutiquePage(draft);
-    LayOutSettingsPage(draft);
-    LayOutCloudPage(draft);
+    LayOutPages(draft, true);
     LayOutWorldMap(draft);
 }
 
@@ -63,12 +58,7 @@ void LayOutGameplayScreen(const ScreenDraft& draft) {
     LayOutRoomNavigation(draft);
     LayOutDock(draft);
     LayOutStationCard(draft);
-    LayOutStationPage(draft);
-    LayOutGoalsPage(draft);
-    LayOutFlowPage(draft);
-    LayOutOrdersPage(draft);
-    LayOutWorkshopPage(draft);
-    LayOutDecoratePage(draft);
+    LayOutPages(draft, false);
     LayOutTutorial(draft);
 }
 

@@ -9,43 +9,9 @@
 #include "UI/Shared/UiHierarchyBindings.h"
 
 namespace Quorvel::UI {
-namespace {
-
-using Mode = ShopPopupLayout::Mode;
-using Dock = ShopPopupLayout::Dock;
-
-struct PageStyle {
-    Page page;
-    std::string_view name;
-    bool onTitleScreen;
-    Mode mode;
-    Dock side;
-};
-
-/// In the order of binding.
-constexpr std::array<PageStyle, PageCount> PageStyles{{
-    {Page::Managers, "Managers", true, Mode::Managers, Dock::Right},
-    {Page::Journal, "Journal", true, Mode::Default, Dock::Left},
-    {Page::Recipes, "Recipes", true, Mode::Recipes, Dock::Right},
-    {Page::Boutique, "Boutique", true, Mode::Boutique, Dock::Right},
-    {Page::Settings, "Settings", true, Mode::Default, Dock::Left},
-    {Page::Cloud, "Cloud", true, Mode::Default, Dock::Left},
-    {Page::Station, "Station", false, Mode::Station, Dock::Right},
-    {Page::Goals, "Goals", false, Mode::Default, Dock::Right},
-    {Page::Flow, "Flow", false, Mode::Default, Dock::Right},
-    {Page::Orders, "Orders", false, Mode::Orders, Dock::Right},
-    {Page::Workshop, "Workshop", false, Mode::Default, Dock::Right},
-    {Page::Decorate, "Decorate", false, Mode::Default, Dock::Right},
-}};
-
-const PageStyle& StyleOf(Page page) {
-    return *std::ranges::find(PageStyles, page, &PageStyle::page);
-}
-
-}  // namespace
 
 std::string PageRootName(Page page) {
-    return fmt::format("Popup page {}", StyleOf(page).name);
+    return fmt::format("Popup page {}", RowOf(page).name);
 }
 
 void PopupFrame::BuildPopups(ScreenBinder& ui, UiRect& root) {
@@ -58,11 +24,11 @@ void PopupFrame::BuildPopups(ScreenBinder& ui, UiRect& root) {
     ui.Button(panel, "ClosePopupButton", "X", [this] { hud_.ClosePopup(); });
     ui.Box(panel, "Popup divider");
 
-    for (const PageStyle& style : PageStyles) {
-        if (hud_.SceneKind() == ShopScreenKind::MainMenu && !style.onTitleScreen) continue;
-        UiRect& pageRoot = ui.Rect(panel, PageRootName(style.page));
-        pageRoots_[static_cast<int>(style.page)] = &pageRoot;
-        pages_[style.page].Bind(ui, pageRoot);
+    for (const PageRow& row : PageRows) {
+        if (hud_.SceneKind() == ShopScreenKind::MainMenu && !row.onTitleScreen) continue;
+        UiRect& pageRoot = ui.Rect(panel, PageRootName(row.page));
+        pageRoots_[static_cast<int>(row.page)] = &pageRoot;
+        row.of(pages_).Bind(ui, pageRoot);
     }
     dismissHint_ = &ui.Label(panel, "Dismiss hint");
     Hide();
@@ -76,8 +42,8 @@ void PopupFrame::BindBackdrop(ScreenBinder& ui, UiRect& root) {
 }
 
 void PopupFrame::Initialize() {
-    for (const PageStyle& style : PageStyles) {
-        if (Offers(style.page)) pages_[style.page].Initialize();
+    for (const PageRow& row : PageRows) {
+        if (Offers(row.page)) row.of(pages_).Initialize();
     }
 }
 
@@ -89,10 +55,10 @@ void PopupFrame::Show(Page page) {
     backdrop_->Object().SetActive(true);
     if (!layout_) return;
 
-    const PageStyle& style = StyleOf(page);
-    layout_->Apply(style.mode);
+    const PageRow& row = RowOf(page);
+    layout_->Apply(row.mode);
     // The glass layout has its orders button on the left, and the drawer comes from there.
-    layout_->OpenDrawer(page == Page::Orders && hud_.UsesVuruvovGlassLayout() ? Dock::Left : style.side);
+    layout_->OpenDrawer(page == Page::Orders && hud_.UsesVuruvovGlassLayout() ? ShopPopupLayout::Dock::Left : row.side);
 }
 
 void PopupFrame::Hide() {

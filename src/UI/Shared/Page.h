@@ -15,8 +15,8 @@ enum class Page {
     Boutique,
     Settings,
     Cloud,
-    Decorate
+    Decorate  // The last; `PageCount` counts up to it.
 };
-inline constexpr int PageCount = 12;
+inline constexpr int PageCount = static_cast<int>(Page::Decorate) + 1;
 
 }  // namespace Quorvel::UI
