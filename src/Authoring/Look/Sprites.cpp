@@ -51,6 +51,10 @@ Color PaintGlass(const Sample& at) {
     return Grey(Lerp(0.78f, 1, at.Rise()), GlassOpacity * at.Cover(PanelRadius));
 }
 
+Color PaintSolidGlass(const Sample& at) {
+    return Grey(Lerp(0.78f, 1, at.Rise()), at.Cover(PanelRadius));
+}
+
 Color PaintGlassRim(const Sample& at) {
     // A faint sheen bleeds inwards from the lit top.
     const float depth = -at.Distance(PanelRadius);
@@ -76,6 +80,19 @@ Color PaintRim(const Sample& at) {
     return Grey(1, at.Outline(ControlRadius, 1.5f) * Lerp(0.45f, 1, at.Rise()));
 }
 
+Color PaintPlaque(const Sample& at) {
+    constexpr float Radius = 16;
+    constexpr float Drop = 2;
+    const float pill = at.Cover(Radius, PlaqueReach);
+    const float shadowDistance = at.Distance(Radius, PlaqueReach, -Drop);
+    const float shadow = 0.7f * (1 - SmoothStep((shadowDistance + 2) / (PlaqueReach + 2)));
+    const float rim = pill - at.Cover(Radius - 1.5f, PlaqueReach + 1.5f);
+    const float level = Lerp(PlaqueFace, 1, rim);
+    // The pill over its shadow, which is black and so stays black whatever the tint.
+    const float alpha = pill + shadow * (1 - pill);
+    return Grey(alpha > 0 ? level * pill / alpha : 0, alpha);
+}
+
 Color PaintGlow(const Sample& at) {
     const float strength = 1 - SmoothStep(glm::length(at.point) / at.half);
     return Grey(1, strength * strength);
@@ -88,8 +105,9 @@ struct Drawing {
 };
 
 /// In the order of `Shape`.
-constexpr std::array<Drawing, 13> Drawings{{
+constexpr std::array<Drawing, 15> Drawings{{
     {"glass", PanelRadius + 2, PaintGlass},
+    {"solid-glass", PanelRadius + 2, PaintSolidGlass},
     {"glass-rim", PanelRadius + 2, PaintGlassRim},
     {"shadow", ShadowReach + PanelRadius + 2, PaintShadow},
     {"button-face", ControlRadius + 4, PaintButtonFace},
@@ -98,6 +116,7 @@ constexpr std::array<Drawing, 13> Drawings{{
     {"rim", ControlRadius + 4, PaintRim},
     {"ring", ControlRadius + 4, [](const Sample& at) { return Grey(1, at.Outline(ControlRadius + 4, 3)); }},
     {"pill", 16, [](const Sample& at) { return Grey(1, at.Cover(16)); }},
+    {"plaque", 16 + PlaqueReach + 2, PaintPlaque},
     {"bar", 6, [](const Sample& at) { return Grey(Lerp(0.86f, 1, at.Rise()), at.Cover(6)); }},
     {"disc", 0, [](const Sample& at) { return Grey(1, at.Cover(at.half)); }},
     {"glow", 0, PaintGlow},

@@ -16,6 +16,7 @@ struct AssetBuild;
 /// has changed it. All but the last three stretch without distorting their corners.
 enum class Shape {
     Glass,
+    SolidGlass,  ///< Glass that hides all behind it, for what lies over other controls.
     GlassRim,
     Shadow,  ///< Hollow, so it can be a child of the panel that casts it.
     ButtonFace,
@@ -24,6 +25,7 @@ enum class Shape {
     Rim,   ///< Fits the three above.
     Ring,  ///< A bold outline that marks a choice or the focus.
     Pill,
+    Plaque,  ///< A pill on its own dark shadow, with a lit rim; for a short text over anything.
     Bar,
     Disc,
     Glow,  ///< Fades from the centre.
@@ -34,6 +36,10 @@ enum class Shape {
 inline constexpr float GlassOpacity = 0.968f;
 /// How far a shadow's image reaches beyond its panel on every side.
 inline constexpr float ShadowReach = 32;
+/// How far a plaque's own shadow reaches beyond its pill, and the brightness of the pill inside its rim, so that a
+/// tint of the pill's colour divided by it shows that colour.
+inline constexpr float PlaqueReach = 6;
+inline constexpr float PlaqueFace = 0.7f;
 
 /// Draws every shape into the assets.
 void WriteShapes(AssetBuild& build);

@@ -37,14 +37,19 @@ Element Paint(Element element, Shape shape, Color colour) {
 }
 
 Element GlassPanel(Element panel) {
+    GlassPanel(panel, panel);
+    return panel;
+}
+
+Element GlassPanel(Element panel, Element face) {
     auto& glass = panel.With<UI::ShopGlassSurface>();
     glass.surfaceOpacity = GlassOpacity;
     glass.shadowTint = Night.WithAlpha(0.8f);
-    glass.surface = Paint(panel, Shape::Glass, GlassViolet).As<Image>();
+    glass.surface = Paint(face, Shape::Glass, GlassViolet).As<Image>();
     glass.surface->SetRaycastTarget(true);
-    glass.edge = Paint(panel.Ensure("Rim").ToBack(), Shape::GlassRim, glass.edgeTint).As<Image>();
+    glass.edge = Paint(face.Ensure("Rim").ToBack(), Shape::GlassRim, glass.edgeTint).As<Image>();
     glass.shadow =
-        Paint(panel.Ensure("Shadow").Fill(-ShadowReach).ToBack(), Shape::Shadow, glass.shadowTint).As<Image>();
+        Paint(face.Ensure("Shadow").Fill(-ShadowReach).ToBack(), Shape::Shadow, glass.shadowTint).As<Image>();
     return panel;
 }
 

@@ -18,6 +18,9 @@ Element Paint(Element element, Shape shape, Color colour);
 
 /// Floats over the shop, with a light rim and a soft shadow. It takes hits, so that the floor behind it does not.
 Element GlassPanel(Element panel);
+/// The same, drawn by `face`, a child of the panel that may cover less than all of it; the panel's own image is left
+/// as it is.
+Element GlassPanel(Element panel, Element face);
 /// A group on a panel. The rim is its child "Rim".
 Element Card(Element card, Color colour = Palette.raised);
 /// A dark hollow for a picture, a preview or a text field.

@@ -78,6 +78,15 @@ Element Plate(Element text, Color colour) {
     return text;
 }
 
+Element Plaque(Element text, Color colour) {
+    const auto size = static_cast<float>(text.As<Text>().FontSize());
+    // The sprite's face is dimmer than white, which the tint makes up for, so that its rim can be lighter.
+    const Color tint{colour.r / PlaqueFace, colour.g / PlaqueFace, colour.b / PlaqueFace, colour.a};
+    const Vec2 padding = Vec2(size * 0.8f, size * 0.35f) + PlaqueReach;
+    text.As<Text>().SetBacking({ShapeSprite(text.Object(), Shape::Plaque), tint, padding});
+    return text;
+}
+
 Element Badge(Element text, Color colour) {
     SetRole(text, Bold, 15, Palette.ink)
         .As<Text>()

@@ -28,6 +28,8 @@ Element Figure(Element text);
 /// Backs a text with a dark pill that hugs its words and comes and goes with them, for a text over the shop.
 /// Set the role first.
 Element Plate(Element text, Color colour = GlassViolet.WithAlpha(0.94f));
+/// The same, solid and lifted on a shadow of its own, for a text that may pass over any other.
+Element Plaque(Element text, Color colour = GlassViolet);
 /// A count or a word in ink on a bright pill, centred in its box, which should be about 24 high.
 Element Badge(Element text, Color colour = Palette.gold);
 

@@ -14,13 +14,16 @@ namespace {
 
 constexpr Color SunkenFace = Color::Hex(0x2A2342);
 constexpr Color GreyedInk = Color::Hex(0xA39BBF);
+/// A disabled button fades into what lies behind it, so that it never passes for one that only looks quiet.
+constexpr float FaceOpacity = 0.5f;
+constexpr float InkOpacity = 0.45f;
 /// From the control to the outside of the ring.
 constexpr float RingReach = 6;
 
-/// The tint that turns one colour into another, and leaves its alpha.
-Color TintBetween(Color from, Color to) {
+/// The tint that turns one colour into another, at the given opacity.
+Color TintBetween(Color from, Color to, float opacity) {
     const auto ratio = [](float wanted, float given) { return wanted / std::max(given, 1 / 255.0f); };
-    return {ratio(to.r, from.r), ratio(to.g, from.g), ratio(to.b, from.b), 1};
+    return {ratio(to.r, from.r), ratio(to.g, from.g), ratio(to.b, from.b), opacity};
 }
 
 }  // namespace
@@ -45,9 +48,9 @@ void DisabledCue::OnLateUpdate() {
     for (Graphic* graphic : dimmed_) {
         if (!graphic) continue;
         if (graphic == control_->TargetGraphic()) {
-            TintFace(TintBetween(graphic->GetColor(), SunkenFace));
+            TintFace(TintBetween(graphic->GetColor(), SunkenFace, FaceOpacity));
         } else {
-            graphic->SetTint(TintBetween(graphic->GetColor(), GreyedInk));
+            graphic->SetTint(TintBetween(graphic->GetColor(), GreyedInk, InkOpacity));
         }
     }
 }

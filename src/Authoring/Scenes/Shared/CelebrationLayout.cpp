@@ -40,14 +40,17 @@ void AddRewardFeedback(const ScreenDraft& draft) {
     for (int coin = 0; coin < CoinCount; ++coin) {
         feedback.coins.push_back(Picture(root.Add("Coin").Centred(36, 36), "coin").Hide().As<Image>());
     }
-    constexpr std::array Tints{Palette.gold, Palette.mint, Palette.lilac, Color::White()};
+    // Small and a little clear, since a milestone's burst crosses the words of its notice card.
+    constexpr float Clarity = 0.8f;
+    constexpr std::array Tints{Palette.gold.WithAlpha(Clarity), Palette.mint.WithAlpha(Clarity),
+                               Palette.lilac.WithAlpha(Clarity), Color::White().WithAlpha(Clarity)};
     for (int index = 0; index < SparkleCount; ++index) {
-        const float size = index % 3 == 0 ? 36 : 28;
+        const float size = index % 3 == 0 ? 28 : 20;
         const Element sparkle = Picture(root.Add("Sparkle").Centred(size, size), "sparkle");
         feedback.sparkles.push_back(sparkle.Colour(Tints[index % Tints.size()]).Hide().As<Image>());
     }
     const Element caption = Figure(root.Add("Feedback caption").Centred(400, 32)).FontSize(20).Colour(Palette.mint);
-    feedback.caption = Plate(caption.Align(TextAlign::MiddleCenter)).Hide().As<Text>();
+    feedback.caption = Plaque(caption.Align(TextAlign::MiddleCenter)).Hide().As<Text>();
 }
 
 }  // namespace Quorvel::Authoring

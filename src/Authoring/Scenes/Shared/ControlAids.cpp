@@ -5,6 +5,7 @@
 #include "Authoring/Scenes/Layouts.h"
 #include "UI/Shared/ControlCues.h"
 #include "UI/Shared/DrawerDodge.h"
+#include "UI/Shared/ShopGlassSurface.h"
 #include "UI/Shared/ShopTooltip.h"
 #include "UI/Shared/ShopTouchTarget.h"
 
@@ -20,7 +21,10 @@ constexpr std::array TouchLayers{"PopupBackdrop",  "Confirmation overlay", "Offl
 void AddTooltip(const ScreenDraft& draft) {
     // It is kept inside its parent, and on a wide display the arrows and drawers lie beyond the layout.
     const Element panel = GlassPanel(Element(draft.screen).Add("Tooltip").Centred(232, 64)).Hide();
+    // Solid, since it lies over its neighbours, whose words would read through glass.
     panel.As<Image>().SetRaycastTarget(false);
+    panel.As<Image>().SetSprite(ShapeSprite(panel.Object(), Shape::SolidGlass));
+    panel.As<UI::ShopGlassSurface>().surfaceOpacity = 1;
     auto& presenter = draft.Holder<UI::ShopTooltipPresenter>();
     presenter.panel = panel.Object();
     presenter.label = Body(panel.Add("Tooltip label").Fill(12, 8, 12, 8)).Align(TextAlign::MiddleCenter).As<Text>();

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "UI/Shared/ShopPopupLayout.h"
@@ -8,6 +10,8 @@ namespace {
 
 constexpr float Margin = 24;
 constexpr float HeaderHeight = 120;
+/// Below the page, where the hint on how to close it shows on the screens that show it.
+constexpr float HintRoom = 48;
 
 PageSize SizeOfPage(std::string_view name) {
     if (name == "Station" || name == "Orders") return CompactPage;
@@ -15,27 +19,60 @@ PageSize SizeOfPage(std::string_view name) {
     return DefaultPage;
 }
 
-UI::ShopPopupLayout::Layout DrawerFor(PageSize page) {
-    return {.sizeDelta = {page.width + 2 * Margin, page.height + HeaderHeight + Margin}, .elements = {}};
+/// The height of the clear band over a drawer of that size, which leaves the header's name and figures in sight on a
+/// screen that has one. A tall drawer fills the display's height, and its band then reaches just past the header. A
+/// compact drawer stays clear of the header on a desktop, and on a phone, where it grows, its band is as much as it
+/// can have and stay short of a full-height wall.
+float ClearBand(const ScreenDraft& draft, PageSize page) {
+    if (!draft.IsGlass()) return 0;
+    return page.height == CompactPage.height ? 20 : 64;
 }
 
-void ConfigureDrawer(Element panel) {
-    auto& drawer = panel.With<UI::ShopPopupLayout>();
-    drawer.panel = panel.Object();
+float BottomMargin(const ScreenDraft& draft) {
+    return draft.IsGlass() ? 16 : HintRoom;
+}
+
+/// The panel's own image is clear, and its glass is drawn by the child "Glass" below the band.
+struct DrawerFrame {
+    Element panel;
+    Element glass;
+    /// What lies at the panel's top; each drawer size moves them down by its band.
+    std::vector<Element> header;
+
+    UI::ShopPopupLayout::Layout For(const ScreenDraft& draft, PageSize page) const {
+        const float band = ClearBand(draft, page);
+        UI::ShopPopupLayout::Layout layout{
+            .sizeDelta = {page.width + 2 * Margin, band + HeaderHeight + page.height + BottomMargin(draft)},
+            .elements = {}};
+        glass.Fill(0, band, 0, 0);
+        layout.elements.push_back({&glass.Object(), glass.Object().AnchoredPosition(), glass.Object().SizeDelta(), 0});
+        for (const Element& element : header) {
+            UiRect& rect = element.Object();
+            layout.elements.push_back({&rect, rect.AnchoredPosition() - Vec2(0, band), rect.SizeDelta(), 0});
+        }
+        return layout;
+    }
+};
+
+void ConfigureDrawer(const ScreenDraft& draft, const DrawerFrame& frame) {
+    auto& drawer = frame.panel.With<UI::ShopPopupLayout>();
+    drawer.panel = frame.panel.Object();
     drawer.configured = drawer.useSideDrawers = drawer.compactGlassSizing = true;
     drawer.useScreenSafeBounds = true;
-    drawer.defaultLayout = DrawerFor(DefaultPage);
-    drawer.stationLayout = drawer.ordersLayout = DrawerFor(CompactPage);
-    drawer.managersLayout = drawer.boutiqueLayout = drawer.recipesLayout = DrawerFor(WidePage);
-    panel.Centred(drawer.defaultLayout.sizeDelta.x, drawer.defaultLayout.sizeDelta.y);
+    drawer.stationLayout = drawer.ordersLayout = frame.For(draft, CompactPage);
+    drawer.managersLayout = drawer.boutiqueLayout = drawer.recipesLayout = frame.For(draft, WidePage);
+    // Last, so that the authored geometry is the default layout's.
+    drawer.defaultLayout = frame.For(draft, DefaultPage);
+    frame.panel.Centred(drawer.defaultLayout.sizeDelta.x, drawer.defaultLayout.sizeDelta.y);
+    for (const auto& place : drawer.defaultLayout.elements) place.target->SetAnchoredPosition(place.anchoredPosition);
 }
 
-void PlacePageRoots(Element panel) {
+void PlacePageRoots(const ScreenDraft& draft, Element panel) {
     constexpr std::string_view Prefix = "Popup page ";
     for (const auto& child : panel.Object().Children()) {
         if (!child->Name().starts_with(Prefix)) continue;
         const PageSize page = SizeOfPage(child->Name().substr(Prefix.size()));
-        Element(*child->Get<UiRect>()).At(Margin, HeaderHeight, page.width, page.height);
+        Element(*child->Get<UiRect>()).At(Margin, ClearBand(draft, page) + HeaderHeight, page.width, page.height);
     }
 }
 
@@ -64,15 +101,22 @@ void ClassicConfirmation(const ClassicLook& look, Element root) {
 void LayOutPopup(const ScreenDraft& draft) {
     const Element screen = draft.root;
     const Element panel = Veil(screen["PopupBackdrop"], 0.45f)["PopupPanel"];
-    ConfigureDrawer(GlassPanel(panel));
-    PlacePageRoots(panel);
+    const Element glass = panel.Add("Glass").ToBack();
+    HideFrameEdges(panel);
+    GlassPanel(panel, glass).Colour(Color::Clear());
 
     // The header holds on to the panel's edges, so it suits every width.
-    Title(panel["Popup title"].Across(Margin, 20, 88, 40));
-    Caption(panel["Popup subtitle"].Across(Margin, HeaderHeight + SubtitleLine.y, 80, SubtitleLine.height));
-    IconOnly(QuietButton(panel["ClosePopupButton"].Pin(Anchor::TopRight, Margin, Margin, 48, 48)), "close", "Close");
-    Divider(panel["Popup divider"].Across(Margin, 100, Margin, 2));
-    Caption(panel["Dismiss hint"].Pin(Anchor::Bottom, 0, 4, 512, 18)).FontSize(13).Align(TextAlign::MiddleCenter);
+    const DrawerFrame frame{
+        panel,
+        glass,
+        {Title(panel["Popup title"].Across(Margin, 20, 88, 40)),
+         Caption(panel["Popup subtitle"].Across(Margin, HeaderHeight + SubtitleLine.y, 80, SubtitleLine.height)),
+         IconOnly(QuietButton(panel["ClosePopupButton"].Pin(Anchor::TopRight, Margin, Margin, 48, 48)), "close",
+                  "Close"),
+         Divider(panel["Popup divider"].Across(Margin, 100, Margin, 2))}};
+    ConfigureDrawer(draft, frame);
+    PlacePageRoots(draft, panel);
+    Caption(panel["Dismiss hint"].Pin(Anchor::Bottom, 0, 12, 560, 24)).Align(TextAlign::MiddleCenter);
 }
 
 void LayOutConfirmation(const ScreenDraft& draft) {
