@@ -87,6 +87,11 @@ Element Plaque(Element text, Color colour) {
     return text;
 }
 
+Element Balanced(Element text) {
+    text.As<Text>().Style().balance = true;
+    return text;
+}
+
 Element Badge(Element text, Color colour) {
     SetRole(text, Bold, 15, Palette.ink)
         .As<Text>()

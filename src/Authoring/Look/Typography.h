@@ -30,6 +30,8 @@ Element Figure(Element text);
 Element Plate(Element text, Color colour = GlassViolet.WithAlpha(0.94f));
 /// The same, solid and lifted on a shadow of its own, for a text that may pass over any other.
 Element Plaque(Element text, Color colour = GlassViolet);
+/// Evens out the lines of a text that may wrap, so that none ends with a word on its own.
+Element Balanced(Element text);
 /// A count or a word in ink on a bright pill, centred in its box, which should be about 24 high.
 Element Badge(Element text, Color colour = Palette.gold);
 

@@ -47,6 +47,10 @@ public:
     void SetTransition(Transition transition) { transition_ = transition; }
     Navigation GetNavigation() const final { return navigation_; }
     void SetNavigation(Navigation navigation) { navigation_ = navigation; }
+    bool IsKeyboardStop() const final { return keyboardStop_; }
+    void SetKeyboardStop(bool stop) { keyboardStop_ = stop; }
+    int TabRank() const final { return tabRank_; }
+    void SetTabRank(int rank) { tabRank_ = rank; }
 
     /// Makes it the focus system's selection, when there is a focus system.
     void Select(SelectCause cause = SelectCause::Code);
@@ -78,12 +82,15 @@ private:
     ControlColors colors_;
     Transition transition_ = Transition::Tint;
     Navigation navigation_ = Navigation::Automatic;
+    bool keyboardStop_ = true;
+    int tabRank_ = 0;
 
     bool hovered_ = false;
     bool pressed_ = false;
     std::optional<Fade> fade_;  // None until the first tint, which is shown at once.
 
-    QUORVEL_AUTHORED(Control, UiComponent, interactable_, targetGraphic_, colors_, transition_, navigation_)
+    QUORVEL_AUTHORED(Control, UiComponent, interactable_, targetGraphic_, colors_, transition_, navigation_,
+                     keyboardStop_, tabRank_)
 };
 
 }  // namespace Quorvel

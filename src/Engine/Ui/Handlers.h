@@ -73,6 +73,11 @@ public:
     virtual Navigation GetNavigation() const = 0;
     /// Whether the keyboard may move to it now.
     virtual bool IsUsable() const = 0;
+    /// False for one that only repeats another control for the pointer, which the keyboard passes over.
+    virtual bool IsKeyboardStop() const = 0;
+    /// 0 to keep to the reading order. Controls of one parent that have a rank take the places that they have in the
+    /// reading order among themselves by rank, so that Tab can follow a path that the reading order would cut.
+    virtual int TabRank() const = 0;
 
 protected:
     ~Navigable() = default;

@@ -69,8 +69,30 @@ void SortAsRead(std::vector<UiRect*>& controls) {
     }
 }
 
+/// Gives the ranked controls of each parent the places they hold, in the order of their ranks.
+void FollowRanks(std::vector<UiRect*>& controls) {
+    const auto rankOf = [](const UiRect* control) { return control->Get<Navigable>()->TabRank(); };
+    std::vector<bool> placed(controls.size(), false);
+    for (std::size_t first = 0; first < controls.size(); ++first) {
+        if (placed[first] || rankOf(controls[first]) == 0) continue;
+        const SceneObject* parent = controls[first]->Parent();
+        std::vector<std::size_t> places;
+        for (std::size_t index = first; index < controls.size(); ++index) {
+            if (rankOf(controls[index]) != 0 && controls[index]->Parent() == parent) places.push_back(index);
+        }
+        std::vector<UiRect*> members;
+        for (const std::size_t place : places) members.push_back(controls[place]);
+        std::ranges::stable_sort(members, {}, rankOf);
+        for (std::size_t member = 0; member < places.size(); ++member) {
+            controls[places[member]] = members[member];
+            placed[places[member]] = true;
+        }
+    }
+}
+
 UiRect* NextInOrder(std::vector<UiRect*> controls, const UiRect& from, bool backwards) {
     SortAsRead(controls);
+    FollowRanks(controls);
     if (backwards) std::ranges::reverse(controls);
     const auto next = std::ranges::find(controls, &from) + 1;
     return next == controls.end() ? controls.front() : *next;
@@ -90,7 +112,8 @@ UiRect* NavigationTarget(const SceneOwner& scene, const UiRect* selected, const 
     std::vector<UiRect*> controls = NavigableObjects(scene);
     std::erase_if(controls, [&](const UiRect* control) {
         const Navigable* navigable = control->Get<Navigable>();
-        return control != from && (navigable->GetNavigation() == Navigation::None || !navigable->IsUsable());
+        return control != from && (navigable->GetNavigation() == Navigation::None || !navigable->IsUsable() ||
+                                   !navigable->IsKeyboardStop());
     });
     if (!from) return controls.empty() ? nullptr : controls.front();
     return direction ? NearestToward(controls, *from, *direction) : NextInOrder(controls, *from, input.shift);

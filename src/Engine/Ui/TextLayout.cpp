@@ -1,5 +1,6 @@
 #include "Engine/Ui/TextLayout.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "Base/Utf8.h"
@@ -70,7 +71,9 @@ struct Setting {
         : size(static_cast<float>(fontSize)),
           lineHeight(style.font->LineHeight() * size),
           pitch(lineHeight * style.lineSpacing),
-          lines(text.BreakLines(style.wrap ? (box.x + Slack) / size : std::numeric_limits<float>::infinity())) {}
+          lines(text.BreakLines(style.wrap ? (box.x + Slack) / size : std::numeric_limits<float>::infinity())) {
+        if (style.wrap && style.balance) Balance(text, (box.x + Slack) / size);
+    }
 
     float Height() const { return lines.empty() ? 0 : static_cast<float>(lines.size() - 1) * pitch + lineHeight; }
 
@@ -78,6 +81,24 @@ struct Setting {
     void DropLinesBelow(float height) {
         const float leading = std::max(0.0f, lineHeight - size);
         while (!lines.empty() && Height() - leading > height + Slack) lines.pop_back();
+    }
+
+    /// Narrows the measure for as long as the text keeps its number of lines, and splits no more words.
+    void Balance(const Paragraphs& text, float maxWidth) {
+        const auto splits = [](const std::vector<Line>& set) { return std::ranges::count_if(set, &Line::splitsWord); };
+        if (lines.size() < 2) return;
+        float narrow = 0;
+        float wide = maxWidth;
+        for (int step = 0; step < 12; ++step) {
+            const float middle = (narrow + wide) / 2;
+            std::vector<Line> tried = text.BreakLines(middle);
+            if (tried.size() == lines.size() && splits(tried) <= splits(lines)) {
+                wide = middle;
+                lines = std::move(tried);
+            } else {
+                narrow = middle;
+            }
+        }
     }
 
     float size;

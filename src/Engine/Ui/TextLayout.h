@@ -30,6 +30,7 @@ struct TextStyle {
     bool bold = false;
     TextAlign alignment = TextAlign::UpperLeft;
     bool wrap = true;      ///< Break lines at the box's width instead of running past it.
+    bool balance = false;  ///< Of wrapped lines, make them as even as they can be, so that none is left with a word.
     bool truncate = true;  ///< Drop the lines that do not fit the box's height.
     bool bestFit = false;  ///< Use the largest size from `minSize` to `maxSize` at which all fits.
     int minSize = 10;
@@ -39,7 +40,7 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(TextStyle, (),
-                      (font, size, bold, alignment, wrap, truncate, bestFit, minSize, maxSize, lineSpacing))
+                      (font, size, bold, alignment, wrap, balance, truncate, bestFit, minSize, maxSize, lineSpacing))
 
 struct PlacedGlyph {
     char32_t character = 0;

@@ -63,6 +63,22 @@ TEST_F(KeyboardTest, NavigationPassesOverWhatCannotBeReached) {
     EXPECT_EQ(After(Key::Right), "left");
 }
 
+TEST_F(KeyboardTest, TabPassesOverPointerOnlyControlsAndFollowsRanksAmongSiblings) {
+    left.SetKeyboardStop(false);
+    // A zigzag of ranked signs, which the reading order would take as first, third, then below, second.
+    UiRect& route = AddBox(screen, "route", {0, 0, 1000, 1000}).Object();
+    AddButton(route, "first", {600, 500, 50, 50}).SetTabRank(1);
+    AddButton(route, "second", {600, 300, 50, 50}).SetTabRank(2);
+    AddButton(route, "third", {800, 500, 50, 50}).SetTabRank(3);
+    for (const char* next : {"middle", "right", "first", "second", "below", "third", "middle"}) {
+        EXPECT_EQ(After(Key::Tab), next);
+    }
+    EXPECT_EQ(After(Key::Tab, true), "third");
+    EXPECT_EQ(After(Key::Tab, true), "below");
+    // Straight above it lies the pointer's own control.
+    EXPECT_EQ(After(Key::Up), "middle");
+}
+
 TEST_F(KeyboardTest, EnterAndSpaceSubmitOncePerPress) {
     middle.Select();
     const InputEvent held[] = {KeyInput{.key = Key::Enter, .repeat = true}};

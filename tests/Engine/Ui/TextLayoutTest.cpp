@@ -44,6 +44,14 @@ TEST(TextLayout, BreaksAtSpacesAndHyphensAndInsideWordsOnlyWhenItMust) {
     EXPECT_EQ(Lines(LayOut("abc", {-5, 100})), "a|b|c");
 }
 
+TEST(TextLayout, BalancedLinesLeaveNoWordAloneAndSplitNoMoreWords) {
+    const std::pair<const char*, const char*> cases[] = {{"ab cd ef gh i", "abcd|efghi"},
+                                                         {"abcdefgh ij", "abcdefgh|ij"},
+                                                         {"ab\ncd ef", "ab|cdef"},
+                                                         {"ab cd", "abcd"}};
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(LayOut(text, {80, 100}, {.balance = true})), lines);
+}
+
 TEST(TextLayout, AlignsEachLineWithoutItsTrailingSpace) {
     const std::pair<TextAlign, Vec2> cases[] = {
         {TextAlign::UpperLeft, {0, 10}}, {TextAlign::MiddleCenter, {15, 48}}, {TextAlign::LowerRight, {30, 86}}};

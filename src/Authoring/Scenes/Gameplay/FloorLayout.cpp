@@ -74,7 +74,8 @@ void LayOutStations(const ScreenDraft& draft, Element floor) {
     auto& controls = draft.Holder<UI::ShopV017Controls>();
     for (int station = 0; station < Runtime::ShopStations::StationCount; ++station) {
         const Element target = take(station, UI::TapTargetName(station));
-        HitArea(target.At(Over(PixelWorkshop::StationRegion(station))));
+        // The keyboard goes to the station's tab, which does the same.
+        HitArea(target.At(Over(PixelWorkshop::StationRegion(station)))).As<Button>().SetKeyboardStop(false);
         if (const int extra = station - UI::FirstExtraStation; extra >= 0)
             controls.extraTapTargets[extra] = target.As<Button>();
     }

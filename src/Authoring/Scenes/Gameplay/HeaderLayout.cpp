@@ -172,7 +172,7 @@ void LayOutHeader(const ScreenDraft& draft) {
     LayOutFloorShortcuts(draft);
     // Wide enough that a long notice keeps to one line and so stays clear of the station name above it.
     const Element notice = Body(Element(draft.root)["Notice"].Pin(Anchor::Bottom, 0, 118, 1040, 72));
-    Plate(notice.Colour(Palette.gold).Align(TextAlign::LowerCenter));
+    Plate(Balanced(notice).Colour(Palette.gold).Align(TextAlign::LowerCenter));
 }
 
 }  // namespace Quorvel::Authoring

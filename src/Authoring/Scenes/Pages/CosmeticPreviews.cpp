@@ -33,7 +33,7 @@ void DecorChoice(Element button, int decor) {
     } else {
         Picture(well.Add("Picture").Fill(2), DecorPicture(decor));
     }
-    button.Align(TextAlign::MiddleLeft)["Label"].Fill(60, 0, 8, 4);
+    button.Align(TextAlign::MiddleLeft)["Label"].Fill(60, 0, 16, 4);
 }
 
 }  // namespace Quorvel::Authoring

@@ -33,7 +33,8 @@ void LayOutThemes(Element panel) {
     for (int position = 0; const int theme : DecoratePage::ThemeOrder) {
         const Element button = Choice(panel[fmt::format("RoomTheme{}Button", theme)].At(cells[position++]));
         ThemeSwatch(button["Theme swatch"].At(8, 10, 56, 56), theme);
-        button.FontSize(16).Align(TextAlign::MiddleLeft)["Label"].Fill(72, 0, 8, 4);
+        // Clear of the edge, for a standing as long as "CRYSTAL PALACE BUNDLE".
+        button.Align(TextAlign::MiddleLeft)["Label"].Fill(72, 0, 16, 4);
     }
     Caption(panel["Room theme guidance"].At(0, 168, Width, 48)).Align(TextAlign::MiddleCenter);
 }

@@ -15,7 +15,7 @@ constexpr int SparkleCount = 12;
 }  // namespace
 
 void AddNoticeCard(const ScreenDraft& draft) {
-    const Element card = GlassPanel(Element(draft.root).Add("Notice card").Pin(Anchor::Top, 0, 136, 600, 88)).Hide();
+    const Element card = GlassPanel(Element(draft.root).Add("Notice card").Pin(Anchor::Top, 0, 136, 640, 96)).Hide();
     auto& notices = draft.Holder<UI::ShopEventNotifications>();
     notices.card = card.Object();
     notices.group = card.With<UiGroup>();
@@ -23,10 +23,12 @@ void AddNoticeCard(const ScreenDraft& draft) {
     notices.unlockIcon = PictureSprite(card.Object(), "unlock");
     notices.achievementIcon = PictureSprite(card.Object(), "achievement");
 
-    Paint(card.Add("Glow").At(4, 0, 88, 88), Shape::Glow, Palette.gold.WithAlpha(0.45f));
-    notices.icon = Picture(card.Add("Notice icon").At(24, 20, 48, 48), "order").As<Image>();
-    notices.title = Heading(card.Add("Notice title").At(88, 10, 440, 28)).Colour(Palette.gold).As<Text>();
-    notices.detail = Caption(card.Add("Notice detail").At(88, 38, 440, 40)).Colour(Palette.paper).As<Text>();
+    Paint(card.Add("Glow").At(4, 4, 88, 88), Shape::Glow, Palette.gold.WithAlpha(0.45f));
+    notices.icon = Picture(card.Add("Notice icon").At(24, 24, 48, 48), "order").As<Image>();
+    notices.title = Heading(card.Add("Notice title").At(88, 12, 480, 28)).Colour(Palette.gold).As<Text>();
+    // Two full lines, which a detail that names an order and the next one may need.
+    const Element detail = Balanced(Caption(card.Add("Notice detail").At(88, 42, 480, 44)));
+    notices.detail = detail.Colour(Palette.paper).As<Text>();
     notices.openButton = HitArea(card.Add("OpenNoticeButton").Fill(0, 0, 64, 0)).As<Button>();
     const Element dismiss = QuietButton(card.Add("DismissNoticeButton").Pin(Anchor::Right, 16, 0, 40, 40));
     notices.dismissButton = IconOnly(dismiss, "close", "Dismiss").As<Button>();

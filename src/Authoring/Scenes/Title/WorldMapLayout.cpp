@@ -103,6 +103,8 @@ Element LayOutLocation(Element realm, int location) {
     sign.Object().SetActive(true);
     Priced(FilledButton(sign.At(place.x - SignSize.x / 2, place.y, SignSize.x, SignSize.y), Palette.menuCard))
         .FontSize(17);
+    // The signs zigzag, so Tab would cut across the route between them.
+    sign.As<Button>().SetTabRank(location + 1);
 
     // Inside the button, so that a tap on the island selects it too.
     const Element island = PlaceScenery(sign.Add(fmt::format("Island {}", location)), IslandName(location), 0, 0);
