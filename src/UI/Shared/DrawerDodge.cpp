@@ -35,7 +35,8 @@ void DrawerDodge::OnLateUpdate() {
     Vec2 step{};
     if (const auto side = Obstacle(sideDrawer, message)) {
         // Beside the drawer, narrowed where a wide message would leave the screen; its words then wrap.
-        const Rect area = parent.LocalRect().Inset(Gap, 0);
+        // Twice the gap from the screen's edge, since a message's plate reaches beyond its words.
+        const Rect area = parent.LocalRect().Inset(2 * Gap, 0);
         const bool onTheRight = side->Center().x > area.Center().x;
         const float room = onTheRight ? side->x - area.x : area.XMax() - side->XMax();
         if (room < resting.width && resting.width > 0) {

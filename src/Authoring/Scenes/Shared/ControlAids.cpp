@@ -24,6 +24,8 @@ void AddTooltip(const ScreenDraft& draft) {
     // Solid, since it lies over its neighbours, whose words would read through glass.
     panel.As<Image>().SetRaycastTarget(false);
     panel.As<Image>().SetSprite(ShapeSprite(panel.Object(), Shape::SolidGlass));
+    // A shade lighter than the buttons under it, so that it reads as lying on them.
+    panel.Colour(Palette.raised);
     panel.As<UI::ShopGlassSurface>().surfaceOpacity = 1;
     auto& presenter = draft.Holder<UI::ShopTooltipPresenter>();
     presenter.panel = panel.Object();
