@@ -21,15 +21,17 @@ PageSize SizeOfPage(std::string_view name) {
 
 /// The height of the clear band over a drawer of that size, which leaves the header's name and figures in sight on a
 /// screen that has one. A tall drawer fills the display's height, and its band then reaches just past the header. A
-/// compact drawer stays clear of the header on a desktop, and on a phone, where it grows, its band is as much as it
-/// can have and stay short of a full-height wall.
+/// compact drawer stays clear of the header on a desktop; on a phone, where it grows, its band lifts it as far as it
+/// can go and still leave room for the shop below it.
 float ClearBand(const ScreenDraft& draft, PageSize page) {
     if (!draft.IsGlass()) return 0;
-    return page.height == CompactPage.height ? 20 : 64;
+    return page.height == CompactPage.height ? 16 : 64;
 }
 
-float BottomMargin(const ScreenDraft& draft) {
-    return draft.IsGlass() ? 16 : HintRoom;
+float BottomMargin(const ScreenDraft& draft, PageSize page) {
+    if (!draft.IsGlass()) return HintRoom;
+    // A compact drawer then ends where the shortcuts at the bottom begin.
+    return page.height == CompactPage.height ? 12 : 16;
 }
 
 /// The panel's own image is clear, and its glass is drawn by the child "Glass" below the band.
@@ -42,7 +44,7 @@ struct DrawerFrame {
     UI::ShopPopupLayout::Layout For(const ScreenDraft& draft, PageSize page) const {
         const float band = ClearBand(draft, page);
         UI::ShopPopupLayout::Layout layout{
-            .sizeDelta = {page.width + 2 * Margin, band + HeaderHeight + page.height + BottomMargin(draft)},
+            .sizeDelta = {page.width + 2 * Margin, band + HeaderHeight + page.height + BottomMargin(draft, page)},
             .elements = {}};
         glass.Fill(0, band, 0, 0);
         layout.elements.push_back({&glass.Object(), glass.Object().AnchoredPosition(), glass.Object().SizeDelta(), 0});
