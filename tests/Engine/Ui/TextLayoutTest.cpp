@@ -45,10 +45,8 @@ TEST(TextLayout, BreaksAtSpacesAndHyphensAndInsideWordsOnlyWhenItMust) {
 }
 
 TEST(TextLayout, BalancedLinesLeaveNoWordAloneAndSplitNoMoreWords) {
-    const std::pair<const char*, const char*> cases[] = {{"ab cd ef gh i", "abcd|efghi"},
-                                                         {"abcdefgh ij", "abcdefgh|ij"},
-                                                         {"ab\ncd ef", "ab|cdef"},
-                                                         {"ab cd", "abcd"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"ab cd ef gh i", "abcd|efghi"}, {"abcdefgh ij", "abcdefgh|ij"}, {"ab\ncd ef", "ab|cdef"}, {"ab cd", "abcd"}};
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(LayOut(text, {80, 100}, {.balance = true})), lines);
 }
 
