@@ -15,7 +15,10 @@ constexpr int SparkleCount = 12;
 }  // namespace
 
 void AddNoticeCard(const ScreenDraft& draft) {
-    const Element card = GlassPanel(Element(draft.root).Add("Notice card").Pin(Anchor::Top, 0, 136, 640, 96)).Hide();
+    // Low enough that the burst of sparkles over the top of the floor, which a milestone plays as the card comes in,
+    // stays above the card's words.
+    constexpr float Top = 224;
+    const Element card = GlassPanel(Element(draft.root).Add("Notice card").Pin(Anchor::Top, 0, Top, 640, 96)).Hide();
     auto& notices = draft.Holder<UI::ShopEventNotifications>();
     notices.card = card.Object();
     notices.group = card.With<UiGroup>();
@@ -35,7 +38,8 @@ void AddNoticeCard(const ScreenDraft& draft) {
 }
 
 void AddRewardFeedback(const ScreenDraft& draft) {
-    // A milestone's caption hangs from the top edge, which is raised to set it between the header and the notice card.
+    // A milestone's caption and sparkles hang from the top edge, which is raised to set the caption between the header
+    // and the notice card.
     const Element root = Element(draft.root).Add("Reward feedback").Fill(0, -28, 0, 0);
     auto& feedback = root.With<UI::ShopFeedbackOverlay>();
     feedback.root = root.Object();
