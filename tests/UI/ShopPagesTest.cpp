@@ -17,6 +17,24 @@ void Fulfil(Core::CustomerOrderState& order) {
     order.delivered = order.quantity;
 }
 
+TEST(Drawers, LeaveTheShopsNameGoldAndGemsInSightOnEveryScreen) {
+    constexpr ScreenMetrics Laptop{1366, 768};
+    for (const ScreenMetrics& screen : {ScreenMetrics{}, Laptop, PhoneScreen}) {
+        TestGame game({.screen = screen});
+        // Settings opens on the left, over the name and the gold; the others on the right, over the gems.
+        for (const Page page : {Page::Settings, Page::Managers, Page::Boutique, Page::Goals}) {
+            Open(game, page);
+            const UiRect& glass = *UiRect::From(game.Find("PopupPanel").Child("Glass"));
+            for (const UiRect* figure :
+                 {&game.Find("Brand"), &game.Find("Gold"), UiRect::From(game.Find("BoutiqueButton").Child("Label"))}) {
+                EXPECT_FALSE(glass.ScreenBounds().Overlaps(figure->ScreenBounds()))
+                    << screen.width << " " << static_cast<int>(page) << " " << figure->Name();
+            }
+            game.Hud().ClosePopup();
+        }
+    }
+}
+
 TEST(OrdersPage, AReadyOrderOnTheOtherPageIsAnnouncedAndClaimedThere) {
     for (const bool classic : {false, true}) {
         TestGame game({.classic = classic});
