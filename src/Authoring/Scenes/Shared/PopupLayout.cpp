@@ -24,7 +24,7 @@ PageSize SizeOfPage(std::string_view name) {
 /// compact drawer stays clear of the header on a desktop; on a phone, where it grows, its band lifts it as far as it
 /// can go and still leave room for the shop below it.
 float ClearBand(const ScreenDraft& draft, PageSize page) {
-    if (!draft.IsGlass()) return 0;
+    if (draft.IsTitle()) return 0;
     return page.height == CompactPage.height ? 16 : 64;
 }
 
