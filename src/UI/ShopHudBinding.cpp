@@ -3,11 +3,11 @@
 #include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "UI/HudParts.h"
+#include "UI/Kit/UiAuthoredAppearance.h"
+#include "UI/Kit/UiHierarchyBindings.h"
 #include "UI/LayerStack.h"
 #include "UI/MainMenu/HalvernSplashView.h"
 #include "UI/MainMenu/MainMenuView.h"
-#include "UI/Shared/UiAuthoredAppearance.h"
-#include "UI/Shared/UiHierarchyBindings.h"
 #include "UI/ShopHud.h"
 
 namespace Quorvel::UI {

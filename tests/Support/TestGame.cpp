@@ -13,8 +13,8 @@
 #include "Engine/Ui/FocusSystem.h"
 #include "Engine/Ui/Raycast.h"
 #include "UI/GameTypes.h"
+#include "UI/Layout/ShopPopupLayout.h"
 #include "UI/MainMenu/HalvernSplashView.h"
-#include "UI/Shared/ShopPopupLayout.h"
 
 namespace Quorvel::Testing {
 namespace {

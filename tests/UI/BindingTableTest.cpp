@@ -4,8 +4,8 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 #include "Support/FakeHost.h"
-#include "UI/Shared/UiAuthoredAppearance.h"
-#include "UI/Shared/UiHierarchyBindings.h"
+#include "UI/Kit/UiAuthoredAppearance.h"
+#include "UI/Kit/UiHierarchyBindings.h"
 
 namespace Quorvel::UI {
 namespace {

@@ -10,9 +10,9 @@
 #include "Engine/Ui/UiCanvas.h"
 #include "Presentation/PixelWorkshop.h"
 #include "Support/TestGame.h"
+#include "UI/Kit/ShopTooltip.h"
 #include "UI/Shared/HudText.h"
 #include "UI/Shared/ShopRooms.h"
-#include "UI/Shared/ShopTooltip.h"
 #include "UI/Shared/StationFacts.h"
 
 namespace Quorvel::UI {

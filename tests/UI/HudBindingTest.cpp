@@ -5,7 +5,7 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Support/TestGame.h"
-#include "UI/Shared/UiHierarchyBindings.h"
+#include "UI/Kit/UiHierarchyBindings.h"
 
 namespace Quorvel::UI {
 namespace {

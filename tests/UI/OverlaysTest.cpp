@@ -2,10 +2,10 @@
 
 #include "Core/Economy.h"
 #include "Support/TestGame.h"
-#include "UI/Shared/ShopEventNotifications.h"
-#include "UI/Shared/ShopExperienceHud.h"
-#include "UI/Shared/ShopFeedbackOverlay.h"
-#include "UI/Shared/ShopGlassSurface.h"
+#include "UI/Kit/ShopGlassSurface.h"
+#include "UI/Overlays/ShopEventNotifications.h"
+#include "UI/Overlays/ShopExperienceHud.h"
+#include "UI/Overlays/ShopFeedbackOverlay.h"
 
 namespace Quorvel::UI {
 namespace {

@@ -5,9 +5,9 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Support/FakeHost.h"
-#include "UI/Shared/ShopPopupLayout.h"
-#include "UI/Shared/ShopRoomNavigation.h"
-#include "UI/Shared/ShopTouchTarget.h"
+#include "UI/Layout/ShopPopupLayout.h"
+#include "UI/Layout/ShopRoomNavigation.h"
+#include "UI/Layout/ShopTouchTarget.h"
 
 namespace Quorvel::UI {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "Authoring/Look/Surfaces.h"
 #include "Authoring/Look/Typography.h"
-#include "UI/Shared/ControlCues.h"
-#include "UI/Shared/ShopGlassSurface.h"
-#include "UI/Shared/ShopTooltip.h"
+#include "UI/Kit/ControlCues.h"
+#include "UI/Kit/ShopGlassSurface.h"
+#include "UI/Kit/ShopTooltip.h"
 
 namespace Quorvel::Authoring {
 

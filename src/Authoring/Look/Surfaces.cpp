@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "UI/Shared/ShopGlassSurface.h"
+#include "UI/Kit/ShopGlassSurface.h"
 
 namespace Quorvel::Authoring {
 

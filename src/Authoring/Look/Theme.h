@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Shared/ShopUiPalette.h"
+#include "UI/Kit/ShopUiPalette.h"
 
 namespace Quorvel::Authoring {
 

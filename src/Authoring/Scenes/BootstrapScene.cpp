@@ -6,7 +6,7 @@
 #include "Authoring/SceneWriter.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Engine.h"
-#include "UI/Shared/ShopUiPalette.h"
+#include "UI/Kit/ShopUiPalette.h"
 
 namespace Quorvel::Authoring {
 

@@ -10,8 +10,8 @@
 #include "Engine/Scene/Engine.h"
 #include "Engine/Ui/FocusSystem.h"
 #include "UI/GameTypes.h"
-#include "UI/Shared/ShopV017Controls.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/Layout/ShopV017Controls.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 #include "UI/ShopHud.h"
 
 namespace Quorvel::Authoring {

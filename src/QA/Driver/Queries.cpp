@@ -8,7 +8,7 @@
 #include "Base/Utf8.h"
 #include "Engine/Ui/Raycast.h"
 #include "QA/Harness/ShopTables.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::QA {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Ui/Button.h"
 #include "QA/Harness/ShopTables.h"
-#include "UI/Shared/ShopPopupLayout.h"
+#include "UI/Layout/ShopPopupLayout.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -7,9 +7,9 @@
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/ShopTables.h"
 #include "QA/Harness/StateChecks.h"
+#include "UI/Layout/ShopRoomNavigation.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 #include "UI/Shared/HudText.h"
-#include "UI/Shared/ShopRoomNavigation.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -8,8 +8,8 @@
 #include "Engine/Ui/Image.h"
 #include "QA/Driver/Queries.h"
 #include "QA/Layout/ControlChecks.h"
-#include "UI/Shared/ShopRoomNavigation.h"
-#include "UI/Shared/ShopTouchTarget.h"
+#include "UI/Layout/ShopRoomNavigation.h"
+#include "UI/Layout/ShopTouchTarget.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "Base/Math.h"
 #include "QA/Driver/Queries.h"
-#include "UI/Shared/ShopPopupLayout.h"
-#include "UI/Shared/ShopTouchTarget.h"
+#include "UI/Layout/ShopPopupLayout.h"
+#include "UI/Layout/ShopTouchTarget.h"
 
 namespace Quorvel::QA {
 namespace {

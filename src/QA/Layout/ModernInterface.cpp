@@ -8,7 +8,7 @@
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
-#include "UI/Shared/ShopGlassSurface.h"
+#include "UI/Kit/ShopGlassSurface.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -9,7 +9,7 @@
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
 #include "QA/Notices/MilestoneLog.h"
-#include "UI/Shared/ShopV017Controls.h"
+#include "UI/Layout/ShopV017Controls.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -12,7 +12,7 @@
 #include "QA/Layout/ControlChecks.h"
 #include "QA/Layout/LayerChecks.h"
 #include "QA/Saves/CloudPayloadChecks.h"
-#include "UI/Shared/ShopTooltip.h"
+#include "UI/Kit/ShopTooltip.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -14,7 +14,7 @@
 #include "QA/Harness/Waits.h"
 #include "QA/Layout/LayoutChecks.h"
 #include "QA/Notices/MilestoneLog.h"
-#include "UI/Shared/ShopEventNotifications.h"
+#include "UI/Overlays/ShopEventNotifications.h"
 
 namespace Quorvel::QA {
 namespace {

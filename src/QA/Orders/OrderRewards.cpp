@@ -4,8 +4,8 @@
 
 #include "QA/Driver/Queries.h"
 #include "QA/Harness/ShopTables.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 #include "UI/Shared/HudText.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -10,7 +10,7 @@
 #include "QA/Harness/Difference.h"
 #include "QA/Harness/ShopTables.h"
 #include "QA/Rendering/Pixels.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -12,7 +12,7 @@
 #include "QA/Harness/StateChecks.h"
 #include "QA/Harness/Waits.h"
 #include "QA/Rendering/Pixels.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -16,9 +16,9 @@
 #include "QA/Layout/LayoutChecks.h"
 #include "QA/Layout/MobileMetrics.h"
 #include "QA/Saves/FixtureFile.h"
-#include "UI/Shared/ShopExperienceHud.h"
-#include "UI/Shared/ShopFeedbackOverlay.h"
-#include "UI/Shared/ShopTouchTarget.h"
+#include "UI/Layout/ShopTouchTarget.h"
+#include "UI/Overlays/ShopExperienceHud.h"
+#include "UI/Overlays/ShopFeedbackOverlay.h"
 
 namespace Quorvel::QA {
 namespace {

@@ -5,7 +5,7 @@
 #include "Application/ShopApp.h"
 #include "Base/Errors.h"
 #include "Engine/Scene/SceneOwner.h"
-#include "UI/Shared/UiHierarchyBindings.h"
+#include "UI/Kit/UiHierarchyBindings.h"
 
 namespace Quorvel::UI {
 

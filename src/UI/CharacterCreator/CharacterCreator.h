@@ -2,7 +2,7 @@
 
 #include "Engine/Ui/TextInput.h"
 #include "UI/CharacterCreator/MasterWardrobe.h"
-#include "UI/Shared/FullScreenLayer.h"
+#include "UI/Kit/FullScreenLayer.h"
 #include "UI/Shared/ScreenPart.h"
 
 namespace Quorvel::UI {

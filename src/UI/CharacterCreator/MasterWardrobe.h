@@ -6,7 +6,7 @@
 
 #include "Core/Catalogue.h"
 #include "Presentation/ShopStyle.h"
-#include "UI/Shared/ScreenBinder.h"
+#include "UI/Kit/ScreenBinder.h"
 
 namespace Quorvel::UI {
 

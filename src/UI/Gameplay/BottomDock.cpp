@@ -6,8 +6,8 @@
 #include "Base/Errors.h"
 #include "Core/Economy.h"
 #include "UI/Gameplay/FloorRules.h"
-#include "UI/Shared/LabelledButton.h"
-#include "UI/Shared/ShopGlassSurface.h"
+#include "UI/Kit/LabelledButton.h"
+#include "UI/Kit/ShopGlassSurface.h"
 #include "UI/Shared/ShopRooms.h"
 
 namespace Quorvel::UI {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Ui/Button.h"
+#include "UI/Layout/ShopV017Controls.h"
 #include "UI/Shared/HudHost.h"
-#include "UI/Shared/ShopV017Controls.h"
 
 namespace Quorvel::UI {
 

@@ -7,9 +7,9 @@
 #include "Core/Economy.h"
 #include "Presentation/PixelWorkshop.h"
 #include "UI/Gameplay/StationTab.h"
+#include "UI/Layout/ShopV017Controls.h"
 #include "UI/Shared/HudText.h"
 #include "UI/Shared/ShopRooms.h"
-#include "UI/Shared/ShopV017Controls.h"
 
 namespace Quorvel::UI {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "Core/Catalogue.h"
 #include "UI/Gameplay/VuruvovTitles.h"
-#include "UI/Shared/ScreenBinder.h"
+#include "UI/Kit/ScreenBinder.h"
 
 namespace Quorvel::UI {
 

@@ -2,7 +2,7 @@
 
 #include "Core/Economy.h"
 #include "UI/Gameplay/FloorRules.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::UI {
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "Core/Economy.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::UI {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "Core/Economy.h"
 #include "UI/Gameplay/FloorRules.h"
-#include "UI/Shared/ShopTooltip.h"
+#include "UI/Kit/ShopTooltip.h"
 
 namespace Quorvel::UI {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "UI/Gameplay/VuruvovTitles.h"
-#include "UI/Shared/ScreenBinder.h"
-#include "UI/Shared/ShopRoomNavigation.h"
+#include "UI/Kit/ScreenBinder.h"
+#include "UI/Layout/ShopRoomNavigation.h"
 #include "UI/Shared/ShopRooms.h"
 
 namespace Quorvel::UI {

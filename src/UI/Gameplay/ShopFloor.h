@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "Presentation/PixelWorkshop.h"
-#include "UI/Shared/ScreenBinder.h"
+#include "UI/Kit/ScreenBinder.h"
 
 namespace Quorvel::UI {
 

@@ -8,9 +8,9 @@
 #include "Base/Utf8.h"
 #include "Core/Economy.h"
 #include "UI/Gameplay/FloorRules.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 #include "UI/Shared/HudText.h"
 #include "UI/Shared/ShopRooms.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::UI {
 namespace {

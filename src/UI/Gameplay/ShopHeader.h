@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/Gameplay/VuruvovTitles.h"
-#include "UI/Shared/ScreenBinder.h"
+#include "UI/Kit/ScreenBinder.h"
 
 namespace Quorvel::UI {
 

@@ -13,8 +13,8 @@
 #include "Engine/Ui/FocusSystem.h"
 #include "Presentation/StationLayout.h"
 #include "UI/Gameplay/TourLessons.h"
+#include "UI/Kit/UiHierarchyBindings.h"
 #include "UI/Shared/ShopRooms.h"
-#include "UI/Shared/UiHierarchyBindings.h"
 
 namespace Quorvel::UI {
 namespace {

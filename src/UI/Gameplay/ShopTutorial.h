@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "UI/Shared/ScreenBinder.h"
+#include "UI/Kit/ScreenBinder.h"
 
 namespace Quorvel::UI {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "UI/Gameplay/FloorRules.h"
+#include "UI/Kit/ShopTooltip.h"
 #include "UI/Shared/HudText.h"
-#include "UI/Shared/ShopTooltip.h"
 #include "UI/Shared/StationFacts.h"
 
 namespace Quorvel::UI {

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "Base/Utf8.h"
+#include "UI/Kit/ShopTooltip.h"
 #include "UI/Shared/HudText.h"
 #include "UI/Shared/ShopRooms.h"
-#include "UI/Shared/ShopTooltip.h"
 #include "UI/Shared/StationFacts.h"
 
 namespace Quorvel::UI {

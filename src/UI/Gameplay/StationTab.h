@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "UI/Kit/LabelledButton.h"
 #include "UI/Shared/HudHost.h"
-#include "UI/Shared/LabelledButton.h"
 
 namespace Quorvel::UI {
 

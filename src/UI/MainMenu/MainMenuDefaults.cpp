@@ -5,8 +5,8 @@
 #include "Base/Errors.h"
 #include "Engine/Scene/SceneOwner.h"
 #include "Presentation/PixelWorkshop.h"
+#include "UI/Kit/ScreenBinder.h"
 #include "UI/MainMenu/MainMenuView.h"
-#include "UI/Shared/ScreenBinder.h"
 
 namespace Quorvel::UI {
 namespace {

@@ -11,9 +11,9 @@
 #include "Base/Errors.h"
 #include "Engine/Scene/SceneOwner.h"
 #include "Presentation/PixelWorkshop.h"
+#include "UI/Kit/ShopUiIcons.h"
 #include "UI/Shared/HudText.h"
 #include "UI/Shared/ShopRooms.h"
-#include "UI/Shared/ShopUiIcons.h"
 
 namespace Quorvel::UI {
 

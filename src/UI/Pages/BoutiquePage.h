@@ -3,8 +3,8 @@
 #include <array>
 
 #include "Core/Catalogue.h"
+#include "UI/Kit/TabPair.h"
 #include "UI/Pages/HudPage.h"
-#include "UI/Shared/TabPair.h"
 
 namespace Quorvel::UI {
 

@@ -5,8 +5,8 @@
 
 #include "Core/Catalogue.h"
 #include "Presentation/PixelWorkshop.h"
+#include "UI/Kit/TabPair.h"
 #include "UI/Pages/HudPage.h"
-#include "UI/Shared/TabPair.h"
 
 namespace Quorvel::UI {
 

@@ -4,9 +4,9 @@
 
 #include "Application/ShopApp.h"
 #include "Core/Economy.h"
+#include "UI/Layout/ShopV017Controls.h"
 #include "UI/Shared/HudText.h"
 #include "UI/Shared/RegionBadge.h"
-#include "UI/Shared/ShopV017Controls.h"
 
 namespace Quorvel::UI {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "UI/Shared/ScreenBinder.h"
+#include "UI/Kit/ScreenBinder.h"
 #include "UI/Shared/ScreenPart.h"
 
 namespace Quorvel::UI {

@@ -9,8 +9,8 @@
 #include "Base/Math.h"
 #include "Base/Utf8.h"
 #include "Core/Economy.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 #include "UI/Shared/HudText.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::UI {
 namespace {

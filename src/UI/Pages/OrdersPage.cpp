@@ -6,9 +6,9 @@
 
 #include "Application/ShopApp.h"
 #include "Core/Economy.h"
+#include "UI/Layout/ShopV017Controls.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 #include "UI/Shared/HudText.h"
-#include "UI/Shared/ShopV017Controls.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::UI {
 namespace {

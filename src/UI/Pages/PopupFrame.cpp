@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "Engine/Scene/SceneOwner.h"
-#include "UI/Shared/ShopPopupLayout.h"
-#include "UI/Shared/UiHierarchyBindings.h"
+#include "UI/Kit/UiHierarchyBindings.h"
+#include "UI/Layout/ShopPopupLayout.h"
 
 namespace Quorvel::UI {
 

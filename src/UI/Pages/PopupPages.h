@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "UI/Layout/ShopPopupLayout.h"
 #include "UI/Pages/BoutiquePage.h"
 #include "UI/Pages/CloudPage.h"
 #include "UI/Pages/DecoratePage.h"
@@ -16,7 +17,6 @@
 #include "UI/Pages/SettingsPage.h"
 #include "UI/Pages/StationPage.h"
 #include "UI/Pages/WorkshopPage.h"
-#include "UI/Shared/ShopPopupLayout.h"
 
 namespace Quorvel::UI {
 

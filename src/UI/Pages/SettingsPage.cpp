@@ -5,10 +5,10 @@
 #include "Application/ShopApp.h"
 #include "Cloud/CloudSaveClient.h"
 #include "Engine/Scene/SceneOwner.h"
+#include "UI/Kit/ShopUiIcons.h"
+#include "UI/Layout/ShopV017Controls.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 #include "UI/Pages/CloudText.h"
-#include "UI/Shared/ShopUiIcons.h"
-#include "UI/Shared/ShopV017Controls.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::UI {
 namespace {

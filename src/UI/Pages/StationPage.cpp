@@ -4,10 +4,10 @@
 
 #include "Application/ShopApp.h"
 #include "Base/Utf8.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
+#include "UI/Overlays/ShopExperienceHud.h"
 #include "UI/Pages/StationReport.h"
 #include "UI/Shared/HudText.h"
-#include "UI/Shared/ShopExperienceHud.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
 #include "UI/Shared/StationFacts.h"
 
 namespace Quorvel::UI {

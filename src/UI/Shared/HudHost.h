@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "Application/ShopScreen.h"
+#include "UI/Kit/ShopUiPalette.h"
 #include "UI/Shared/Layer.h"
 #include "UI/Shared/Page.h"
-#include "UI/Shared/ShopUiPalette.h"
 
 namespace Quorvel {
 class Control;

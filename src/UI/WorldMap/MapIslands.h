@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Shared/ScreenBinder.h"
+#include "UI/Kit/ScreenBinder.h"
 
 namespace Quorvel::UI {
 

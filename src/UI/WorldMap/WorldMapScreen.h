@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Core/Catalogue.h"
-#include "UI/Shared/FullScreenLayer.h"
+#include "UI/Kit/FullScreenLayer.h"
 #include "UI/Shared/ScreenPart.h"
 
 namespace Quorvel::UI {

@@ -3,8 +3,8 @@
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Gameplay/GameplayLayers.h"
 #include "Authoring/Scenes/Layouts.h"
+#include "UI/Layout/ShopV017Controls.h"
 #include "UI/Shared/ShopRooms.h"
-#include "UI/Shared/ShopV017Controls.h"
 
 namespace Quorvel::Authoring {
 namespace {

@@ -7,7 +7,7 @@
 #include "UI/Gameplay/FloorMargin.h"
 #include "UI/Gameplay/ShopFloor.h"
 #include "UI/Gameplay/StationTab.h"
-#include "UI/Shared/ShopV017Controls.h"
+#include "UI/Layout/ShopV017Controls.h"
 
 namespace Quorvel::Authoring {
 namespace {

@@ -1,6 +1,6 @@
 #include "Authoring/Scenes/Gameplay/GameplayLayers.h"
 
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::Authoring {
 

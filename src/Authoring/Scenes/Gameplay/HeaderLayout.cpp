@@ -2,9 +2,9 @@
 #include "Authoring/Scenes/Gameplay/GameplayLayers.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "Engine/Scene/SceneOwner.h"
-#include "UI/Shared/ShopFeedbackOverlay.h"
-#include "UI/Shared/ShopUiIcons.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/Kit/ShopUiIcons.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
+#include "UI/Overlays/ShopFeedbackOverlay.h"
 #include "UI/ShopHud.h"
 
 namespace Quorvel::Authoring {

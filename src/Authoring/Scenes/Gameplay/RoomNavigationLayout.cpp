@@ -3,7 +3,7 @@
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Gameplay/GameplayLayers.h"
 #include "Authoring/Scenes/Layouts.h"
-#include "UI/Shared/ShopRoomNavigation.h"
+#include "UI/Layout/ShopRoomNavigation.h"
 #include "UI/Shared/ShopRooms.h"
 
 namespace Quorvel::Authoring {

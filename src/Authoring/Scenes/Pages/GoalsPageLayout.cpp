@@ -1,7 +1,7 @@
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "Authoring/Scenes/Showcase.h"
-#include "UI/Shared/ShopV017Controls.h"
+#include "UI/Layout/ShopV017Controls.h"
 
 namespace Quorvel::Authoring {
 

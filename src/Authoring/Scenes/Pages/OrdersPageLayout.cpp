@@ -4,9 +4,9 @@
 #include "Authoring/Scenes/Layouts.h"
 #include "Authoring/Scenes/Showcase.h"
 #include "Core/Catalogue.h"
-#include "UI/Shared/ShopExperienceHud.h"
-#include "UI/Shared/ShopV017Controls.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/Layout/ShopV017Controls.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
+#include "UI/Overlays/ShopExperienceHud.h"
 
 namespace Quorvel::Authoring {
 

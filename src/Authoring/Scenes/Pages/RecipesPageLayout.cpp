@@ -3,7 +3,7 @@
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "Core/Catalogue.h"
-#include "UI/Shared/ShopExperienceHud.h"
+#include "UI/Overlays/ShopExperienceHud.h"
 
 namespace Quorvel::Authoring {
 

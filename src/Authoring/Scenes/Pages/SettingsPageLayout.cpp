@@ -1,7 +1,7 @@
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
-#include "UI/Shared/ShopV017Controls.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/Layout/ShopV017Controls.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::Authoring {
 

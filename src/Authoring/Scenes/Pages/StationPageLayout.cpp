@@ -4,7 +4,7 @@
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
 #include "Authoring/Scenes/Showcase.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
 
 namespace Quorvel::Authoring {
 

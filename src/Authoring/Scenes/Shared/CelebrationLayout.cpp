@@ -2,8 +2,8 @@
 
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
-#include "UI/Shared/ShopEventNotifications.h"
-#include "UI/Shared/ShopFeedbackOverlay.h"
+#include "UI/Overlays/ShopEventNotifications.h"
+#include "UI/Overlays/ShopFeedbackOverlay.h"
 
 namespace Quorvel::Authoring {
 

@@ -3,11 +3,11 @@
 
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
-#include "UI/Shared/ControlCues.h"
-#include "UI/Shared/DrawerDodge.h"
-#include "UI/Shared/ShopGlassSurface.h"
-#include "UI/Shared/ShopTooltip.h"
-#include "UI/Shared/ShopTouchTarget.h"
+#include "UI/Kit/ControlCues.h"
+#include "UI/Kit/ShopGlassSurface.h"
+#include "UI/Kit/ShopTooltip.h"
+#include "UI/Layout/ShopTouchTarget.h"
+#include "UI/Overlays/DrawerDodge.h"
 
 namespace Quorvel::Authoring {
 

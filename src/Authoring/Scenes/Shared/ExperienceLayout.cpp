@@ -1,7 +1,7 @@
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
-#include "UI/Shared/ShopExperienceHud.h"
-#include "UI/Shared/ShopVuruvovGlassLayout.h"
+#include "UI/Layout/ShopVuruvovGlassLayout.h"
+#include "UI/Overlays/ShopExperienceHud.h"
 
 namespace Quorvel::Authoring {
 

@@ -2,7 +2,7 @@
 
 #include "Authoring/Look/Look.h"
 #include "Authoring/Scenes/Layouts.h"
-#include "UI/Shared/ShopPopupLayout.h"
+#include "UI/Layout/ShopPopupLayout.h"
 
 namespace Quorvel::Authoring {
 

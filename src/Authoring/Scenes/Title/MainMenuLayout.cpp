@@ -7,8 +7,8 @@
 #include "Authoring/Scenes/Title/Backdrop.h"
 #include "Engine/Scene/Engine.h"
 #include "Presentation/PixelWorkshop.h"
+#include "UI/Kit/ShopUiIcons.h"
 #include "UI/MainMenu/MainMenuView.h"
-#include "UI/Shared/ShopUiIcons.h"
 #include "UI/ShopHud.h"
 
 namespace Quorvel::Authoring {

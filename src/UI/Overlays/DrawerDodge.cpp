@@ -1,4 +1,4 @@
-#include "UI/Shared/DrawerDodge.h"
+#include "UI/Overlays/DrawerDodge.h"
 
 #include <algorithm>
 

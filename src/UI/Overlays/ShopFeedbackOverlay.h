@@ -6,7 +6,7 @@
 
 #include "Base/Subscription.h"
 #include "Engine/Ui/Text.h"
-#include "UI/Shared/ParticlePool.h"
+#include "UI/Overlays/ParticlePool.h"
 
 namespace Quorvel {
 class ShopApp;

@@ -1,4 +1,4 @@
-#include "UI/Shared/UiAuthoredAppearance.h"
+#include "UI/Kit/UiAuthoredAppearance.h"
 
 #include "Engine/Ui/Control.h"
 #include "Engine/Ui/Text.h"

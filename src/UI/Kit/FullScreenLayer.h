@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "UI/Shared/ScreenBinder.h"
+#include "UI/Kit/ScreenBinder.h"
 
 namespace Quorvel::UI {
 

@@ -1,4 +1,4 @@
-#include "UI/Shared/LabelledButton.h"
+#include "UI/Kit/LabelledButton.h"
 
 #include "Engine/Ui/Image.h"
 

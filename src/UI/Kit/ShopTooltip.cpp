@@ -1,8 +1,8 @@
-#include "UI/Shared/ShopTooltip.h"
+#include "UI/Kit/ShopTooltip.h"
 
 #include "Engine/Scene/SceneOwner.h"
+#include "UI/Layout/ShopPopupLayout.h"
 #include "UI/Shared/HudHost.h"
-#include "UI/Shared/ShopPopupLayout.h"
 
 namespace Quorvel::UI {
 

@@ -1,4 +1,4 @@
-#include "UI/Shared/FocusScope.h"
+#include "UI/Layout/FocusScope.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "UI/Shared/ControlCues.h"
+#include "UI/Kit/ControlCues.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "UI/Shared/UiHierarchyBindings.h"
+#include "UI/Kit/UiHierarchyBindings.h"
 
 #include <fmt/format.h>
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Engine/Ui/Image.h"
+#include "UI/Kit/LabelledButton.h"
 #include "UI/Shared/HudHost.h"
-#include "UI/Shared/LabelledButton.h"
 
 namespace Quorvel::UI {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "UI/Shared/LabelledButton.h"
-#include "UI/Shared/ShopUiPalette.h"
+#include "UI/Kit/LabelledButton.h"
+#include "UI/Kit/ShopUiPalette.h"
 
 namespace Quorvel::UI {
 

@@ -1,4 +1,4 @@
-#include "UI/Shared/ShopGlassSurface.h"
+#include "UI/Kit/ShopGlassSurface.h"
 
 namespace Quorvel::UI {
 

@@ -1,4 +1,4 @@
-#include "UI/Shared/UiAuthoredComponents.h"
+#include "UI/Kit/UiAuthoredComponents.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "UI/Shared/FullScreenLayer.h"
+#include "UI/Kit/FullScreenLayer.h"
 
 #include <string>
 

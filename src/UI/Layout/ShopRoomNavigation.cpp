@@ -1,4 +1,4 @@
-#include "UI/Shared/ShopRoomNavigation.h"
+#include "UI/Layout/ShopRoomNavigation.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "UI/Shared/ParticlePool.h"
+#include "UI/Overlays/ParticlePool.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "UI/Shared/ScreenBinder.h"
+#include "UI/Kit/ScreenBinder.h"
 
-#include "UI/Shared/ShopPopupLayout.h"
-#include "UI/Shared/UiHierarchyBindings.h"
+#include "UI/Kit/UiHierarchyBindings.h"
+#include "UI/Layout/ShopPopupLayout.h"
 
 namespace Quorvel::UI {
 namespace {

@@ -1,4 +1,4 @@
-#include "UI/Shared/ShopExperienceHud.h"
+#include "UI/Overlays/ShopExperienceHud.h"
 
 #include <fmt/format.h>
 
@@ -9,10 +9,10 @@
 #include "Application/ShopApp.h"
 #include "Core/Economy.h"
 #include "Engine/Scene/SceneOwner.h"
+#include "UI/Layout/ShopPopupLayout.h"
+#include "UI/Overlays/ShopFeedbackOverlay.h"
 #include "UI/Shared/HudHost.h"
 #include "UI/Shared/HudText.h"
-#include "UI/Shared/ShopFeedbackOverlay.h"
-#include "UI/Shared/ShopPopupLayout.h"
 
 namespace Quorvel::UI {
 

@@ -1,4 +1,4 @@
-#include "UI/Shared/ShopUiIcons.h"
+#include "UI/Kit/ShopUiIcons.h"
 
 #include <string>
 

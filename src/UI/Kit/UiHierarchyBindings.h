@@ -8,7 +8,7 @@
 
 #include "Engine/Scene/Handle.h"
 #include "Engine/Ui/UiRect.h"
-#include "UI/Shared/UiAuthoredComponents.h"
+#include "UI/Kit/UiAuthoredComponents.h"
 
 namespace Quorvel::UI {
 

@@ -1,4 +1,4 @@
-#include "UI/Shared/ShopPopupLayout.h"
+#include "UI/Layout/ShopPopupLayout.h"
 
 #include <algorithm>
 

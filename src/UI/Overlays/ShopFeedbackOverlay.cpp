@@ -1,4 +1,4 @@
-#include "UI/Shared/ShopFeedbackOverlay.h"
+#include "UI/Overlays/ShopFeedbackOverlay.h"
 
 #include <fmt/format.h>
 
@@ -10,10 +10,10 @@
 #include "Application/ShopVerbs.h"
 #include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/UiCanvas.h"
+#include "UI/Layout/ShopPopupLayout.h"
 #include "UI/Shared/HudHost.h"
 #include "UI/Shared/HudText.h"
 #include "UI/Shared/OverlayRules.h"
-#include "UI/Shared/ShopPopupLayout.h"
 
 namespace Quorvel::UI {
 

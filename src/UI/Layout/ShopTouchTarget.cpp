@@ -1,4 +1,4 @@
-#include "UI/Shared/ShopTouchTarget.h"
+#include "UI/Layout/ShopTouchTarget.h"
 
 #include <algorithm>
 #include <cmath>

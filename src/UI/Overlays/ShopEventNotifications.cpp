@@ -1,4 +1,4 @@
-#include "UI/Shared/ShopEventNotifications.h"
+#include "UI/Overlays/ShopEventNotifications.h"
 
 #include <algorithm>
 
