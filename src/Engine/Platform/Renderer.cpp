@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <ranges>
 #include <span>
 
 #include "Engine/Platform/FontStack.h"
@@ -97,6 +98,36 @@ TextureCache::Copy CopyFor(TextureCache& textures, const Stroke& stroke) {
     return textures.Get(*stroke.picture, stroke.region, stroke.box.pixels.w, stroke.box.pixels.h);
 }
 
+/// The pixels that a turned quad may touch, with one to spare for filtering.
+SDL_Rect TurnedBounds(const DrawQuad& quad, float screenHeight) {
+    Vec2 low{FarOffScreen, FarOffScreen};
+    Vec2 high = -low;
+    for (const Vec2 corner : quad.corners) {
+        const Vec2 down{corner.x, screenHeight - corner.y};
+        low = glm::min(low, down);
+        high = glm::max(high, down);
+    }
+    const auto edge = [](float position) {
+        return static_cast<int>(std::clamp(position, -FarOffScreen, FarOffScreen));
+    };
+    const int left = edge(std::floor(low.x)) - 1;
+    const int top = edge(std::floor(low.y)) - 1;
+    return {left, top, edge(std::ceil(high.x)) + 1 - left, edge(std::ceil(high.y)) + 1 - top};
+}
+
+void Enclose(SDL_Rect& bounds, const SDL_Rect& more) {
+    if (SDL_RectEmpty(&bounds)) {
+        bounds = more;
+    } else {
+        SDL_UnionRect(&bounds, &more, &bounds);
+    }
+}
+
+bool Meets(const Mark& mark, std::span<const SDL_Rect> regions) {
+    return std::ranges::any_of(regions,
+                               [&](const SDL_Rect& region) { return SDL_HasIntersection(&mark.bounds, &region); });
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& target) : target_(target), textures_(target), glyphs_(target), white_(MakeWhite()) {
@@ -116,6 +147,81 @@ void Renderer::Draw(const DrawList& list) {
     for (const auto& item : seen) std::visit([this](const auto& shown) { DrawItem(shown); }, item);
     SDL_RenderFlush(&target_);
     textures_.EndFrame();
+}
+
+bool Mark::LooksLike(const Mark& other) const {
+    return SDL_RectEquals(&bounds, &other.bounds) && SDL_RectEquals(&box, &other.box) && flip == other.flip &&
+           clockwiseDegrees == other.clockwiseDegrees && tint == other.tint &&
+           pictureRevision == other.pictureRevision && region == other.region && layout == other.layout &&
+           origin == other.origin && right == other.right && down == other.down;
+}
+
+void Renderer::Draw(const DrawList& list, std::span<const Mark> marks, std::span<const SDL_Rect> regions) {
+    screenHeight_ = list.screenSize.y;
+    const auto redrawn = [&](const Mark& mark) { return Meets(mark, regions); };
+    for (const Mark& mark : marks | std::views::filter(redrawn))
+        std::visit([this](const auto& shown) { Prepare(shown); }, list.items[mark.item]);
+
+    const Color32 background = list.background.ToColor32();
+    for (const SDL_Rect& region : regions) {
+        SDL_RenderSetClipRect(&target_, &region);
+        SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&target_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(&target_, &region);
+        SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
+        for (const Mark& mark : marks) {
+            if (SDL_HasIntersection(&mark.bounds, &region))
+                std::visit([this](const auto& shown) { DrawItem(shown); }, list.items[mark.item]);
+        }
+    }
+    SDL_RenderSetClipRect(&target_, nullptr);
+    SDL_RenderFlush(&target_);
+    textures_.EndFrame();
+}
+
+void Renderer::Survey(const DrawList& list, std::vector<Mark>& marks) {
+    screenHeight_ = list.screenSize.y;
+    marks.clear();
+    SDL_Rect screen{};
+    SDL_GetRendererOutputSize(&target_, &screen.w, &screen.h);
+    for (std::size_t item = FirstSeen(list); item < list.items.size(); ++item) {
+        std::optional<Mark> mark = std::visit([this](const auto& shown) { return MarkOf(shown); }, list.items[item]);
+        if (!mark || !SDL_IntersectRect(&mark->bounds, &screen, &mark->bounds)) continue;
+        mark->item = item;
+        marks.push_back(std::move(*mark));
+    }
+}
+
+std::optional<Mark> Renderer::MarkOf(const DrawQuad& quad) {
+    const auto stroke = Plan(quad, screenHeight_, white_);
+    if (!stroke) return std::nullopt;
+    Mark mark{.box = stroke->box.pixels,
+              .flip = stroke->box.flip,
+              .clockwiseDegrees = stroke->box.clockwiseDegrees,
+              .tint = stroke->tint,
+              .region = stroke->region};
+    mark.bounds = mark.clockwiseDegrees == 0 ? mark.box : TurnedBounds(quad, screenHeight_);
+    mark.drawnWhole = mark.clockwiseDegrees != 0;
+    if (stroke->picture) {
+        mark.pictureRevision = (*stroke->picture)->Revision();
+        SDL_Point copySize{};
+        SDL_QueryTexture(CopyFor(textures_, *stroke).texture, nullptr, nullptr, &copySize.x, &copySize.y);
+        mark.drawnWhole |= copySize.x != mark.box.w || copySize.y != mark.box.h;
+    }
+    return mark;
+}
+
+std::optional<Mark> Renderer::MarkOf(const DrawText& text) {
+    Mark mark{.tint = text.color.ToColor32(),
+              .layout = text.layout,
+              .origin = text.origin,
+              .right = text.right,
+              .down = text.down};
+    ForEachGlyph(text, [&](const GlyphAtlas::Glyph& glyph, SDL_Point pen) {
+        Enclose(mark.bounds, {pen.x + glyph.offset.x, pen.y + glyph.offset.y, glyph.place.w, glyph.place.h});
+    });
+    if (SDL_RectEmpty(&mark.bounds) || mark.tint.a == 0) return std::nullopt;
+    return mark;
 }
 
 std::size_t Renderer::FirstSeen(const DrawList& list) {

@@ -1,10 +1,32 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "Engine/Platform/GlyphAtlas.h"
 #include "Engine/Platform/TextureCache.h"
 #include "Engine/Ui/DrawList.h"
 
 namespace Quorvel::Platform {
+
+/// What one item of a draw list leaves on the screen, at the precision it is drawn with: whole pixels and 8-bit
+/// colour. Two marks that look the same leave the same pixels, and none outside their bounds.
+struct Mark {
+    std::size_t item = 0;     ///< Its place in the list, which is no part of its look.
+    SDL_Rect bounds{};        ///< On the screen, y downwards.
+    bool drawnWhole = false;  ///< Stretched or turned: only the whole of it comes out the same each time.
+
+    SDL_Rect box{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    double clockwiseDegrees = 0;
+    Color32 tint;
+    std::uint64_t pictureRevision = 0;  ///< Revisions are never reused, so this names the pixels.
+    RectInt region;
+    std::shared_ptr<const TextLayout> layout;
+    Vec2 origin{}, right{}, down{};
+
+    bool LooksLike(const Mark& other) const;
+};
 
 /// Draws a draw list with any SDL renderer. Every edge is put on a whole pixel and every picture is prepared for its
 /// size, so the slices of a panel meet without seams, and a graphics card and the software renderer agree.
@@ -13,10 +35,16 @@ public:
     explicit Renderer(SDL_Renderer& target);
 
     void Draw(const DrawList& list);
+    /// Redraws only `regions` of what is on the target, from marks that `Survey` made of `list`.
+    void Draw(const DrawList& list, std::span<const Mark> marks, std::span<const SDL_Rect> regions);
+    /// Fills `marks` with those of the items that are seen, in their order; what lies off the screen has none.
+    void Survey(const DrawList& list, std::vector<Mark>& marks);
 
 private:
     /// The last item that hides all before it, being opaque, upright and over the whole screen; else the first.
     std::size_t FirstSeen(const DrawList& list);
+    std::optional<Mark> MarkOf(const DrawQuad& quad);
+    std::optional<Mark> MarkOf(const DrawText& text);
     /// Makes what the item draws with ready, so that drawing it changes no texture.
     void Prepare(const DrawQuad& quad);
     void Prepare(const DrawText& text);

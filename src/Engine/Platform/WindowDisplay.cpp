@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <string_view>
 
 #include "Base/Log.h"
+#include "Engine/Platform/ChangedRegions.h"
 #include "Engine/Platform/InputEvents.h"
 #include "Engine/Scene/Engine.h"
 
@@ -41,6 +43,30 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, Vec2 size) {
                "The window could not be opened");
 }
 
+/// True when the renderer's graphics driver rasterises on the processor, as a desktop without a graphics card has it.
+bool DrawsOnProcessor(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0) return false;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+    if (!std::string_view(info.name).starts_with("opengl") || !SDL_GL_GetCurrentContext()) return false;
+    constexpr unsigned GlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GlRenderer)) : nullptr;
+    if (!name) return false;
+    const std::string_view driver(name);
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "Software Rasterizer", "SWR"},
+        [&](std::string_view software) { return driver.find(software) != std::string_view::npos; });
+}
+
+/// The player may ask for a renderer by name; any but the software one is then kept.
+bool MayKeepPixels(SDL_Renderer& renderer) {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && *asked && std::string_view(asked) != "software") return false;
+    return DrawsOnProcessor(renderer);
+}
+
 }  // namespace
 
 WindowDisplay::WindowDisplay(const std::string& title, const ScreenMetrics& wanted)
@@ -52,10 +78,28 @@ WindowDisplay::WindowDisplay(const std::string& title, const ScreenMetrics& want
       renderer_(*target_) {
     SDL_SetWindowMinimumSize(window_.get(), SmallestWindow.x, SmallestWindow.y);
     SDL_StopTextInput();
+    if (MayKeepPixels(*target_)) KeepPixels();
     Measure();
     renderer_->Draw({Metrics().Size(), FirstPaint});
-    SDL_RenderPresent(target_.get());
+    Show({});
+    LogInfo(kept_ ? "The window is drawn on the processor, and only what changes is redrawn."
+                  : "The window is drawn by its graphics driver.");
     LogInfo(fmt::format("The window is painted, {:.2f} s after start.", SecondsSinceStart()));
+}
+
+// The window's own pixels are kept between frames, where a graphics driver's back buffer is not. They are remade
+// at a change of size, and with them the renderer that draws on them.
+void WindowDisplay::KeepPixels() {
+    renderer_.reset();
+    target_.reset();
+    // Else SDL may put the window's pixels on a texture of a renderer of its own, which draws all of them each time.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* pixels = SDL_GetWindowSurface(window_.get());  // The window's own, freed with it.
+    if (!pixels) ThrowSdlError("The window cannot be drawn in");
+    target_ = Own(SDL_CreateSoftwareRenderer(pixels), "The window cannot be drawn in");
+    renderer_.emplace(*target_);
+    kept_ = true;
+    shown_.clear();
 }
 
 void WindowDisplay::Measure() {
@@ -72,9 +116,9 @@ std::vector<InputEvent> WindowDisplay::PollInput(Engine& engine) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) closed_ = true;
         if (event.type == SDL_WINDOWEVENT) TakeWindowEvent(event.window, engine);
-        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        if (!kept_ && (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)) {
             renderer_.emplace(*target_);
-            shown_ = {};
+            shown_.clear();
         }
         TranslateInput(event, points_, Metrics().Size(), input);
     }
@@ -94,8 +138,9 @@ void WindowDisplay::TakeWindowEvent(const SDL_WindowEvent& event, Engine& engine
             [[fallthrough]];
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
+            if (kept_ && event.event != SDL_WINDOWEVENT_EXPOSED) KeepPixels();
             Measure();
-            shown_ = {};
+            shown_.clear();
             break;
         default: break;
     }
@@ -103,15 +148,34 @@ void WindowDisplay::TakeWindowEvent(const SDL_WindowEvent& event, Engine& engine
 
 void WindowDisplay::Present(Engine& engine) {
     BuildDrawList(engine, next_);
-    if (next_ == shown_) return;
-    renderer_->Draw(next_);
-    SDL_RenderPresent(target_.get());
-    std::swap(shown_, next_);
+    renderer_->Survey(next_, nextMarks_);
+    const SDL_Rect screen{0, 0, Metrics().width, Metrics().height};
+    const Color32 background = next_.background.ToColor32();
+    std::vector<SDL_Rect> regions{screen};
+    if (!shown_.empty() && background == shownBackground_) regions = ChangedRegions(shown_, nextMarks_, screen);
+    std::swap(shown_, nextMarks_);
+    shownBackground_ = background;
+    if (regions.empty()) return;
+
+    kept_ ? renderer_->Draw(next_, shown_, regions) : renderer_->Draw(next_);
+    Show(regions);
+    pixelsLastDrawn_ = 0;
+    for (const SDL_Rect& region : regions) pixelsLastDrawn_ += static_cast<long long>(region.w) * region.h;
     ++framesDrawn_;
     // How long a launch, or a change of scene, takes to be seen.
     if (engine.ScenePath() != shownScene_) {
         shownScene_ = engine.ScenePath();
         LogInfo(fmt::format("{} is on screen, {:.2f} s after start.", shownScene_, SecondsSinceStart()));
+    }
+}
+
+void WindowDisplay::Show(std::span<const SDL_Rect> regions) {
+    if (!kept_) {
+        SDL_RenderPresent(target_.get());
+    } else if (regions.empty()) {
+        SDL_UpdateWindowSurface(window_.get());
+    } else {
+        SDL_UpdateWindowSurfaceRects(window_.get(), regions.data(), static_cast<int>(regions.size()));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,24 @@ public:
     bool IsMinimised() const { return minimised_; }
     bool WasClosed() const { return closed_; }
     int FramesDrawn() const { return framesDrawn_; }
+    /// Whether the window's own pixels are kept and drawn on the processor, which only graphics drivers that draw on
+    /// the processor too make worth it. Only what changed is then drawn.
+    bool KeepsItsPixels() const { return kept_; }
+    /// The pixels drawn for the last frame that was.
+    long long PixelsLastDrawn() const { return pixelsLastDrawn_; }
 
-    /// Draws nothing while the picture is the one already shown. Logs the first picture of each scene.
+    /// Draws nothing while the picture would come out as the one already shown, and with pixels of its own kept, only
+    /// the parts that changed. Logs the first picture of each scene.
     void Present(Engine& engine) override;
     void SetTextEntry(bool on) override;
     void OpenUrl(const std::string& url) override;
 
 private:
     void Measure();
+    /// Draws on the window's own pixels from now on, or again after a change of size.
+    void KeepPixels();
+    /// Puts what was drawn on the screen: with pixels kept, only `regions`, or all when there are none.
+    void Show(std::span<const SDL_Rect> regions);
     void TakeWindowEvent(const SDL_WindowEvent& event, Engine& engine);
 
     SdlSubsystem video_;
@@ -38,8 +49,13 @@ private:
     std::optional<Renderer> renderer_;
     Vec2 points_{};
 
-    DrawList shown_;
+    bool kept_ = false;
+
     DrawList next_;
+    std::vector<Mark> shown_;  // Empty when the window must be drawn whole.
+    std::vector<Mark> nextMarks_;
+    Color32 shownBackground_;
+    long long pixelsLastDrawn_ = 0;
     std::string shownScene_;
     int framesDrawn_ = 0;
     bool minimised_ = false;
