@@ -9,25 +9,28 @@ namespace {
 constexpr std::size_t MostRegions = 24;
 constexpr double LargestShare = 0.6;
 
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    SDL_Rect common{};
-    return SDL_IntersectRect(&outer, &inner, &common) && SDL_RectEquals(&common, &inner);
-}
-
 /// Joins parts that overlap into the box around them, until none does.
 void MergeOverlapping(std::vector<SDL_Rect>& regions) {
     for (bool merged = true; merged;) {
         merged = false;
-        for (std::size_t i = 0; i < regions.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < regions.size(); ++j) {
-                if (!SDL_HasIntersection(&regions[i], &regions[j])) continue;
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            for (std::size_t j = i + 1; j < regions.size();) {
+                if (!SDL_HasIntersection(&regions[i], &regions[j])) {
+                    ++j;
+                    continue;
+                }
                 SDL_UnionRect(&regions[i], &regions[j], &regions[i]);
-                regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
+                regions[j] = regions.back();
+                regions.pop_back();
                 merged = true;
-                break;
             }
         }
     }
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    SDL_Rect common{};
+    return SDL_IntersectRect(&outer, &inner, &common) && SDL_RectEquals(&common, &inner);
 }
 
 /// True when some part cut into a mark that must be drawn whole, and was grown over it.
@@ -42,6 +45,14 @@ bool GrowOverWholeMarks(std::vector<SDL_Rect>& regions, std::span<const Mark> ma
         }
     }
     return grown;
+}
+
+/// A part of a picture's copy where the picture is drawn, mirrored as it is.
+SDL_Rect OnScreen(const SDL_Rect& part, const Mark& picture) {
+    SDL_Rect shown = part;
+    if ((picture.flip & SDL_FLIP_HORIZONTAL) != 0) shown.x = picture.box.w - part.x - part.w;
+    if ((picture.flip & SDL_FLIP_VERTICAL) != 0) shown.y = picture.box.h - part.y - part.h;
+    return {picture.box.x + shown.x, picture.box.y + shown.y, shown.w, shown.h};
 }
 
 double Area(std::span<const SDL_Rect> regions) {
@@ -69,9 +80,15 @@ std::vector<SDL_Rect> ChangedRegions(std::span<const Mark> before, std::span<con
     const auto add = [&](const Mark& mark) { regions.push_back(mark.bounds); };
     if (changedBefore.size() == changedAfter.size()) {
         for (std::size_t i = 0; i < changedBefore.size(); ++i) {
-            if (same(changedBefore[i], changedAfter[i])) continue;
-            add(changedBefore[i]);
-            add(changedAfter[i]);
+            const Mark& was = changedBefore[i];
+            const Mark& is = changedAfter[i];
+            if (same(was, is)) continue;
+            if (is.SamePlace(was) && is.changedSince != 0 && is.changedSince == was.pictureRevision) {
+                for (const SDL_Rect& part : is.changed) regions.push_back(OnScreen(part, is));
+                continue;
+            }
+            add(was);
+            add(is);
         }
     } else {
         std::ranges::for_each(changedBefore, add);

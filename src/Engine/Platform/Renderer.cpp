@@ -94,8 +94,10 @@ std::optional<Stroke> Plan(const DrawQuad& quad, float screenHeight, const std::
     return stroke;
 }
 
-TextureCache::Copy CopyFor(TextureCache& textures, const Stroke& stroke) {
-    return textures.Get(*stroke.picture, stroke.region, stroke.box.pixels.w, stroke.box.pixels.h);
+/// An exact copy of a turned picture would be turned from fewer texels, and look coarser.
+TextureCache::Copy CopyFor(TextureCache& textures, const Stroke& stroke, bool exact) {
+    return textures.Get(*stroke.picture, stroke.region, stroke.box.pixels.w, stroke.box.pixels.h,
+                        exact && stroke.box.clockwiseDegrees == 0);
 }
 
 /// The pixels that a turned quad may touch, with one to spare for filtering.
@@ -130,7 +132,8 @@ bool Meets(const Mark& mark, std::span<const SDL_Rect> regions) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target) : target_(target), textures_(target), glyphs_(target), white_(MakeWhite()) {
+Renderer::Renderer(SDL_Renderer& target, bool exactCopies)
+    : target_(target), exactCopies_(exactCopies), textures_(target), glyphs_(target), white_(MakeWhite()) {
     SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
 }
 
@@ -150,10 +153,13 @@ void Renderer::Draw(const DrawList& list) {
 }
 
 bool Mark::LooksLike(const Mark& other) const {
+    return pictureRevision == other.pictureRevision && SamePlace(other);
+}
+
+bool Mark::SamePlace(const Mark& other) const {
     return SDL_RectEquals(&bounds, &other.bounds) && SDL_RectEquals(&box, &other.box) && flip == other.flip &&
-           clockwiseDegrees == other.clockwiseDegrees && tint == other.tint &&
-           pictureRevision == other.pictureRevision && region == other.region && layout == other.layout &&
-           origin == other.origin && right == other.right && down == other.down;
+           clockwiseDegrees == other.clockwiseDegrees && tint == other.tint && region == other.region &&
+           layout == other.layout && origin == other.origin && right == other.right && down == other.down;
 }
 
 void Renderer::Draw(const DrawList& list, std::span<const Mark> marks, std::span<const SDL_Rect> regions) {
@@ -204,9 +210,12 @@ std::optional<Mark> Renderer::MarkOf(const DrawQuad& quad) {
     mark.drawnWhole = mark.clockwiseDegrees != 0;
     if (stroke->picture) {
         mark.pictureRevision = (*stroke->picture)->Revision();
+        const TextureCache::Copy copy = CopyFor(textures_, *stroke, exactCopies_);
         SDL_Point copySize{};
-        SDL_QueryTexture(CopyFor(textures_, *stroke).texture, nullptr, nullptr, &copySize.x, &copySize.y);
+        SDL_QueryTexture(copy.texture, nullptr, nullptr, &copySize.x, &copySize.y);
         mark.drawnWhole |= copySize.x != mark.box.w || copySize.y != mark.box.h;
+        mark.changedSince = copy.changedSince;
+        mark.changed = copy.changed;
     }
     return mark;
 }
@@ -233,13 +242,14 @@ std::size_t Renderer::FirstSeen(const DrawList& list) {
         if (!stroke || stroke->tint.a != SDL_ALPHA_OPAQUE || stroke->box.clockwiseDegrees != 0) continue;
         SDL_Rect covered{};
         if (!SDL_IntersectRect(&stroke->box.pixels, &screen, &covered) || !SDL_RectEquals(&covered, &screen)) continue;
-        if (!stroke->picture || CopyFor(textures_, *stroke).opaque) return item;
+        if (!stroke->picture || CopyFor(textures_, *stroke, exactCopies_).opaque) return item;
     }
     return 0;
 }
 
 void Renderer::Prepare(const DrawQuad& quad) {
-    if (const auto stroke = Plan(quad, screenHeight_, white_); stroke && stroke->picture) CopyFor(textures_, *stroke);
+    if (const auto stroke = Plan(quad, screenHeight_, white_); stroke && stroke->picture)
+        CopyFor(textures_, *stroke, exactCopies_);
 }
 
 void Renderer::DrawItem(const DrawQuad& quad) {
@@ -253,7 +263,7 @@ void Renderer::DrawItem(const DrawQuad& quad) {
         return;
     }
 
-    const TextureCache::Copy copy = CopyFor(textures_, *stroke);
+    const TextureCache::Copy copy = CopyFor(textures_, *stroke, exactCopies_);
     const bool covers = copy.opaque && tint.a == SDL_ALPHA_OPAQUE && box.clockwiseDegrees == 0;
     SDL_SetTextureBlendMode(copy.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SetTint(*copy.texture, tint);

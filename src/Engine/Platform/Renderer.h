@@ -12,9 +12,10 @@ namespace Quorvel::Platform {
 /// What one item of a draw list leaves on the screen, at the precision it is drawn with: whole pixels and 8-bit
 /// colour. Two marks that look the same leave the same pixels, and none outside their bounds.
 struct Mark {
-    std::size_t item = 0;     ///< Its place in the list, which is no part of its look.
-    SDL_Rect bounds{};        ///< On the screen, y downwards.
-    bool drawnWhole = false;  ///< Stretched or turned: only the whole of it comes out the same each time.
+    std::size_t item = 0;  ///< Its place in the list, which is no part of its look.
+    SDL_Rect bounds{};     ///< On the screen, y downwards.
+    /// Stretched as it is drawn, or turned: only when drawn whole does it come out the same each time.
+    bool drawnWhole = false;
 
     SDL_Rect box{};
     SDL_RendererFlip flip = SDL_FLIP_NONE;
@@ -25,14 +26,22 @@ struct Mark {
     std::shared_ptr<const TextLayout> layout;
     Vec2 origin{}, right{}, down{};
 
+    /// Of a picture that was remade in part since the revision named: the parts of `box` that changed. Good until
+    /// the next survey.
+    std::uint64_t changedSince = 0;
+    std::span<const SDL_Rect> changed;
+
     bool LooksLike(const Mark& other) const;
+    /// The same but for the picture's revision.
+    bool SamePlace(const Mark& other) const;
 };
 
 /// Draws a draw list with any SDL renderer. Every edge is put on a whole pixel and every picture is prepared for its
 /// size, so the slices of a panel meet without seams, and a graphics card and the software renderer agree.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer& target);
+    /// With `exactCopies`, pictures are prepared at the very size they are drawn at, as `TextureCache` says.
+    explicit Renderer(SDL_Renderer& target, bool exactCopies = false);
 
     void Draw(const DrawList& list);
     /// Redraws only `regions` of what is on the target, from marks that `Survey` made of `list`.
@@ -55,6 +64,7 @@ private:
     void ForEachGlyph(const DrawText& text, Visit visit);
 
     SDL_Renderer& target_;
+    bool exactCopies_;
     TextureCache textures_;
     GlyphAtlas glyphs_;
     std::shared_ptr<const Texture> white_;

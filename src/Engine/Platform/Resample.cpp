@@ -2,6 +2,8 @@
 
 #include <glm/vec4.hpp>
 
+#include <algorithm>
+
 namespace Quorvel::Platform {
 namespace {
 
@@ -23,7 +25,64 @@ Color32 FromPremultiplied(glm::vec4 sum) {
     return {toByte(sum.r / sum.a), toByte(sum.g / sum.a), toByte(sum.b / sum.a), toByte(sum.a)};
 }
 
+/// For one pixel of an axis: the two texels it blends, and how much of the second it takes, in 128ths.
+struct Tap {
+    int first = 0;
+    int second = 0;
+    int weight = 0;
+};
+
+/// The pixel's centre, carried into the repeated texels in fixed point with 16 bits after the point, falls between
+/// two of them. These are the steps and roundings of SDL's own bilinear stretch, so that a picture drawn from an
+/// exact copy looks the same as one that SDL stretches as it draws.
+std::vector<Tap> Taps(StretchAxis axis, int begin, int end) {
+    const std::int64_t repeated = static_cast<std::int64_t>(axis.texels) * axis.factor;
+    const std::int64_t step = (repeated << 16) / axis.pixels;
+    const std::int64_t start = (step + 1) / 2 - (1 << 15);
+    std::vector<Tap> taps;
+    taps.reserve(end - begin);
+    for (int pixel = begin; pixel < end; ++pixel) {
+        const std::int64_t at = start + pixel * step;
+        std::int64_t low = 0;
+        int weight = 0;
+        if (at >= 0 && (at >> 16) <= repeated - 2) {
+            low = at >> 16;
+            weight = static_cast<int>((at >> 9) & 127);
+        } else if (at >= 0) {
+            low = repeated - 1;
+        }
+        const std::int64_t high = std::min(low + 1, repeated - 1);
+        taps.push_back({static_cast<int>(low / axis.factor), static_cast<int>(high / axis.factor), weight});
+    }
+    return taps;
+}
+
 }  // namespace
+
+void Stretch(std::span<const Color32> pixels, StretchAxis across, StretchAxis down, const RectInt& area,
+             std::span<Color32> out) {
+    const std::vector<Tap> columns = Taps(across, area.x, area.XMax());
+    const std::vector<Tap> rows = Taps(down, area.y, area.YMax());
+    for (int y = 0; y < area.height; ++y) {
+        const Tap row = rows[y];
+        const Color32* upper = &pixels[static_cast<std::size_t>(row.first) * across.texels];
+        const Color32* lower = &pixels[static_cast<std::size_t>(row.second) * across.texels];
+        Color32* written = &out[static_cast<std::size_t>(area.y + y) * across.pixels + area.x];
+        for (const Tap column : columns) {
+            // Down, then across, with every bit kept until the end.
+            const auto blend = [&](auto channel) {
+                const auto downwards = [&](int texel) {
+                    return channel(upper[texel]) * (128 - row.weight) + channel(lower[texel]) * row.weight;
+                };
+                const int sum =
+                    downwards(column.first) * (128 - column.weight) + downwards(column.second) * column.weight;
+                return static_cast<std::uint8_t>(sum >> 14);
+            };
+            *written++ = {blend([](Color32 c) { return int{c.r}; }), blend([](Color32 c) { return int{c.g}; }),
+                          blend([](Color32 c) { return int{c.b}; }), blend([](Color32 c) { return int{c.a}; })};
+        }
+    }
+}
 
 std::vector<Color32> Shrink(const Texture& picture, const RectInt& region, int width, int height) {
     std::vector<Color32> pixels;

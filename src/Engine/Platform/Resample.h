@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "Base/Geometry.h"
@@ -14,5 +15,18 @@ std::vector<Color32> Shrink(const Texture& picture, const RectInt& region, int w
 /// Gives each clear pixel the colour of a visible neighbour. Filtering blends colours regardless of their alpha, and
 /// would otherwise draw a dark fringe around every shape.
 void BleedIntoClearPixels(std::vector<Color32>& pixels, int width);
+
+/// How one axis of a picture is stretched: each texel is first repeated `factor` times, then the result is filtered
+/// bilinearly to `pixels`.
+struct StretchAxis {
+    int texels = 1;
+    int factor = 1;
+    int pixels = 1;
+};
+
+/// Writes `area` of a stretch of `pixels` (top row first) into `out`, which is the whole result, row by row. Each
+/// pixel of the result depends only on the texels it is made of, so redoing a part leaves the rest as it was.
+void Stretch(std::span<const Color32> pixels, StretchAxis across, StretchAxis down, const RectInt& area,
+             std::span<Color32> out);
 
 }  // namespace Quorvel::Platform

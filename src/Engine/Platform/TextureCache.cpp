@@ -2,16 +2,63 @@
 
 #include "Engine/Platform/Resample.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Quorvel::Platform {
 namespace {
 
 constexpr int MaxIdleFrames = 60;
 constexpr int MaxEnlargedEdge = 4096;
+// Texels are compared in squares of this size, and what changed is remade square by square.
+constexpr int ChangeTile = 16;
+// Past this many changed runs of squares, a fifth of those of a room's picture, the copy is remade whole.
+constexpr std::size_t MostChanges = 256;
+
+int WholeFactor(TextureFilter filter, int texels, int pixels) {
+    if (filter == TextureFilter::Bilinear) return 1;
+    const int nextWholeFactor = (pixels + texels - 1) / texels;
+    return std::max(1, std::min(nextWholeFactor, MaxEnlargedEdge / texels));
+}
 
 int CopyEdge(TextureFilter filter, int texels, int pixels) {
     if (filter == TextureFilter::Bilinear) return std::min(texels, pixels);
-    const int nextWholeFactor = (pixels + texels - 1) / texels;
-    return texels * std::max(1, std::min(nextWholeFactor, MaxEnlargedEdge / texels));
+    return texels * WholeFactor(filter, texels, pixels);
+}
+
+/// The texels that differ, as rows of whole squares, with what each reaches in the copy.
+std::vector<SDL_Rect> ChangedParts(std::span<const Color32> before, std::span<const Color32> after, StretchAxis across,
+                                   StretchAxis down) {
+    const int width = across.texels;
+    const auto differs = [&](int column, int row) {
+        for (int y = row; y < std::min(row + ChangeTile, down.texels); ++y) {
+            const std::size_t start = static_cast<std::size_t>(y) * width + column;
+            const std::size_t count = std::min(ChangeTile, width - column);
+            if (!std::equal(&before[start], &before[start] + count, &after[start])) return true;
+        }
+        return false;
+    };
+    // A texel reaches the pixels whose filter takes it, with one to spare each way for rounding.
+    const auto reach = [](StretchAxis axis, int begin, int end) {
+        const double scale = static_cast<double>(axis.pixels) / (axis.texels * axis.factor);
+        const int low = static_cast<int>(std::floor((begin * axis.factor - 1) * scale)) - 1;
+        const int high = static_cast<int>(std::ceil((end * axis.factor + 1) * scale)) + 1;
+        return std::pair(std::max(low, 0), std::min(high, axis.pixels));
+    };
+
+    std::vector<SDL_Rect> parts;
+    for (int row = 0; row < down.texels; row += ChangeTile) {
+        for (int column = 0; column < width; column += ChangeTile) {
+            if (!differs(column, row)) continue;
+            int end = column + ChangeTile;
+            while (end < width && differs(end, row)) end += ChangeTile;
+            const auto [left, right] = reach(across, column, std::min(end, width));
+            const auto [top, bottom] = reach(down, row, std::min(row + ChangeTile, down.texels));
+            parts.push_back({left, top, right - left, bottom - top});
+            column = end;
+        }
+    }
+    return parts;
 }
 
 }  // namespace
@@ -25,17 +72,46 @@ SdlPtr<SDL_Texture> CreateTexture(SDL_Renderer& renderer, SDL_Point size, SDL_Sc
 }
 
 TextureCache::Copy TextureCache::Get(const std::shared_ptr<const Texture>& picture, const RectInt& region, int width,
-                                     int height) {
-    const SDL_Point size{CopyEdge(picture->Filter(), region.width, width),
-                         CopyEdge(picture->Filter(), region.height, height)};
+                                     int height, bool exact) {
+    exact = exact && width <= MaxEnlargedEdge && height <= MaxEnlargedEdge;
+    const SDL_Point size = exact ? SDL_Point{width, height}
+                                 : SDL_Point{CopyEdge(picture->Filter(), region.width, width),
+                                             CopyEdge(picture->Filter(), region.height, height)};
     Entry& entry = entries_[{picture.get(), region.x, region.y, region.width, region.height, size.x, size.y}];
     if (entry.revision != picture->Revision()) {
-        Refresh(entry, *picture, region, size);
+        exact ? RefreshExactly(entry, *picture, region, size) : Refresh(entry, *picture, region, size);
         entry.picture = picture;
         entry.revision = picture->Revision();
     }
     entry.idleFrames = 0;
-    return {(entry.enlarged ? entry.enlarged : entry.uploaded).get(), entry.opaque};
+    return {(entry.enlarged ? entry.enlarged : entry.uploaded).get(), entry.opaque, entry.changedSince, entry.changed};
+}
+
+void TextureCache::RefreshExactly(Entry& entry, const Texture& picture, const RectInt& region, SDL_Point size) {
+    // The same steps as a copy that is stretched as it is drawn: brought down to the size shown, or repeated a whole
+    // number of times and then filtered, here all at once.
+    const StretchAxis across{std::min(CopyEdge(picture.Filter(), region.width, size.x), region.width),
+                             WholeFactor(picture.Filter(), region.width, size.x), size.x};
+    const StretchAxis down{std::min(CopyEdge(picture.Filter(), region.height, size.y), region.height),
+                           WholeFactor(picture.Filter(), region.height, size.y), size.y};
+    std::vector<Color32> texels = Shrink(picture, region, across.texels, down.texels);
+    entry.opaque = std::ranges::all_of(texels, [](Color32 texel) { return texel.a == 255; });
+    if (!entry.opaque) BleedIntoClearPixels(texels, across.texels);
+
+    const bool remade = entry.revision && entry.texels.size() == texels.size();
+    entry.changed = remade ? ChangedParts(entry.texels, texels, across, down) : std::vector<SDL_Rect>();
+    entry.changedSince = remade && entry.changed.size() <= MostChanges ? *entry.revision : 0;
+    if (!entry.changedSince) entry.changed = {{0, 0, size.x, size.y}};
+    entry.texels = std::move(texels);
+
+    entry.pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+    if (!entry.uploaded) entry.uploaded = CreateTexture(renderer_, size, SDL_ScaleModeNearest);
+    const int pitch = size.x * static_cast<int>(sizeof(Color32));
+    for (const SDL_Rect& part : entry.changed) {
+        Stretch(entry.texels, across, down, {part.x, part.y, part.w, part.h}, entry.pixels);
+        SDL_UpdateTexture(entry.uploaded.get(), &part,
+                          &entry.pixels[static_cast<std::size_t>(part.y) * size.x + part.x], pitch);
+    }
 }
 
 void TextureCache::Refresh(Entry& entry, const Texture& picture, const RectInt& region, SDL_Point size) {

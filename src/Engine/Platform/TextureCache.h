@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <tuple>
+#include <vector>
 
 #include "Base/Geometry.h"
 #include "Base/Texture.h"
@@ -20,12 +22,18 @@ public:
     struct Copy {
         SDL_Texture* texture = nullptr;
         bool opaque = false;
+        /// The picture's revision that the copy was last made from, and the parts of the copy that changed since,
+        /// when it was remade in part. Without a revision, all of it may have changed.
+        std::uint64_t changedSince = 0;
+        std::span<const SDL_Rect> changed;
     };
 
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-    /// The copy to stretch over that many pixels; good until the frame ends.
-    Copy Get(const std::shared_ptr<const Texture>& picture, const RectInt& region, int width, int height);
+    /// The copy to stretch over that many pixels; good until the frame ends. An `exact` copy has that very size where
+    /// it can, so that any part of it can be drawn alone, and a change to part of the picture remakes only that part.
+    Copy Get(const std::shared_ptr<const Texture>& picture, const RectInt& region, int width, int height,
+             bool exact = false);
     /// Frees the copies of pictures that are gone or have not been shown for a while.
     void EndFrame();
 
@@ -39,9 +47,15 @@ private:
         SdlPtr<SDL_Texture> enlarged;
         bool opaque = false;
         int idleFrames = 0;
+        // Of an exact copy only: the texels it is made from, the copy's own pixels, and what changed in it.
+        std::vector<Color32> texels;
+        std::vector<Color32> pixels;
+        std::uint64_t changedSince = 0;
+        std::vector<SDL_Rect> changed;
     };
 
     void Refresh(Entry& entry, const Texture& picture, const RectInt& region, SDL_Point size);
+    void RefreshExactly(Entry& entry, const Texture& picture, const RectInt& region, SDL_Point size);
     void Enlarge(Entry& entry, SDL_Point size);
 
     SDL_Renderer& renderer_;

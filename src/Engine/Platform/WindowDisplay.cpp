@@ -82,9 +82,8 @@ WindowDisplay::WindowDisplay(const std::string& title, const ScreenMetrics& want
     Measure();
     renderer_->Draw({Metrics().Size(), FirstPaint});
     Show({});
-    LogInfo(kept_ ? "The window is drawn on the processor, and only what changes is redrawn."
-                  : "The window is drawn by its graphics driver.");
-    LogInfo(fmt::format("The window is painted, {:.2f} s after start.", SecondsSinceStart()));
+    LogInfo(fmt::format("The window is painted, {:.2f} s after start{}.", SecondsSinceStart(),
+                        kept_ ? ", and is drawn on the processor" : ""));
 }
 
 // The window's own pixels are kept between frames, where a graphics driver's back buffer is not. They are remade
@@ -97,7 +96,7 @@ void WindowDisplay::KeepPixels() {
     SDL_Surface* pixels = SDL_GetWindowSurface(window_.get());  // The window's own, freed with it.
     if (!pixels) ThrowSdlError("The window cannot be drawn in");
     target_ = Own(SDL_CreateSoftwareRenderer(pixels), "The window cannot be drawn in");
-    renderer_.emplace(*target_);
+    renderer_.emplace(*target_, true);
     kept_ = true;
     shown_.clear();
 }
