@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <future>
 #include <optional>
 
 #include "Application/FolderLock.h"
@@ -47,17 +48,25 @@ int Play(const std::vector<std::string>& arguments) {
         return EXIT_FAILURE;
     }
 
+    // A returning player's shop is read, and its time away credited, while the window opens; the session saves it.
+    std::future<LiveShop::Opened> opened;
+    if (!verifying) {
+        SaveStore store(FileSystem::Disk(), options->launch.dataFolder);
+        opened = std::async(std::launch::async, LiveShop::Open, std::move(store), SystemUtcNow());
+    }
+
     // The title menu comes after the first scene; it is read meanwhile, as the window opens.
     std::optional<Platform::ScenePrefetch> title;
     if (!options->launch.batch)
         title.emplace(options->launch.assetsFolder, std::string(Runtime::ShopSceneFlow::MainMenuScenePath));
 
-    // The device paints its window at once, so the player has it before the session credits a long absence.
+    // The device paints its window at once, so the player has it while a long absence is credited.
     Platform::Device device(program, *options, ChoosePace(options->launch));
     UI::RegisterGameTypes();
     Engine engine(device.MakeHost());
     if (title) title->HandTo(engine);
     ShopApp::BeginPlaySession();
+    if (opened.valid()) ShopApp::OfferOpenedShop(std::move(opened));
     UI::HalvernSplashView::ResetLaunch();
     engine.OpenScene(Runtime::ShopSceneFlow::BootstrapScenePath);
     QA::AttachWhenRequested(engine);

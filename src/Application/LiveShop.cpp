@@ -26,22 +26,40 @@ double SecondsBetween(UtcTicks earlier, UtcTicks later) {
 
 }  // namespace
 
+LiveShop::Opened LiveShop::Open(SaveStore store, UtcTicks now) {
+    SaveStore::Loaded loaded = store.Load(now);
+    auto game = loaded.state ? Reopen(std::move(*loaded.state), now) : nullptr;
+    return {std::move(store), std::move(loaded.welcomeMessage), std::move(game), now};
+}
+
 std::string LiveShop::Load(SaveStore store, Clock utcNow, bool isolated) {
+    if (!isolated) {
+        const UtcTicks now = utcNow();
+        return Load(Open(std::move(store), now), std::move(utcNow));
+    }
     store_ = std::move(store);
     utcNow_ = std::move(utcNow);
-    isolated_ = isolated;
+    isolated_ = true;
     failNextSave_ = false;
-
-    SaveStore::Loaded loaded;
-    if (isolated_) {
-        saveStatus_ = "Verification session";
-    } else {
-        loaded = store_.Load(utcNow_());
-    }
-    game_ = loaded.state ? Reopen(std::move(*loaded.state)) : std::make_shared<Economy>();
+    saveStatus_ = "Verification session";
+    game_ = std::make_shared<Economy>();
     Save();
     RestartClock();
-    return loaded.welcomeMessage;
+    return {};
+}
+
+std::string LiveShop::Load(Opened opened, Clock utcNow) {
+    store_ = std::move(opened.store);
+    utcNow_ = std::move(utcNow);
+    isolated_ = false;
+    failNextSave_ = false;
+    game_ = opened.game ? std::move(opened.game) : std::make_shared<Economy>();
+    // The time since the shop was opened passes as one frame, since saving stamps the present.
+    const double sinceOpened = SecondsBetween(opened.openedAt, utcNow_());
+    if (sinceOpened > 0 && game_->IsShopOpen()) game_->Tick(sinceOpened);
+    Save();
+    RestartClock();
+    return std::move(opened.welcomeMessage);
 }
 
 bool LiveShop::CatchUp() {
@@ -80,7 +98,7 @@ bool LiveShop::TryRestore(std::string_view json) {
     try {
         Core::SaveState state = Core::ReadSaveJson(json);
         BackUp(".before-cloud-restore");
-        restored = Reopen(std::move(state));
+        restored = Reopen(std::move(state), utcNow_());
     } catch (const std::exception&) {
         return false;
     }
@@ -118,10 +136,10 @@ void LiveShop::BackUp(std::string_view suffix) {
 }
 
 /// Builds a stored shop and credits the time since it was saved.
-std::shared_ptr<Economy> LiveShop::Reopen(Core::SaveState state) const {
+std::shared_ptr<Economy> LiveShop::Reopen(Core::SaveState state, UtcTicks now) {
     auto game = std::make_shared<Economy>(std::move(state));
     const UtcTicks savedAt = game->State().lastSavedUtcTicks;  // In range only now that it has been repaired.
-    if (game->IsShopOpen() && savedAt > 0) game->AdvanceOfflineWithSummary(SecondsBetween(savedAt, utcNow_()));
+    if (game->IsShopOpen() && savedAt > 0) game->AdvanceOfflineWithSummary(SecondsBetween(savedAt, now));
     return game;
 }
 

@@ -17,6 +17,17 @@ class LiveShop {
 public:
     using Clock = std::function<UtcTicks()>;
 
+    /// A stored shop opened ahead of its session, with the time away credited up to `openedAt`; nothing written yet.
+    struct Opened {
+        SaveStore store;
+        std::string welcomeMessage;
+        std::shared_ptr<Core::Economy> game;  ///< None when nothing could be read.
+        UtcTicks openedAt = 0;
+    };
+
+    /// Reads the shop of `store` as `Load` does, and may run on a thread of its own while the program starts.
+    static Opened Open(SaveStore store, UtcTicks now);
+
     /// None before `Load`.
     const std::shared_ptr<Core::Economy>& Game() const { return game_; }
     void SetGame(std::shared_ptr<Core::Economy> game) { game_ = std::move(game); }
@@ -26,6 +37,8 @@ public:
     /// Opens the stored shop or a fresh one, credits the time away and saves. Returns the welcome message, if any.
     /// An isolated shop starts fresh, touches no file and is not moved by the clock.
     std::string Load(SaveStore store, Clock utcNow, bool isolated);
+    /// The same, with the shop that `Open` read of that store; the time since it was opened is played as one frame.
+    std::string Load(Opened opened, Clock utcNow);
     bool IsIsolated() const { return isolated_; }
     /// Runs the shop up to the present. True after a gap so long that it counts as time away, which is worth a save.
     bool CatchUp();
@@ -46,7 +59,7 @@ public:
 private:
     void WriteSave();
     void BackUp(std::string_view suffix);
-    std::shared_ptr<Core::Economy> Reopen(Core::SaveState state) const;
+    static std::shared_ptr<Core::Economy> Reopen(Core::SaveState state, UtcTicks now);
 
     SaveStore store_;
     Clock utcNow_;

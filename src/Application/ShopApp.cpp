@@ -1,8 +1,11 @@
 #include "Application/ShopApp.h"
 
+#include <fmt/core.h>
+
 #include "Application/ShopSceneFlow.h"
 #include "Audio/ShopMusic.h"
 #include "Base/Errors.h"
+#include "Base/Log.h"
 #include "Cloud/CloudSaveClient.h"
 #include "Core/TutorialProgress.h"
 #include "Engine/Scene/SceneOwner.h"
@@ -22,11 +25,24 @@ struct PlaySession {
     int version = 0;
     FileSystem* files = &FileSystem::Disk();
     Handle<ShopApp> instance{};
+    std::future<LiveShop::Opened> opened{};
 };
 
 PlaySession& Play() {
     static PlaySession play;
     return play;
+}
+
+/// Waits for the shop offered ahead, if any.
+std::optional<LiveShop::Opened> TakeOpenedShop() {
+    std::future<LiveShop::Opened> opened = std::move(Play().opened);
+    if (!opened.valid()) return std::nullopt;
+    try {
+        return opened.get();
+    } catch (const std::exception& error) {
+        LogWarning(fmt::format("The shop read ahead is set aside, to be read again: {}", error.what()));
+        return std::nullopt;
+    }
 }
 
 ShopApp& FindOrMakeSession(SceneOwner& scene, const SceneObject* sessionTemplate) {
@@ -43,6 +59,10 @@ ShopApp::~ShopApp() = default;
 
 void ShopApp::BeginPlaySession(FileSystem& files) {
     Play() = {.version = Play().version + 1, .files = &files};
+}
+
+void ShopApp::OfferOpenedShop(std::future<LiveShop::Opened> opened) {
+    Play().opened = std::move(opened);
 }
 
 ShopApp* ShopApp::Instance() {
@@ -75,9 +95,13 @@ void ShopApp::InitializeSession() {
     music_->Initialize(verification);
     effects_.Initialize(Object().GetOrAdd<AudioSource>(), verification);
 
-    const SaveStore store(*Play().files, engine.Launch().dataFolder);
+    SaveStore store(*Play().files, engine.Launch().dataFolder);
     const auto utcNow = [&engine] { return engine.UtcNow(); };
-    welcomeMessage_ = shop_.Load(store, utcNow, verification);
+    if (auto opened = TakeOpenedShop(); opened && !verification && opened->store.SavePath() == store.SavePath()) {
+        welcomeMessage_ = shop_.Load(std::move(*opened), utcNow);
+    } else {
+        welcomeMessage_ = shop_.Load(std::move(store), utcNow, verification);
+    }
 }
 
 void ShopApp::ForgetEarlierPlay() {

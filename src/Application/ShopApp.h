@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,6 +56,8 @@ public:
 
     /// Call before the first scene loads. Sessions from then on keep their saves on `files`.
     static void BeginPlaySession(FileSystem& files = FileSystem::Disk());
+    /// A shop being opened ahead, for the next set-up to take instead of reading its folder again, if it is the same.
+    static void OfferOpenedShop(std::future<LiveShop::Opened> opened);
     /// The live session, or null.
     static ShopApp* Instance();
     /// The live session, made and set up if need be; null while editing.

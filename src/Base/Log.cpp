@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 #include "Base/HandlerList.h"
 #include "Base/ScopeExit.h"
@@ -13,6 +14,12 @@ namespace Quorvel {
 namespace {
 
 using Listener = std::function<void(const LogEntry&)>;
+
+/// The log is written from any thread; a listener may subscribe another as it hears.
+std::recursive_mutex& ListenersLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
 
 HandlerList<Listener>& Listeners() {
     static HandlerList<Listener> listeners;
@@ -37,10 +44,11 @@ void Write(LogKind kind, const char* prefix, std::string_view message) {
     std::fflush(stream);
 
     // A listener that logs, or throws, must not be told about its own entry.
-    static bool notifying = false;
+    thread_local bool notifying = false;
     if (notifying) return;
     notifying = true;
     const ScopeExit done([] { notifying = false; });
+    const std::scoped_lock heard(ListenersLock());
     Listeners().ForEach([&](const Listener& listener) { RunLogged([&] { listener(entry); }); });
 }
 
@@ -63,6 +71,7 @@ void LogException(const std::exception& error) {
 }
 
 Subscription ListenToLog(std::function<void(const LogEntry&)> listener) {
+    const std::scoped_lock adding(ListenersLock());
     return Listeners().Add(std::move(listener));
 }
 
