@@ -465,6 +465,25 @@ TEST(LiveShop, OnlyAGapOfMoreThanTenSecondsIsTimeAway) {
     EXPECT_TRUE(device.State().offlineSummary);
 }
 
+// The shop may be read, and its time away credited, while the program starts; only its session writes.
+TEST(LiveShop, AShopOpenedAheadIsSavedByItsSessionWithTheSecondsBetween) {
+    SaveState state = ShopWith(4);
+    state.lastSavedUtcTicks = SomeMoment - 3600 * TicksPerSecond;
+    const Files stored{{Current, Core::ToIndentedJson(state)}};
+    Device ahead(stored);
+    LiveShop::Opened opened = LiveShop::Open(SaveStore(ahead.disk, ahead.folder.Get()), SomeMoment);
+    EXPECT_EQ(ahead.Contents(), stored);
+
+    ahead.now = SomeMoment + 5 * TicksPerSecond;
+    ahead.shop.Load(std::move(opened), [&ahead] { return ahead.now; });
+    Device atOnce(stored);
+    atOnce.Start();
+    EXPECT_NEAR(ahead.State().offlineSummary.value().simulatedSeconds, 3600, 0.1);
+    EXPECT_EQ(ahead.State().lastSavedUtcTicks, ahead.now);
+    EXPECT_EQ(ahead.GemsIn(Current), 4);
+    EXPECT_GT(ahead.shop.Game()->TotalProduced(), atOnce.shop.Game()->TotalProduced());
+}
+
 TEST(LiveShop, TheSizeOfARestoreIsCountedInCharacters) {
     Device device;
     device.Start();

@@ -1,5 +1,6 @@
 #include "Application/SessionFixture.h"
 #include "Application/ShopBootstrap.h"
+#include "Support/TempFolder.h"
 
 namespace Quorvel::Testing {
 namespace {
@@ -132,6 +133,30 @@ TEST_F(Session, TimeAsleepIsCreditedAndSavedByTheNextFramePauseOrQuit) {
         host.clock.SetUtcNow(engine->UtcNow() + 3600 * TicksPerSecond);
         wake();
         EXPECT_NEAR(Stored().offlineSummary.value().simulatedSeconds, 3600, 0.1);
+    }
+}
+
+TEST_F(Session, PlaysAShopReadAheadOfItOnlyIfItIsOfItsOwnFolder) {
+    const TempFolder elsewhere;
+    for (const bool own : {true, false}) {
+        engine.reset();
+        const UtcTicks hourAgo = SomeMoment - 3600 * TicksPerSecond;
+        Core::SaveState away = ShopWith(7);
+        away.lastSavedUtcTicks = hourAgo;
+        SaveStore(disk, own ? host.folder.Get() : elsewhere.Get()).Write(away);
+        auto opened = std::async(std::launch::async, LiveShop::Open,
+                                 SaveStore(disk, own ? host.folder.Get() : elsewhere.Get()), SomeMoment);
+        opened.wait();
+        SaveStore(disk, host.folder.Get()).Write(ShopWith(9));
+
+        engine.emplace(host.Get());
+        ShopApp::BeginPlaySession(disk);
+        ShopApp::OfferOpenedShop(std::move(opened));
+        engine->OpenScene(ShopSceneFlow::GameplayScenePath);
+        Settle();
+        EXPECT_EQ(State().gems, own ? 7 : 9);
+        EXPECT_EQ(Stored().gems, own ? 7 : 9);
+        EXPECT_EQ(State().offlineSummary.has_value(), own);
     }
 }
 

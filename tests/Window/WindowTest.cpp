@@ -17,9 +17,17 @@
 namespace Quorvel::Testing {
 namespace {
 
+/// Asks the windows made meanwhile for a renderer by name.
+struct RendererChoice {
+    explicit RendererChoice(const char* driver) {
+        if (driver) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+    }
+    ~RendererChoice() { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+};
+
 class Window : public testing::Test {
 protected:
-    Window() {
+    explicit Window(const char* driver = nullptr) : choice(driver) {
         engine.OpenScene(TrialScene::ScenePath);
         RunFrames(engine, 1);
     }
@@ -41,6 +49,7 @@ protected:
         Xdotool(fmt::format("mousemove {:.0f} {:.0f} click 1", point.x, engine.Screen().Size().y - point.y));
     }
 
+    RendererChoice choice;
     TrialScene scene;
     SteppedClock clock{UnixEpochTicks};
     Platform::AssetFolder assets{scene.AssetsFolder()};
@@ -60,7 +69,29 @@ double Difference(const Texture& a, const Texture& b) {
     return differing / static_cast<double>(a.Pixels().size());
 }
 
+/// A graphics driver named by the player is kept, though it draws on the processor as this X server's does.
+class WindowOnNamedDriver : public Window {
+protected:
+    WindowOnNamedDriver() : Window("opengl") {}
+};
+
 TEST_F(Window, LooksLikeItsCapture) {
+    EXPECT_TRUE(window.KeepsItsPixels());
+    const Texture captured = window.Capture(engine);
+    EXPECT_TRUE(Eventually([&] { return Difference(ReadXScreen(), captured) < 0.0001; }))
+        << Difference(ReadXScreen(), captured);
+
+    // Only around the change, and with the same pixels as a whole redraw.
+    engine.Find<Text>("Body")->SetText("News");
+    RunFrames(engine, 1);
+    EXPECT_LT(window.PixelsLastDrawn(), TrialScene::Screen.width * TrialScene::Screen.height / 4);
+    const Texture changed = window.Capture(engine);
+    EXPECT_TRUE(Eventually([&] { return Difference(ReadXScreen(), changed) < 0.0001; }))
+        << Difference(ReadXScreen(), changed);
+}
+
+TEST_F(WindowOnNamedDriver, LooksLikeItsCapture) {
+    EXPECT_FALSE(window.KeepsItsPixels());
     const Texture captured = window.Capture(engine);
     EXPECT_TRUE(Eventually([&] { return Difference(ReadXScreen(), captured) < 0.0001; }))
         << Difference(ReadXScreen(), captured);
@@ -84,6 +115,11 @@ TEST_F(Window, AnswersToRealClicksAndKeys) {
 
 TEST_F(Window, DrawsOnlyWhatChanged) {
     const int drawn = window.FramesDrawn();
+    RunFrames(engine, 30);
+    EXPECT_EQ(window.FramesDrawn(), drawn);
+    // Less than one step of 8-bit colour changes no pixel.
+    Text& body = *engine.Find<Text>("Body");
+    body.SetColor(body.GetColor().WithAlpha(body.GetColor().a - 0.001f));
     RunFrames(engine, 30);
     EXPECT_EQ(window.FramesDrawn(), drawn);
     engine.Find<Text>("Body")->SetText("News");
