@@ -27,7 +27,7 @@ fi
 
 coproc GAME { XDG_DATA_HOME=$data exec "$game" 2>/dev/null; }
 pid=$GAME_PID
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$data"' EXIT
 
 # Waits for the game's log line that the scene is on screen.
 await() {
