@@ -43,6 +43,11 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, Vec2 size) {
                "The window could not be opened");
 }
 
+SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window& window) {
+    return Own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE),
+               "The window cannot be drawn in");
+}
+
 /// True when the renderer's graphics driver rasterises on the processor, as a desktop without a graphics card has it.
 bool DrawsOnProcessor(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -73,8 +78,7 @@ WindowDisplay::WindowDisplay(const std::string& title, const ScreenMetrics& want
     : OffscreenDisplay(wanted),
       video_(StartVideo()),
       window_(OpenWindow(title, wanted.Size())),
-      target_(Own(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE),
-                  "The window cannot be drawn in")),
+      target_(OpenRenderer(*window_)),
       renderer_(*target_) {
     SDL_SetWindowMinimumSize(window_.get(), SmallestWindow.x, SmallestWindow.y);
     SDL_StopTextInput();
@@ -87,17 +91,17 @@ WindowDisplay::WindowDisplay(const std::string& title, const ScreenMetrics& want
 }
 
 // The window's own pixels are kept between frames, where a graphics driver's back buffer is not. They are remade
-// at a change of size, and with them the renderer that draws on them.
+// at a change of size, and with them the renderer that draws on them. A system that lends no window its own pixels
+// has the window's renderer back.
 void WindowDisplay::KeepPixels() {
     renderer_.reset();
     target_.reset();
     // Else SDL may put the window's pixels on a texture of a renderer of its own, which draws all of them each time.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* pixels = SDL_GetWindowSurface(window_.get());  // The window's own, freed with it.
-    if (!pixels) ThrowSdlError("The window cannot be drawn in");
-    target_ = Own(SDL_CreateSoftwareRenderer(pixels), "The window cannot be drawn in");
-    renderer_.emplace(*target_, true);
-    kept_ = true;
+    kept_ = pixels != nullptr;
+    target_ = kept_ ? Own(SDL_CreateSoftwareRenderer(pixels), "The window cannot be drawn in") : OpenRenderer(*window_);
+    renderer_.emplace(*target_, kept_);
     shown_.clear();
 }
 
