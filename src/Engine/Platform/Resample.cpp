@@ -59,16 +59,26 @@ std::vector<Tap> Taps(StretchAxis axis, int begin, int end) {
 
 }  // namespace
 
-void Stretch(std::span<const Color32> pixels, StretchAxis across, StretchAxis down, const RectInt& area,
-             std::span<Color32> out) {
+void Stretch(std::span<const Color32> pixels, StretchAxis across, StretchAxis down, const RectInt& area, Color32* out,
+             int stride) {
     const std::vector<Tap> columns = Taps(across, area.x, area.XMax());
     const std::vector<Tap> rows = Taps(down, area.y, area.YMax());
     for (int y = 0; y < area.height; ++y) {
         const Tap row = rows[y];
+        Color32* written = out + static_cast<std::ptrdiff_t>(y) * stride;
+        // A picture enlarged a whole number of times repeats its rows, and its texels within them.
+        if (y > 0 && row.first == rows[y - 1].first && row.second == rows[y - 1].second &&
+            row.weight == rows[y - 1].weight) {
+            std::copy_n(written - stride, area.width, written);
+            continue;
+        }
         const Color32* upper = &pixels[static_cast<std::size_t>(row.first) * across.texels];
         const Color32* lower = &pixels[static_cast<std::size_t>(row.second) * across.texels];
-        Color32* written = &out[static_cast<std::size_t>(area.y + y) * across.pixels + area.x];
         for (const Tap column : columns) {
+            if (row.weight == 0 && column.weight == 0) {
+                *written++ = upper[column.first];
+                continue;
+            }
             // Down, then across, with every bit kept until the end.
             const auto blend = [&](auto channel) {
                 const auto downwards = [&](int texel) {

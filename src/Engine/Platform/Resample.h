@@ -24,9 +24,10 @@ struct StretchAxis {
     int pixels = 1;
 };
 
-/// Writes `area` of a stretch of `pixels` (top row first) into `out`, which is the whole result, row by row. Each
-/// pixel of the result depends only on the texels it is made of, so redoing a part leaves the rest as it was.
-void Stretch(std::span<const Color32> pixels, StretchAxis across, StretchAxis down, const RectInt& area,
-             std::span<Color32> out);
+/// Writes `area` of a stretch of `pixels` (top row first) to `out`, the place of its top-left pixel in rows `stride`
+/// pixels apart. Each pixel of the result depends only on the texels it is made of, so redoing a part of it leaves the
+/// same pixels as doing the whole.
+void Stretch(std::span<const Color32> pixels, StretchAxis across, StretchAxis down, const RectInt& area, Color32* out,
+             int stride);
 
 }  // namespace Quorvel::Platform

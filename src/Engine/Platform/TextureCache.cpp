@@ -104,13 +104,17 @@ void TextureCache::RefreshExactly(Entry& entry, const Texture& picture, const Re
     if (!entry.changedSince) entry.changed = {{0, 0, size.x, size.y}};
     entry.texels = std::move(texels);
 
-    entry.pixels.resize(static_cast<std::size_t>(size.x) * size.y);
-    if (!entry.uploaded) entry.uploaded = CreateTexture(renderer_, size, SDL_ScaleModeNearest);
-    const int pitch = size.x * static_cast<int>(sizeof(Color32));
+    if (!entry.uploaded)
+        entry.uploaded = CreateTexture(renderer_, size, SDL_ScaleModeNearest, SDL_TEXTUREACCESS_STREAMING);
+    // Each part is written whole where it lies, which leaves the rest of the copy as it was.
     for (const SDL_Rect& part : entry.changed) {
-        Stretch(entry.texels, across, down, {part.x, part.y, part.w, part.h}, entry.pixels);
-        SDL_UpdateTexture(entry.uploaded.get(), &part,
-                          &entry.pixels[static_cast<std::size_t>(part.y) * size.x + part.x], pitch);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(entry.uploaded.get(), &part, &pixels, &pitch) != 0)
+            ThrowSdlError("A texture could not be made");
+        Stretch(entry.texels, across, down, {part.x, part.y, part.w, part.h}, static_cast<Color32*>(pixels),
+                pitch / static_cast<int>(sizeof(Color32)));
+        SDL_UnlockTexture(entry.uploaded.get());
     }
 }
 

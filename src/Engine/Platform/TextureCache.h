@@ -47,9 +47,8 @@ private:
         SdlPtr<SDL_Texture> enlarged;
         bool opaque = false;
         int idleFrames = 0;
-        // Of an exact copy only: the texels it is made from, the copy's own pixels, and what changed in it.
+        // Of an exact copy only: the texels it is made from, and what changed in it.
         std::vector<Color32> texels;
-        std::vector<Color32> pixels;
         std::uint64_t changedSince = 0;
         std::vector<SDL_Rect> changed;
     };

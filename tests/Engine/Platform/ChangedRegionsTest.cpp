@@ -65,7 +65,8 @@ private:
     std::vector<Mark> marks_;
 };
 
-/// Stretched pixel art, a smooth picture enlarged, a mirrored one, a turned square and translucent fills over them.
+/// Stretched pixel art, a smooth picture enlarged, a mirrored one, a turned square, translucent fills over them, and
+/// pixel art enlarged a whole number of times.
 DrawList Scene() {
     DrawList list{{Width, Height}, {0.1f, 0.1f, 0.2f, 1}};
     list.items = {
@@ -75,6 +76,7 @@ DrawList Scene() {
         Quad({Vec2(60, 50), Vec2(50, 70), Vec2(70, 80), Vec2(80, 60)}, {0.2f, 0.9f, 0.4f, 1}),
         Quad(Corners({10, 60}, {90, 75}), {0.9f, 0.3f, 0.2f, 0.5f}),
         Quad(Corners({140, 10}, {145, 15}), {1, 1, 1, 0.2f}),
+        Quad(Corners({136, 60}, {156, 72}), Color::White(), Speckled(5, 3, TextureFilter::Point)),  // Four times.
     };
     return list;
 }
