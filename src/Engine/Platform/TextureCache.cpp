@@ -12,7 +12,7 @@ constexpr int MaxIdleFrames = 60;
 constexpr int MaxEnlargedEdge = 4096;
 // Texels are compared in squares of this size, and what changed is remade square by square.
 constexpr int ChangeTile = 16;
-// Past this many changed runs of squares, a fifth of those of a room's picture, the copy is remade whole.
+// Past this many changed runs of squares, the copy is remade whole.
 constexpr std::size_t MostChanges = 256;
 
 int WholeFactor(TextureFilter filter, int texels, int pixels) {
