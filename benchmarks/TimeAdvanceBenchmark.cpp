@@ -1,21 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "AllocationCount.h"
 #include "Core/Economy.h"
+#include "Stopwatch.h"
 #include "Support/LiteralShop.h"
 #include "Support/Shops.h"
 
 namespace Quorvel::Benchmarks {
 namespace {
-
-template <typename Work>
-double SecondsTaken(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// Eight hours away from a shop at every cap, side by side with the literal form. The budget is a speed-up of 5.
 void CatchUp(benchmark::State& state) {

@@ -1,6 +1,8 @@
 #include "Core/Lots.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 
 namespace Quorvel::Core {
 
@@ -14,23 +16,90 @@ void AddLot(std::vector<ProductLot>& target, const ProductLot& lot) {
     }
 }
 
+std::size_t LotStock::GoodsHash::operator()(const ProductLot& lot) const {
+    // Both zeros are the same price.
+    const double value = lot.unitValue == 0 ? 0.0 : lot.unitValue;
+    const std::uint64_t goods = std::uint64_t(lot.recipe) << 40 ^ std::uint64_t(lot.location) << 8 ^ lot.rare;
+    return std::hash<std::uint64_t>{}(std::bit_cast<std::uint64_t>(value) * 0x9E3779B97F4A7C15u ^ goods);
+}
+
 LotStock::LotStock(std::vector<ProductLot>& lots) : lots_(lots) {
-    oldest_.fill(None);
-    for (int index = static_cast<int>(lots_.size()) - 1; index >= 0; --index) oldest_[lots_[index].recipe] = index;
+    Reindex();
+}
+
+LotStock::~LotStock() {
+    if (emptied_ > 0) std::erase_if(lots_, [](const ProductLot& lot) { return lot.recipe == Emptied; });
 }
 
 void LotStock::AddBehindOldest(const ProductLot& lot) {
-    if (oldest_[lot.recipe] != None) return AddLot(lots_, lot);
-    oldest_[lot.recipe] = static_cast<int>(lots_.size());
+    const int same = FindSameGoods(lot);
+    if (same != None) {
+        lots_[same].quantity += lot.quantity;
+        return;
+    }
+    const int added = static_cast<int>(lots_.size());
     lots_.push_back(lot);
+    if (first_[lot.recipe] == None) first_[lot.recipe] = added;
+    last_[lot.recipe] = added;
+    if (index_) {
+        index_->emplace(lot, added);
+    } else if (lots_.size() == IndexedLength) {
+        Reindex();
+    }
+}
+
+int LotStock::FindSameGoods(const ProductLot& lot) const {
+    if (index_) {
+        const auto same = index_->find(lot);
+        return same == index_->end() ? None : same->second;
+    }
+    for (int index = first_[lot.recipe]; index != None; index = NextOf(lot.recipe, index)) {
+        if (SameGoods(lots_[index], lot)) return index;
+    }
+    return None;
 }
 
 void LotStock::RemoveOldest(int recipe) {
-    const int removed = oldest_[recipe];
-    const auto rest = lots_.erase(lots_.begin() + removed);
-    for (int& index : oldest_) index -= index > removed ? 1 : 0;
-    const auto next = std::ranges::find(rest, lots_.end(), recipe, &ProductLot::recipe);
-    oldest_[recipe] = next == lots_.end() ? None : static_cast<int>(next - lots_.begin());
+    const int removed = first_[recipe];
+    if (index_) index_->erase(lots_[removed]);
+    first_[recipe] = NextOf(recipe, removed);
+    if (first_[recipe] == None) last_[recipe] = None;
+    lots_[removed].recipe = Emptied;
+    // Tidying costs the length of the list, so it waits until it has as much to take away.
+    if (++emptied_ > Catalogue::RecipeCount && 2 * emptied_ > static_cast<int>(lots_.size())) Tidy();
+}
+
+int LotStock::NextOf(int recipe, int index) const {
+    if (index == last_[recipe]) return None;
+    while (lots_[++index].recipe != recipe) {
+    }
+    return index;
+}
+
+void LotStock::Tidy() {
+    std::erase_if(lots_, [](const ProductLot& lot) { return lot.recipe == Emptied; });
+    emptied_ = 0;
+    Reindex();
+}
+
+void LotStock::Reindex() {
+    first_.fill(None);
+    last_.fill(None);
+    const int length = static_cast<int>(lots_.size());
+    for (int index = length - 1; index >= 0; --index) {
+        if (lots_[index].recipe != Emptied) first_[lots_[index].recipe] = index;
+    }
+    for (int index = 0; index < length; ++index) {
+        if (lots_[index].recipe != Emptied) last_[lots_[index].recipe] = index;
+    }
+    if (twins_ || lots_.size() < IndexedLength) return index_.reset();
+
+    index_ = std::make_unique<GoodsIndex>(lots_.size());
+    for (int index = 0; index < length && !twins_; ++index) {
+        if (lots_[index].recipe != Emptied) twins_ = !index_->emplace(lots_[index], index).second;
+    }
+    // Then only the first of two twins could merge, and a search in order finds it.
+    if (twins_) index_.reset();
 }
 
 }  // namespace Quorvel::Core

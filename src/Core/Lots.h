@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Core/SaveState.h"
@@ -15,20 +18,27 @@ inline bool SameGoods(const ProductLot& a, const ProductLot& b) {
 /// Merges the lot into the first one of the same goods, or appends it. An empty lot is ignored.
 void AddLot(std::vector<ProductLot>& target, const ProductLot& lot);
 
-/// A stock list that knows where each recipe's oldest lot lies, so that moving goods seldom needs a search.
-/// While it lives, the list must change through it alone.
+/// A lot list that moves goods at a cost that does not grow with its length, in exactly the order of `AddLot` and of
+/// taking from a recipe's first lot. Every lot must be of a valid recipe and hold at least one unit.
+///
+/// An emptied lot stays in place, marked, until the list is tidied: when the stock goes, or when the marked lots
+/// outnumber the others. While it lives, the list must change through it alone.
 class LotStock {
 public:
     explicit LotStock(std::vector<ProductLot>& lots);
+    ~LotStock();
+    LotStock(const LotStock&) = delete;
+    LotStock& operator=(const LotStock&) = delete;
 
     /// The lot that the recipe's next unit leaves from, if it has any. Valid until the stock changes.
-    const ProductLot* Oldest(int recipe) const { return oldest_[recipe] == None ? nullptr : &lots_[oldest_[recipe]]; }
+    const ProductLot* Oldest(int recipe) const { return first_[recipe] == None ? nullptr : &lots_[first_[recipe]]; }
 
     /// As `AddLot`.
     void Add(const ProductLot& lot) {
-        const int index = oldest_[lot.recipe];
-        if (index != None && SameGoods(lots_[index], lot)) {
-            lots_[index].quantity += lot.quantity;
+        if (lot.quantity <= 0) return;
+        const int oldest = first_[lot.recipe];
+        if (oldest != None && SameGoods(lots_[oldest], lot)) {
+            lots_[oldest].quantity += lot.quantity;
         } else {
             AddBehindOldest(lot);
         }
@@ -36,7 +46,7 @@ public:
 
     /// Takes units out of the recipe's oldest lot, which must hold that many.
     ProductLot Take(int recipe, int quantity) {
-        ProductLot& oldest = lots_[oldest_[recipe]];
+        ProductLot& oldest = lots_[first_[recipe]];
         ProductLot taken = oldest;
         taken.quantity = quantity;
         oldest.quantity -= quantity;
@@ -46,12 +56,34 @@ public:
 
 private:
     static constexpr int None = -1;
+    /// The recipe of an emptied lot that waits to be tidied away.
+    static constexpr int Emptied = -1;
+    /// A longer list finds its lots of the same goods by a table rather than by looking through them.
+    static constexpr std::size_t IndexedLength = 128;
+
+    struct GoodsHash {
+        std::size_t operator()(const ProductLot& lot) const;
+    };
+    struct GoodsEqual {
+        bool operator()(const ProductLot& a, const ProductLot& b) const { return SameGoods(a, b); }
+    };
+    /// The first lot of each kind of goods, by its place in the list.
+    using GoodsIndex = std::unordered_map<ProductLot, int, GoodsHash, GoodsEqual>;
 
     void AddBehindOldest(const ProductLot& lot);
+    int FindSameGoods(const ProductLot& lot) const;
     void RemoveOldest(int recipe);
+    /// The recipe's next lot after the one at `index`, or `None`.
+    int NextOf(int recipe, int index) const;
+    void Tidy();
+    void Reindex();
 
     std::vector<ProductLot>& lots_;
-    std::array<int, Catalogue::RecipeCount> oldest_;
+    std::array<int, Catalogue::RecipeCount> first_;
+    std::array<int, Catalogue::RecipeCount> last_;
+    int emptied_ = 0;
+    std::unique_ptr<GoodsIndex> index_;
+    bool twins_ = false;  // The list held two lots of the same goods, so the index cannot name only the first.
 };
 
 }  // namespace Quorvel::Core

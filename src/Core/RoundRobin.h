@@ -5,6 +5,7 @@
 #include <span>
 
 #include "Core/Catalogue.h"
+#include "Core/IndexSet.h"
 
 namespace Quorvel::Core {
 
@@ -16,16 +17,36 @@ public:
         int units;
     };
 
-    /// Enters a recipe with the units it could give, if any. Offer recipes in the order of their turns.
-    void Offer(int recipe, int units) {
-        shares_[count_] = {recipe, units};
-        count_ += units > 0 ? 1 : 0;
+    /// Offers the recipes in the order of their turns from `first` on, each with the units that `units(recipe)` says it
+    /// could give, if any.
+    template <typename Units>
+    void Offer(IndexSet recipes, int first, Units units) {
+        // Counted in locals, which the compiler can keep at hand, and stored once.
+        int count = 0;
+        int offered = 0;
+        int largest = 0;
+        int last = 0;
+        recipes.ForEachFrom(first, [&](int recipe) {
+            const int given = units(recipe);
+            const bool gives = given > 0;
+            shares_[count] = {recipe, given};
+            count += gives ? 1 : 0;
+            offered += gives ? given : 0;
+            // While every unit offered is taken, the last one taken is the last of the largest share.
+            last = gives && given >= largest ? recipe : last;
+            largest = std::max(largest, given);
+        });
+        count_ = count;
+        offered_ = offered;
+        rounds_ = largest;
+        lastRecipe_ = last;
     }
 
     bool Empty() const { return count_ == 0; }
 
     /// Cuts the offers down to what a batch of this size takes. Recipes that get no turn drop out.
     void Deal(int size) {
+        if (offered_ <= size) return;
         count_ = std::min(count_, size);
         int rounds = 0;
         int spare = size;
@@ -53,7 +74,7 @@ public:
     std::span<const Share> Shares() const { return std::span(shares_.data(), count_); }
 
     /// The recipe whose turn comes after the last unit dealt.
-    int NextTurn() const { return (lastRecipe_ + 1) % Catalogue::RecipeCount; }
+    int NextTurn() const { return lastRecipe_ + 1 == Catalogue::RecipeCount ? 0 : lastRecipe_ + 1; }
 
     /// Visits the dealt units one by one in the order they are taken, each by its place in `Shares`.
     template <typename Visit>
@@ -68,6 +89,7 @@ public:
 private:
     std::array<Share, Catalogue::RecipeCount> shares_;
     int count_ = 0;
+    int offered_ = 0;
     int rounds_ = 0;
     int lastRecipe_ = 0;
 };

@@ -149,13 +149,14 @@ std::vector<ProductLot> Economy::NormalizeLots(std::span<const ProductLot> lots,
     unpriced.resize(RecipeCount);
     std::vector<ProductLot> result;
     result.reserve(RecipeCount);  // One lot of everything, so that ordinary play never grows the list.
+    LotStock stock(result);       // A save may hold a great many lots, and merging each by a search would take long.
     for (ProductLot lot : lots) {
         if (!ValidRecipe(lot.recipe)) continue;
         lot.quantity = std::min(lot.quantity, unpriced[lot.recipe]);
         if (lot.quantity <= 0) continue;
         if (!ValidLocation(lot.location)) lot.location = 0;
         lot.unitValue = BoundGold(lot.unitValue);
-        AddLot(result, lot);
+        stock.Add(lot);
         unpriced[lot.recipe] -= lot.quantity;
     }
 
@@ -166,7 +167,7 @@ std::vector<ProductLot> Economy::NormalizeLots(std::span<const ProductLot> lots,
     for (int recipe = 0; recipe < RecipeCount; ++recipe) {
         if (unpriced[recipe] <= 0) continue;
         const double unitValue = legacyTotal >= 0 ? share : LegacyUnpricedProductValue(recipe);
-        AddLot(result, {.recipe = recipe, .quantity = unpriced[recipe], .unitValue = unitValue});
+        stock.Add({.recipe = recipe, .quantity = unpriced[recipe], .unitValue = unitValue});
     }
     return result;
 }

@@ -19,6 +19,31 @@ void CreditLocationSale(SaveState& state, const ProductLot& lot) {
 
 }  // namespace
 
+double SaleValues::Of(const RoundRobin& batch, std::span<const ProductLot> cargo) {
+    const auto same = [&](const Sale& sale) {
+        if (sale.shares != static_cast<int>(cargo.size())) return false;
+        for (int place = 0; place < sale.shares; ++place) {
+            if (sale.units[place] != cargo[place].quantity || sale.unitValues[place] != cargo[place].unitValue) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (const auto known = std::ranges::find_if(sales_, same); known != sales_.end()) return known->value;
+
+    Sale& sale = sales_[next_];
+    next_ = (next_ + 1) % static_cast<int>(sales_.size());
+    sale.shares = static_cast<int>(cargo.size());
+    for (int place = 0; place < sale.shares; ++place) {
+        sale.units[place] = cargo[place].quantity;
+        sale.unitValues[place] = cargo[place].unitValue;
+    }
+    // Added up one unit at a time: multiplying by the quantity would round differently.
+    sale.value = 0;
+    batch.ForEachUnit([&](int place) { sale.value += cargo[place].unitValue; });
+    return sale.value;
+}
+
 ShopFloor::ShopFloor(Economy& game)
     : game_(game),
       state_(game.State()),
@@ -31,10 +56,15 @@ ShopFloor::ShopFloor(Economy& game)
     ReadOrders();
 }
 
+ShopFloor::~ShopFloor() {
+    for (int place = 0; place < Workplace::Count; ++place) *progressInShop_[place] = progress_[place];
+}
+
 void ShopFloor::ReadProduct(int recipe) {
     RecipeState& producer = state_.recipes[recipe];
     Product& product = products_[recipe];
-    progress_[Workplace::Producer(recipe)] = &producer.progress;
+    progressInShop_[Workplace::Producer(recipe)] = &producer.progress;
+    progress_[Workplace::Producer(recipe)] = producer.progress;
     product.room = Catalogue::RoomForRecipe(recipe);
     if (!producer.unlocked) return;
     product.harvest = Economy::BatchSize(producer.level);
@@ -58,7 +88,8 @@ void ShopFloor::ReadRoom(int index) {
 }
 
 void ShopFloor::ReadStation(int place, StationState& station) {
-    progress_[place] = &station.progress;
+    progressInShop_[place] = &station.progress;
+    progress_[place] = station.progress;
     for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
         inJob_[place].AddIf(recipe, station.batch[recipe] > 0);
     }
@@ -97,45 +128,47 @@ bool ShopFloor::ShouldTry(int place) {
     return true;
 }
 
-template <typename Available>
-bool ShopFloor::BeginRoomJob(int place, StationState& team, const Room& room, double speed, RoundRobin& batch,
-                             Available available) {
-    room.recipes.ForEachFrom(
-        team.cursor, [&](int recipe) { batch.Offer(recipe, available(state_.recipes[recipe], products_[recipe])); });
-    if (batch.Empty()) return false;
-
-    BeginJob(place, team, batch, room.batchSize);
-    team.batchCapacity = room.batchSize;
-    team.cycleSpeed = speed;
-    return true;
-}
-
 void ShopFloor::StartProcessing(int index) {
     const Room& room = rooms_[index];
     StationState& team = state_.roomProcessors[index];
-    const auto craftable = [](const RecipeState& stock, const Product& product) {
-        return std::min(stock.raw, product.readyCapacity - stock.ready);
-    };
     RoundRobin batch;
-    if (!BeginRoomJob(Workplace::Crafting(index), team, room, room.craftSpeed, batch, craftable)) return;
-    for (const auto [recipe, units] : batch.Shares()) {
+    batch.Offer(room.recipes, team.cursor, [&](int recipe) {
+        const RecipeState& stock = state_.recipes[recipe];
+        return std::min(stock.raw, products_[recipe].readyCapacity - stock.ready);
+    });
+    if (batch.Empty()) return;
+    batch.Deal(room.batchSize);
+    BeginJob(Workplace::Crafting(index), team, batch, [&](int recipe, int units, ProductLot& lot) {
+        const Product& product = products_[recipe];
         int& raw = state_.recipes[recipe].raw;
         raw -= units;
-        working_.AddIf(Workplace::Producer(recipe), raw < products_[recipe].rawCapacity);
-        team.cargo.push_back({recipe, units, state_.activeLocation, room.rare, products_[recipe].craftedValue});
-    }
+        working_.AddIf(Workplace::Producer(recipe), raw < product.rawCapacity);
+        lot = {recipe, units, state_.activeLocation, room.rare, product.craftedValue};
+        return true;
+    });
+    team.batchCapacity = room.batchSize;
+    team.cycleSpeed = room.craftSpeed;
 }
 
 void ShopFloor::StartDelivery(int index) {
     const Room& room = rooms_[index];
     StationState& team = state_.deliveries[index];
-    const auto deliverable = [](const RecipeState& stock, const Product& product) {
-        return std::min(stock.ready, product.shelfCapacity - stock.finished);
-    };
     RoundRobin batch;
-    if (!BeginRoomJob(Workplace::Delivery(index), team, room, room.dispatchSpeed, batch, deliverable)) return;
-    for (const auto [recipe, units] : batch.Shares()) state_.recipes[recipe].ready -= units;
-    if (!LoadWholeShares(team, readyStock_, batch)) LoadUnitByUnit(team, readyStock_, batch);
+    batch.Offer(room.recipes, team.cursor, [&](int recipe) {
+        const RecipeState& stock = state_.recipes[recipe];
+        return std::min(stock.ready, products_[recipe].shelfCapacity - stock.finished);
+    });
+    if (batch.Empty()) return;
+    batch.Deal(room.batchSize);
+    const bool whole = HoldsWholeShares(readyStock_, batch);
+    BeginJob(Workplace::Delivery(index), team, batch, [&](int recipe, int units, ProductLot& lot) {
+        state_.recipes[recipe].ready -= units;
+        if (whole) lot = readyStock_.Take(recipe, units);
+        return whole;
+    });
+    if (!whole) LoadUnitByUnit(team, readyStock_, batch);
+    team.batchCapacity = room.batchSize;
+    team.cycleSpeed = room.dispatchSpeed;
     worthTrying_.Add(Workplace::Crafting(index));
 }
 
@@ -143,48 +176,45 @@ void ShopFloor::StartSelling() {
     StationState& counter = state_.counter;
     counter.reservedValue = 0;
     RoundRobin batch;
-    unlocked_.ForEachFrom(counter.cursor, [&](int recipe) { batch.Offer(recipe, state_.recipes[recipe].finished); });
+    batch.Offer(unlocked_, counter.cursor, [&](int recipe) { return state_.recipes[recipe].finished; });
     if (batch.Empty()) return;
-
-    BeginJob(Workplace::Counter, counter, batch, counterBatchSize_);
-    for (const auto [recipe, units] : batch.Shares()) {
+    batch.Deal(counterBatchSize_);
+    const bool whole = HoldsWholeShares(shelfStock_, batch);
+    BeginJob(Workplace::Counter, counter, batch, [&](int recipe, int units, ProductLot& lot) {
         state_.recipes[recipe].finished -= units;
         worthTrying_.Add(Workplace::Delivery(products_[recipe].room));
-    }
-    if (!LoadWholeShares(counter, shelfStock_, batch)) {
-        counter.reservedValue = LoadUnitByUnit(counter, shelfStock_, batch);
-        return;
-    }
-    // Still added up one unit at a time: multiplying by the quantity would round differently.
-    double value = 0;
-    batch.ForEachUnit([&](int place) { value += counter.cargo[place].unitValue; });
-    counter.reservedValue = value;
+        if (whole) lot = shelfStock_.Take(recipe, units);
+        return whole;
+    });
+    counter.reservedValue = whole ? saleValues_.Of(batch, counter.cargo) : LoadUnitByUnit(counter, shelfStock_, batch);
 }
 
-void ShopFloor::BeginJob(int place, StationState& station, RoundRobin& batch, int size) {
-    batch.Deal(size);
+template <typename Take>
+void ShopFloor::BeginJob(int place, StationState& station, const RoundRobin& batch, Take take) {
+    // Gathered first and stored at once, which costs less than growing the cargo lot by lot.
+    int loaded = 0;
     IndexSet recipes;
     for (const auto [recipe, units] : batch.Shares()) {
         station.batch[recipe] = units;
         recipes.Add(recipe);
+        loaded += take(recipe, units, loading_[loaded]) ? 1 : 0;
     }
+    station.cargo.assign(loading_.begin(), loading_.begin() + loaded);
     inJob_[place] = recipes;
     station.cursor = batch.NextTurn();
-    station.cargo.clear();
     working_.Add(place);
 }
 
+/// For a batch that crosses from one price to the next. Returns what the cargo is worth.
 /// The usual case: every share comes out of a single lot, and so becomes one lot of the cargo, in turn order.
-bool ShopFloor::LoadWholeShares(StationState& station, LotStock& stock, const RoundRobin& batch) {
+bool ShopFloor::HoldsWholeShares(const LotStock& stock, const RoundRobin& batch) {
     for (const auto [recipe, units] : batch.Shares()) {
         const ProductLot* oldest = stock.Oldest(recipe);
         if (!oldest || oldest->quantity < units) return false;
     }
-    for (const auto [recipe, units] : batch.Shares()) station.cargo.push_back(stock.Take(recipe, units));
     return true;
 }
 
-/// For a batch that crosses from one price to the next. Returns what the cargo is worth.
 double ShopFloor::LoadUnitByUnit(StationState& station, LotStock& stock, const RoundRobin& batch) const {
     double value = 0;
     batch.ForEachUnit([&](int place) {
@@ -216,7 +246,7 @@ void ShopFloor::CompleteProducer(int recipe) {
     const int amount = std::min(product.harvest, product.rawCapacity - producer.raw);
     producer.raw += amount;
     producer.totalProduced = Add(producer.totalProduced, amount);
-    producer.progress = 0;
+    progress_[Workplace::Producer(recipe)] = 0;
     if (producer.raw == product.rawCapacity) working_.Remove(Workplace::Producer(recipe));
     worthTrying_.Add(Workplace::Crafting(product.room));
 }
@@ -283,7 +313,7 @@ void ShopFloor::CreditOrderSales(int recipe, int amount) {
 }
 
 void ShopFloor::ClearJob(int place, StationState& station) {
-    station.progress = 0;
+    progress_[place] = 0;
     station.cycleSpeed = 1;
     station.batchCapacity = 0;
     station.cargo.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "Core/Economy.h"
 #include "Core/IndexSet.h"
@@ -23,6 +24,8 @@ constexpr int Delivery(int room) {
 }
 inline constexpr int Counter = Crafting(Catalogue::RoomCount);
 inline constexpr int Count = Counter + 1;
+/// `Count` and a spare, so that cycles can be moved two at a time.
+inline constexpr int Lanes = Count + 1;
 
 constexpr bool IsProducer(int place) {
     return place < Catalogue::RecipeCount;
@@ -34,6 +37,24 @@ constexpr int RoomOf(int place) {
 
 }  // namespace Workplace
 
+/// What the counter's batches are worth. Each is added up one unit at a time, in the order they were taken; but a
+/// busy shop sells the same few batches over and over, so the last few sums are kept.
+class SaleValues {
+public:
+    /// For a batch whose every share came out of a single lot, which is the cargo lot at the share's place.
+    double Of(const RoundRobin& batch, std::span<const ProductLot> cargo);
+
+private:
+    struct Sale {
+        int shares = -1;
+        std::array<int, Catalogue::RecipeCount> units;
+        std::array<double, Catalogue::RecipeCount> unitValues;
+        double value;
+    };
+    std::array<Sale, 4> sales_{};
+    int next_ = 0;
+};
+
 /// Moves goods along the chain by starting and completing jobs. It knows nothing of time.
 ///
 /// It lives for one tick or tap. No level, price or choice can change in that time, so it reads each of them once,
@@ -44,10 +65,17 @@ public:
     static constexpr double Finished = 0.99999999;
 
     explicit ShopFloor(Economy& game);
+    /// Puts the progress of every cycle back into the shop.
+    ~ShopFloor();
+    ShopFloor(const ShopFloor&) = delete;
+    ShopFloor& operator=(const ShopFloor&) = delete;
 
     /// The workplaces whose cycles are running: producers with room for ingredients, and stations with a job.
     IndexSet Working() const { return working_; }
-    double& Progress(int place) { return *progress_[place]; }
+    /// Held here while the floor lives, side by side, so that a step can move them all at little cost.
+    double& Progress(int place) { return progress_[place]; }
+    /// The spare lane stands at 0.
+    std::array<double, Workplace::Lanes>& Progress() { return progress_; }
 
     /// Gives every idle station a job if there are goods for it, and returns the stations that took one.
     IndexSet StartJobs();
@@ -78,16 +106,14 @@ private:
     void ReadOrders();
 
     bool ShouldTry(int place);
-    /// Offers a room's team its unlocked recipes in turn, `available(stock, product)` units of each, and starts the
-    /// job on the batch dealt from them. False, and the team stays idle, when none has any to offer.
-    template <typename Available>
-    bool BeginRoomJob(int place, StationState& team, const Room& room, double speed, RoundRobin& batch,
-                      Available available);
     void StartProcessing(int room);
     void StartDelivery(int room);
     void StartSelling();
-    void BeginJob(int place, StationState& station, RoundRobin& batch, int size);
-    static bool LoadWholeShares(StationState& station, LotStock& stock, const RoundRobin& batch);
+    /// Starts the station's job on the dealt batch. `take(recipe, units, lot)` moves the goods of each share, and
+    /// returns whether it put them into `lot` for the cargo.
+    template <typename Take>
+    void BeginJob(int place, StationState& station, const RoundRobin& batch, Take take);
+    static bool HoldsWholeShares(const LotStock& stock, const RoundRobin& batch);
     double LoadUnitByUnit(StationState& station, LotStock& stock, const RoundRobin& batch) const;
     ProductLot TakeOneLot(LotStock& stock, int recipe) const;
 
@@ -104,9 +130,12 @@ private:
     LotStock shelfStock_;
     std::array<Product, Catalogue::RecipeCount> products_;
     std::array<Room, Catalogue::RoomCount> rooms_;
-    std::array<double*, Workplace::Count> progress_;
+    alignas(16) std::array<double, Workplace::Lanes> progress_{};
+    std::array<double*, Workplace::Count> progressInShop_;
     std::array<IndexSet, Workplace::Count> inJob_;  // The recipes in each working station's batch.
     int counterBatchSize_;
+    SaleValues saleValues_;
+    std::array<ProductLot, Catalogue::RecipeCount> loading_;  // The cargo of the job being started.
     IndexSet unlocked_;
     IndexSet ordered_;  // The recipes that an order is still waiting for.
     IndexSet working_;

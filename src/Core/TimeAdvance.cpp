@@ -7,6 +7,28 @@
 #include "Core/Bounds.h"
 
 namespace Quorvel::Core {
+namespace {
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+/// An estimate by the inverse rate is within a few roundings of the exact time left, far less than this margin; so
+/// none that may be the soonest is passed over.
+constexpr double EstimateMargin = 1 + 1e-10;
+/// A cycle whose progress comes this near to 1, and more, completes; so does one a little short of `Finished`.
+constexpr double CompletionReach = 2 * (1 - ShopFloor::Finished);
+
+/// The least of the values, NaN left out.
+double Least(const std::array<double, Workplace::Lanes>& values) {
+    // Four at a time, so that the compiler may take them in pairs.
+    std::array<double, 4> least{Infinity, Infinity, Infinity, Infinity};
+    for (std::size_t lane = 0; lane < values.size(); lane += least.size()) {
+        for (std::size_t part = 0; part < least.size(); ++part)
+            least[part] = std::min(least[part], values[lane + part]);
+    }
+    return std::min(std::min(least[0], least[1]), std::min(least[2], least[3]));
+}
+
+}  // namespace
 
 TimeAdvance::TimeAdvance(Economy& game) : game_(game), floor_(game) {
     SaveState& state = game.State();
@@ -22,6 +44,7 @@ TimeAdvance::TimeAdvance(Economy& game) : game_(game), floor_(game) {
         Watch(state.deliveries[room].tapCooldown, false);
     }
     Watch(state.counter.tapCooldown, false);
+    for (int lane = 0; lane < Workplace::Lanes; ++lane) SetLane(lane, false);
 }
 
 void TimeAdvance::Watch(double& remaining, bool endsStep) {
@@ -46,10 +69,17 @@ void TimeAdvance::StartJobs() {
     restarted_ = restarted_ | firstJobs;
     rated_ = rated_ - firstJobs;
 
-    (floor_.Working() - rated_).ForEach([this](int place) {
-        rates_[place] = ReadRate(place);
+    const IndexSet working = floor_.Working();
+    const IndexSet unrated = working - rated_;
+    unrated.ForEach([this](int place) {
+        Rate& rate = rates_[place];
+        rate.perSecond = ReadRate(place);
+        rate.inverse = 1 / rate.perSecond;
+        rate.reach = CompletionReach * rate.inverse;
         rated_.Add(place);
     });
+    (unrated | (working - running_)).ForEach([this](int place) { SetLane(place, true); });
+    (running_ - working).ForEach([this](int place) { SetLane(place, false); });
 }
 
 double TimeAdvance::ReadRate(int place) const {
@@ -59,10 +89,38 @@ double TimeAdvance::ReadRate(int place) const {
     return place == Workplace::Crafting(room) ? game_.ProcessorCycleRate(room) : game_.DeliveryCycleRate(room);
 }
 
+void TimeAdvance::SetLane(int place, bool running) {
+    if (running) {
+        running_.Add(place);
+        laneRates_[place] = rates_[place].perSecond;
+        inverseRates_[place] = rates_[place].inverse;
+        reach_[place] = rates_[place].reach;
+    } else {
+        running_.Remove(place);
+        laneRates_[place] = -0.0;
+        inverseRates_[place] = Infinity;  // An estimate of infinity or NaN is never the soonest.
+        reach_[place] = -Infinity;
+    }
+}
+
 double TimeAdvance::TimeToNextEvent() {
-    double next = std::numeric_limits<double>::infinity();
-    floor_.Working().ForEach(
-        [&](int place) { next = std::min(next, std::max(0.0, 1 - floor_.Progress(place)) / rates_[place]); });
+    // The rules divide for every cycle, which costs far more than to multiply. So the time each cycle has left is
+    // estimated first, and only the few that come near the soonest are divided.
+    const Lanes<double>& progress = floor_.Progress();
+    for (int lane = 0; lane < Workplace::Lanes; ++lane) {
+        estimates_[lane] = std::max(0.0, 1 - progress[lane]) * inverseRates_[lane];
+    }
+    const double latest = Least(estimates_) * EstimateMargin;
+    // Without a branch for each lane, whose outcome no processor could foresee.
+    mayComplete_ = {};
+    for (int lane = 0; lane < Workplace::Lanes; ++lane) {
+        mayComplete_.AddIf(lane, estimates_[lane] <= latest + reach_[lane]);
+    }
+    double next = Infinity;
+    mayComplete_.ForEach([&](int place) {
+        if (estimates_[place] <= latest)
+            next = std::min(next, std::max(0.0, 1 - progress[place]) / rates_[place].perSecond);
+    });
     for (const Timer& timer : std::span(timers_.data(), timerCount_)) {
         if (timer.endsStep && IsRunning(*timer.remaining)) next = std::min(next, *timer.remaining);
     }
@@ -71,13 +129,11 @@ double TimeAdvance::TimeToNextEvent() {
 
 /// Returns the workplaces whose cycles have reached their end.
 IndexSet TimeAdvance::AdvanceCycles(double seconds) {
+    // Progress may overshoot 1 here, because completing the cycle sets it back to 0 within this step.
+    Lanes<double>& progress = floor_.Progress();
+    for (int lane = 0; lane < Workplace::Lanes; ++lane) progress[lane] += seconds * laneRates_[lane];
     IndexSet finished;
-    floor_.Working().ForEach([&](int place) {
-        // Progress may overshoot 1 here, because completing the cycle sets it back to 0 within this step.
-        double& progress = floor_.Progress(place);
-        progress += seconds * rates_[place];
-        finished.AddIf(place, progress >= ShopFloor::Finished);
-    });
+    mayComplete_.ForEach([&](int place) { finished.AddIf(place, progress[place] >= ShopFloor::Finished); });
     return finished;
 }
 

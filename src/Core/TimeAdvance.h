@@ -24,21 +24,37 @@ private:
     };
     /// The boost and the reward, two for each manager, and the tap cooldown of every workplace.
     static constexpr int MaxTimers = 2 + 2 * Catalogue::ManagerCount + Workplace::Count;
+    template <typename T>
+    using Lanes = std::array<T, Workplace::Lanes>;
 
     void Watch(double& remaining, bool endsStep);
     void StartJobs();
     double ReadRate(int place) const;
+    void SetLane(int place, bool running);
     double TimeToNextEvent();
     IndexSet AdvanceCycles(double seconds);
     void Decay(double seconds);
 
     const Economy& game_;
     ShopFloor floor_;
-    std::array<double, Workplace::Count> rates_{};
+    struct Rate {
+        double perSecond = 0;
+        double inverse = 0;
+        double reach = 0;  // How far beyond the soonest end a cycle may still count as complete.
+    };
+    std::array<Rate, Workplace::Count> rates_{};
     IndexSet rated_;      // The workplaces whose entry in `rates_` is up to date.
     IndexSet restarted_;  // The stations that have started a job during this advance.
     std::array<Timer, MaxTimers> timers_;
     int timerCount_ = 0;
+
+    // Every cycle has a lane, and a step moves all lanes alike. An idle lane moves by -0, which leaves it as it is.
+    IndexSet running_;  // The lanes set up with their rates.
+    alignas(16) Lanes<double> laneRates_;
+    alignas(16) Lanes<double> inverseRates_;
+    alignas(16) Lanes<double> estimates_;  // Of the time each cycle has left, by its inverse rate.
+    Lanes<double> reach_;
+    IndexSet mayComplete_;  // The lanes that may complete in the coming step.
 };
 
 }  // namespace Quorvel::Core

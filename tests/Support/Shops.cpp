@@ -1,5 +1,7 @@
 #include "Support/Shops.h"
 
+#include <algorithm>
+
 #include "Core/Economy.h"
 #include "Core/TutorialProgress.h"
 
@@ -57,6 +59,36 @@ Core::SaveState CappedShop() {
     game.BuyProductionBoost();
     for (int manager = 0; manager < Economy::ManagerCount; ++manager) game.ActivateManager(manager);
     return game.State();
+}
+
+Core::SaveState HostileLotsShop() {
+    Economy game(CappedShop());
+    Core::SaveState& state = game.State();
+    for (std::vector<Core::StationState>* teams : {&state.roomProcessors, &state.deliveries}) {
+        for (Core::StationState& team : *teams) {
+            std::ranges::fill(team.batch, 0);
+            team.cargo.clear();
+            team.progress = 0;
+        }
+    }
+    state.readyLots.clear();
+    state.shopLots.clear();
+    double price = 1;
+    const auto addUnits = [&](std::vector<Core::ProductLot>& lots, int Core::RecipeState::*stock, auto capacity) {
+        for (int unit = 0;; ++unit) {
+            bool added = false;
+            for (int recipe = 0; recipe < Economy::RecipeCount; ++recipe) {
+                if (!state.recipes[recipe].unlocked || unit >= (game.*capacity)(recipe)) continue;
+                lots.push_back({.recipe = recipe, .quantity = 1, .location = 1, .unitValue = price++});
+                state.recipes[recipe].*stock = unit + 1;
+                added = true;
+            }
+            if (!added) return;
+        }
+    };
+    addUnits(state.readyLots, &Core::RecipeState::ready, &Economy::ReadyCapacity);
+    addUnits(state.shopLots, &Core::RecipeState::finished, &Economy::FinishedCapacity);
+    return state;
 }
 
 }  // namespace Quorvel::Testing

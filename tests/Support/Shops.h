@@ -12,4 +12,8 @@ Core::SaveState OpenShop();
 /// research is at its cap, every manager is hired, every boost has just been cast, and goods fill the chain.
 Core::SaveState CappedShop();
 
+/// `CappedShop` with its crafting and delivery teams idle and every crafted unit in stock, ready or on the shelf, as a
+/// lot of its own at a price of its own: 64,960 lots, of the recipes in turn, as a hostile save might hold them.
+Core::SaveState HostileLotsShop();
+
 }  // namespace Quorvel::Testing
