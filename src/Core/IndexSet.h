@@ -9,6 +9,8 @@ namespace Quorvel::Core {
 class IndexSet {
 public:
     constexpr IndexSet() = default;
+    /// The numbers whose bits are set.
+    constexpr explicit IndexSet(std::uint32_t bits) : bits_(bits) {}
 
     constexpr bool Empty() const { return bits_ == 0; }
     constexpr bool Has(int index) const { return (bits_ >> index & 1) != 0; }
@@ -18,6 +20,7 @@ public:
 
     constexpr IndexSet operator|(IndexSet other) const { return IndexSet(bits_ | other.bits_); }
     constexpr IndexSet operator-(IndexSet other) const { return IndexSet(bits_ & ~other.bits_); }
+    constexpr IndexSet operator&(IndexSet other) const { return IndexSet(bits_ & other.bits_); }
 
     /// Visits the members from `first` upwards and then the ones below it. The set may change meanwhile.
     template <typename Visit>
@@ -33,8 +36,6 @@ public:
     }
 
 private:
-    constexpr explicit IndexSet(std::uint32_t bits) : bits_(bits) {}
-
     std::uint32_t bits_ = 0;
 };
 

@@ -29,10 +29,15 @@ double SaleValues::Of(const RoundRobin& batch, std::span<const ProductLot> cargo
         }
         return true;
     };
-    if (const auto known = std::ranges::find_if(sales_, same); known != sales_.end()) return known->value;
+    // The batches come round in turn, so the one after the last is looked at first.
+    const int kept = static_cast<int>(sales_.size());
+    for (int offset = 1; offset <= kept; ++offset) {
+        const int index = (last_ + offset) % kept;
+        if (same(sales_[index])) return sales_[last_ = index].value;
+    }
 
-    Sale& sale = sales_[next_];
-    next_ = (next_ + 1) % static_cast<int>(sales_.size());
+    last_ = (last_ + 1) % kept;
+    Sale& sale = sales_[last_];
     sale.shares = static_cast<int>(cargo.size());
     for (int place = 0; place < sale.shares; ++place) {
         sale.units[place] = cargo[place].quantity;
@@ -205,7 +210,6 @@ void ShopFloor::BeginJob(int place, StationState& station, const RoundRobin& bat
     working_.Add(place);
 }
 
-/// For a batch that crosses from one price to the next. Returns what the cargo is worth.
 /// The usual case: every share comes out of a single lot, and so becomes one lot of the cargo, in turn order.
 bool ShopFloor::HoldsWholeShares(const LotStock& stock, const RoundRobin& batch) {
     for (const auto [recipe, units] : batch.Shares()) {
@@ -215,6 +219,7 @@ bool ShopFloor::HoldsWholeShares(const LotStock& stock, const RoundRobin& batch)
     return true;
 }
 
+/// For a batch that crosses from one price to the next. Returns what the cargo is worth.
 double ShopFloor::LoadUnitByUnit(StationState& station, LotStock& stock, const RoundRobin& batch) const {
     double value = 0;
     batch.ForEachUnit([&](int place) {

@@ -52,7 +52,7 @@ private:
         double value;
     };
     std::array<Sale, 4> sales_{};
-    int next_ = 0;
+    int last_ = 0;  // The sale looked up last.
 };
 
 /// Moves goods along the chain by starting and completing jobs. It knows nothing of time.

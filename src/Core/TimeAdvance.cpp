@@ -1,8 +1,13 @@
 #include "Core/TimeAdvance.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <span>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Core/Bounds.h"
 
@@ -26,6 +31,22 @@ double Least(const std::array<double, Workplace::Lanes>& values) {
             least[part] = std::min(least[part], values[lane + part]);
     }
     return std::min(std::min(least[0], least[1]), std::min(least[2], least[3]));
+}
+
+/// The lanes whose value is at most `limit`; NaN never is.
+IndexSet AtMost(const std::array<double, Workplace::Lanes>& values, double limit) {
+    std::uint32_t lanes = 0;
+#if defined(__SSE2__)
+    // Two lanes at a time, and without a branch for each, whose outcome no processor could foresee.
+    const __m128d bound = _mm_set1_pd(limit);
+    for (int lane = 0; lane < Workplace::Lanes; lane += 2) {
+        const auto pair = static_cast<std::uint32_t>(_mm_movemask_pd(_mm_cmple_pd(_mm_load_pd(&values[lane]), bound)));
+        lanes |= pair << lane;
+    }
+#else
+    for (int lane = 0; lane < Workplace::Lanes; ++lane) lanes |= std::uint32_t{values[lane] <= limit} << lane;
+#endif
+    return IndexSet(lanes);
 }
 
 }  // namespace
@@ -109,13 +130,10 @@ double TimeAdvance::TimeToNextEvent() {
     const Lanes<double>& progress = floor_.Progress();
     for (int lane = 0; lane < Workplace::Lanes; ++lane) {
         estimates_[lane] = std::max(0.0, 1 - progress[lane]) * inverseRates_[lane];
+        earliest_[lane] = estimates_[lane] - reach_[lane];
     }
     const double latest = Least(estimates_) * EstimateMargin;
-    // Without a branch for each lane, whose outcome no processor could foresee.
-    mayComplete_ = {};
-    for (int lane = 0; lane < Workplace::Lanes; ++lane) {
-        mayComplete_.AddIf(lane, estimates_[lane] <= latest + reach_[lane]);
-    }
+    mayComplete_ = AtMost(earliest_, latest) & running_;
     double next = Infinity;
     mayComplete_.ForEach([&](int place) {
         if (estimates_[place] <= latest)

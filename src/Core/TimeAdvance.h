@@ -53,8 +53,9 @@ private:
     alignas(16) Lanes<double> laneRates_;
     alignas(16) Lanes<double> inverseRates_;
     alignas(16) Lanes<double> estimates_;  // Of the time each cycle has left, by its inverse rate.
-    Lanes<double> reach_;
-    IndexSet mayComplete_;  // The lanes that may complete in the coming step.
+    alignas(16) Lanes<double> reach_;
+    alignas(16) Lanes<double> earliest_;  // The estimates less the reach.
+    IndexSet mayComplete_;                // The lanes that may complete in the coming step.
 };
 
 }  // namespace Quorvel::Core
