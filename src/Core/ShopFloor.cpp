@@ -63,6 +63,13 @@ ShopFloor::ShopFloor(Economy& game)
 
 ShopFloor::~ShopFloor() {
     for (int place = 0; place < Workplace::Count; ++place) *progressInShop_[place] = progress_[place];
+    (finishedCargo_ - working_).ForEach([this](int place) { Station(place).cargo.clear(); });
+}
+
+StationState& ShopFloor::Station(int place) {
+    if (place == Workplace::Counter) return state_.counter;
+    const int room = Workplace::RoomOf(place);
+    return place == Workplace::Crafting(room) ? state_.roomProcessors[room] : state_.deliveries[room];
 }
 
 void ShopFloor::ReadProduct(int recipe) {
@@ -80,6 +87,7 @@ void ShopFloor::ReadProduct(int recipe) {
     unlocked_.Add(recipe);
     rooms_[product.room].recipes.Add(recipe);
     working_.AddIf(Workplace::Producer(recipe), producer.raw < product.rawCapacity);
+    shelfRoom_.AddIf(recipe, producer.finished < product.shelfCapacity);
 }
 
 void ShopFloor::ReadRoom(int index) {
@@ -157,6 +165,8 @@ void ShopFloor::StartProcessing(int index) {
 
 void ShopFloor::StartDelivery(int index) {
     const Room& room = rooms_[index];
+    // A team that has just filled the shelf looks again at once; this spares it the search.
+    if ((room.recipes & shelfRoom_).Empty()) return;
     StationState& team = state_.deliveries[index];
     RoundRobin batch;
     batch.Offer(room.recipes, team.cursor, [&](int recipe) {
@@ -186,7 +196,8 @@ void ShopFloor::StartSelling() {
     batch.Deal(counterBatchSize_);
     const bool whole = HoldsWholeShares(shelfStock_, batch);
     BeginJob(Workplace::Counter, counter, batch, [&](int recipe, int units, ProductLot& lot) {
-        state_.recipes[recipe].finished -= units;
+        const int finished = state_.recipes[recipe].finished -= units;
+        shelfRoom_.AddIf(recipe, finished < products_[recipe].shelfCapacity);
         worthTrying_.Add(Workplace::Delivery(products_[recipe].room));
         if (whole) lot = shelfStock_.Take(recipe, units);
         return whole;
@@ -196,7 +207,6 @@ void ShopFloor::StartSelling() {
 
 template <typename Take>
 void ShopFloor::BeginJob(int place, StationState& station, const RoundRobin& batch, Take take) {
-    // Gathered first and stored at once, which costs less than growing the cargo lot by lot.
     int loaded = 0;
     IndexSet recipes;
     for (const auto [recipe, units] : batch.Shares()) {
@@ -204,7 +214,10 @@ void ShopFloor::BeginJob(int place, StationState& station, const RoundRobin& bat
         recipes.Add(recipe);
         loaded += take(recipe, units, loading_[loaded]) ? 1 : 0;
     }
-    station.cargo.assign(loading_.begin(), loading_.begin() + loaded);
+    // A finished job leaves its cargo in place, so the next one of the same length needs no new room for its lots.
+    std::vector<ProductLot>& cargo = station.cargo;
+    if (cargo.size() != static_cast<std::size_t>(loaded)) cargo.resize(loaded);
+    std::copy_n(loading_.begin(), loaded, cargo.begin());
     inJob_[place] = recipes;
     station.cursor = batch.NextTurn();
     working_.Add(place);
@@ -272,8 +285,10 @@ void ShopFloor::CompleteProcessing(int room) {
 void ShopFloor::CompleteDelivery(int room) {
     StationState& team = state_.deliveries[room];
     for (const ProductLot& lot : team.cargo) shelfStock_.Add(lot);
-    inJob_[Workplace::Delivery(room)].ForEach(
-        [&](int recipe) { state_.recipes[recipe].finished += std::exchange(team.batch[recipe], 0); });
+    inJob_[Workplace::Delivery(room)].ForEach([&](int recipe) {
+        const int finished = state_.recipes[recipe].finished += std::exchange(team.batch[recipe], 0);
+        if (finished >= products_[recipe].shelfCapacity) shelfRoom_.Remove(recipe);
+    });
     ClearJob(Workplace::Delivery(room), team);
     worthTrying_.Add(Workplace::Counter);
 }
@@ -321,7 +336,7 @@ void ShopFloor::ClearJob(int place, StationState& station) {
     progress_[place] = 0;
     station.cycleSpeed = 1;
     station.batchCapacity = 0;
-    station.cargo.clear();
+    finishedCargo_.Add(place);  // Emptied when the floor goes, unless another job has taken its place.
     working_.Remove(place);
     worthTrying_.Add(place);
 }

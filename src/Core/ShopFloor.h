@@ -104,6 +104,7 @@ private:
     void ReadRoom(int room);
     void ReadStation(int place, StationState& station);
     void ReadOrders();
+    StationState& Station(int place);
 
     bool ShouldTry(int place);
     void StartProcessing(int room);
@@ -137,9 +138,11 @@ private:
     SaleValues saleValues_;
     std::array<ProductLot, Catalogue::RecipeCount> loading_;  // The cargo of the job being started.
     IndexSet unlocked_;
-    IndexSet ordered_;  // The recipes that an order is still waiting for.
+    IndexSet shelfRoom_;  // The unlocked recipes with room on the shelf.
+    IndexSet ordered_;    // The recipes that an order is still waiting for.
     IndexSet working_;
-    IndexSet worthTrying_;  // The stations that may have got work since they last looked for some.
+    IndexSet finishedCargo_;  // The stations whose cargo still holds the lots of a finished job.
+    IndexSet worthTrying_;    // The stations that may have got work since they last looked for some.
 };
 
 }  // namespace Quorvel::Core
