@@ -17,6 +17,7 @@ public:
     constexpr void Add(int index) { bits_ |= 1u << index; }
     constexpr void AddIf(int index, bool condition) { bits_ |= std::uint32_t{condition} << index; }
     constexpr void Remove(int index) { bits_ &= ~(1u << index); }
+    constexpr void Set(int index, bool member) { bits_ = (bits_ & ~(1u << index)) | std::uint32_t{member} << index; }
 
     constexpr IndexSet operator|(IndexSet other) const { return IndexSet(bits_ | other.bits_); }
     constexpr IndexSet operator-(IndexSet other) const { return IndexSet(bits_ & ~other.bits_); }

@@ -151,13 +151,12 @@ void ShopFloor::StartProcessing(int index) {
     });
     if (batch.Empty()) return;
     batch.Deal(room.batchSize);
-    BeginJob(Workplace::Crafting(index), team, batch, [&](int recipe, int units, ProductLot& lot) {
+    BeginJob(Workplace::Crafting(index), team, batch, true, [&](int recipe, int units, ProductLot* lot) {
         const Product& product = products_[recipe];
         int& raw = state_.recipes[recipe].raw;
         raw -= units;
         working_.AddIf(Workplace::Producer(recipe), raw < product.rawCapacity);
-        lot = {recipe, units, state_.activeLocation, room.rare, product.craftedValue};
-        return true;
+        *lot = {recipe, units, state_.activeLocation, room.rare, product.craftedValue};
     });
     team.batchCapacity = room.batchSize;
     team.cycleSpeed = room.craftSpeed;
@@ -176,10 +175,9 @@ void ShopFloor::StartDelivery(int index) {
     if (batch.Empty()) return;
     batch.Deal(room.batchSize);
     const bool whole = HoldsWholeShares(readyStock_, batch);
-    BeginJob(Workplace::Delivery(index), team, batch, [&](int recipe, int units, ProductLot& lot) {
+    BeginJob(Workplace::Delivery(index), team, batch, whole, [&](int recipe, int units, ProductLot* lot) {
         state_.recipes[recipe].ready -= units;
-        if (whole) lot = readyStock_.Take(recipe, units);
-        return whole;
+        if (lot) *lot = readyStock_.Take(recipe, units);
     });
     if (!whole) LoadUnitByUnit(team, readyStock_, batch);
     team.batchCapacity = room.batchSize;
@@ -195,29 +193,28 @@ void ShopFloor::StartSelling() {
     if (batch.Empty()) return;
     batch.Deal(counterBatchSize_);
     const bool whole = HoldsWholeShares(shelfStock_, batch);
-    BeginJob(Workplace::Counter, counter, batch, [&](int recipe, int units, ProductLot& lot) {
+    BeginJob(Workplace::Counter, counter, batch, whole, [&](int recipe, int units, ProductLot* lot) {
         const int finished = state_.recipes[recipe].finished -= units;
         shelfRoom_.AddIf(recipe, finished < products_[recipe].shelfCapacity);
         worthTrying_.Add(Workplace::Delivery(products_[recipe].room));
-        if (whole) lot = shelfStock_.Take(recipe, units);
-        return whole;
+        if (lot) *lot = shelfStock_.Take(recipe, units);
     });
     counter.reservedValue = whole ? saleValues_.Of(batch, counter.cargo) : LoadUnitByUnit(counter, shelfStock_, batch);
 }
 
 template <typename Take>
-void ShopFloor::BeginJob(int place, StationState& station, const RoundRobin& batch, Take take) {
-    int loaded = 0;
-    IndexSet recipes;
-    for (const auto [recipe, units] : batch.Shares()) {
-        station.batch[recipe] = units;
-        recipes.Add(recipe);
-        loaded += take(recipe, units, loading_[loaded]) ? 1 : 0;
-    }
+void ShopFloor::BeginJob(int place, StationState& station, const RoundRobin& batch, bool loadsShares, Take take) {
     // A finished job leaves its cargo in place, so the next one of the same length needs no new room for its lots.
     std::vector<ProductLot>& cargo = station.cargo;
-    if (cargo.size() != static_cast<std::size_t>(loaded)) cargo.resize(loaded);
-    std::copy_n(loading_.begin(), loaded, cargo.begin());
+    const std::size_t lots = loadsShares ? batch.Shares().size() : 0;
+    if (cargo.size() != lots) cargo.resize(lots);
+    IndexSet recipes;
+    for (std::size_t share = 0; share < batch.Shares().size(); ++share) {
+        const auto [recipe, units] = batch.Shares()[share];
+        station.batch[recipe] = units;
+        recipes.Add(recipe);
+        take(recipe, units, loadsShares ? &cargo[share] : nullptr);
+    }
     inJob_[place] = recipes;
     station.cursor = batch.NextTurn();
     working_.Add(place);

@@ -110,10 +110,10 @@ private:
     void StartProcessing(int room);
     void StartDelivery(int room);
     void StartSelling();
-    /// Starts the station's job on the dealt batch. `take(recipe, units, lot)` moves the goods of each share, and
-    /// returns whether it put them into `lot` for the cargo.
+    /// Starts the station's job on the dealt batch. `take(recipe, units, lot)` moves the goods of each share and, if
+    /// the shares are loaded as they are, writes the share's cargo lot.
     template <typename Take>
-    void BeginJob(int place, StationState& station, const RoundRobin& batch, Take take);
+    void BeginJob(int place, StationState& station, const RoundRobin& batch, bool loadsShares, Take take);
     static bool HoldsWholeShares(const LotStock& stock, const RoundRobin& batch);
     double LoadUnitByUnit(StationState& station, LotStock& stock, const RoundRobin& batch) const;
     ProductLot TakeOneLot(LotStock& stock, int recipe) const;
@@ -136,7 +136,6 @@ private:
     std::array<IndexSet, Workplace::Count> inJob_;  // The recipes in each working station's batch.
     int counterBatchSize_;
     SaleValues saleValues_;
-    std::array<ProductLot, Catalogue::RecipeCount> loading_;  // The cargo of the job being started.
     IndexSet unlocked_;
     IndexSet shelfRoom_;  // The unlocked recipes with room on the shelf.
     IndexSet ordered_;    // The recipes that an order is still waiting for.

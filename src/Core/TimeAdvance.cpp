@@ -16,12 +16,6 @@ namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-/// An estimate by the inverse rate is within a few roundings of the exact time left, far less than this margin; so
-/// none that may be the soonest is passed over.
-constexpr double EstimateMargin = 1 + 1e-10;
-/// A cycle whose progress comes this near to 1, and more, completes; so does one a little short of `Finished`.
-constexpr double CompletionReach = 2 * (1 - ShopFloor::Finished);
-
 /// The least of the values, NaN left out.
 double Least(const std::array<double, Workplace::Lanes>& values) {
     // Four at a time, so that the compiler may take them in pairs.
@@ -33,18 +27,18 @@ double Least(const std::array<double, Workplace::Lanes>& values) {
     return std::min(std::min(least[0], least[1]), std::min(least[2], least[3]));
 }
 
-/// The lanes whose value is at most `limit`; NaN never is.
-IndexSet AtMost(const std::array<double, Workplace::Lanes>& values, double limit) {
+/// The lanes whose value is at least `limit`.
+IndexSet AtLeast(const std::array<double, Workplace::Lanes>& values, double limit) {
     std::uint32_t lanes = 0;
 #if defined(__SSE2__)
     // Two lanes at a time, and without a branch for each, whose outcome no processor could foresee.
     const __m128d bound = _mm_set1_pd(limit);
     for (int lane = 0; lane < Workplace::Lanes; lane += 2) {
-        const auto pair = static_cast<std::uint32_t>(_mm_movemask_pd(_mm_cmple_pd(_mm_load_pd(&values[lane]), bound)));
+        const auto pair = static_cast<std::uint32_t>(_mm_movemask_pd(_mm_cmple_pd(bound, _mm_load_pd(&values[lane]))));
         lanes |= pair << lane;
     }
 #else
-    for (int lane = 0; lane < Workplace::Lanes; ++lane) lanes |= std::uint32_t{values[lane] <= limit} << lane;
+    for (int lane = 0; lane < Workplace::Lanes; ++lane) lanes |= std::uint32_t{values[lane] >= limit} << lane;
 #endif
     return IndexSet(lanes);
 }
@@ -93,10 +87,7 @@ void TimeAdvance::StartJobs() {
     const IndexSet working = floor_.Working();
     const IndexSet unrated = working - rated_;
     unrated.ForEach([this](int place) {
-        Rate& rate = rates_[place];
-        rate.perSecond = ReadRate(place);
-        rate.inverse = 1 / rate.perSecond;
-        rate.reach = CompletionReach * rate.inverse;
+        rates_[place] = ReadRate(place);
         rated_.Add(place);
     });
     (unrated | (working - running_)).ForEach([this](int place) { SetLane(place, true); });
@@ -111,34 +102,17 @@ double TimeAdvance::ReadRate(int place) const {
 }
 
 void TimeAdvance::SetLane(int place, bool running) {
-    if (running) {
-        running_.Add(place);
-        laneRates_[place] = rates_[place].perSecond;
-        inverseRates_[place] = rates_[place].inverse;
-        reach_[place] = rates_[place].reach;
-    } else {
-        running_.Remove(place);
-        laneRates_[place] = -0.0;
-        inverseRates_[place] = Infinity;  // An estimate of infinity or NaN is never the soonest.
-        reach_[place] = -Infinity;
-    }
+    running_.Set(place, running);
+    // An idle lane's time left is then infinite, or NaN, and neither is ever the least.
+    divisors_[place] = running ? rates_[place] : 0.0;
+    steps_[place] = running ? rates_[place] : -0.0;
 }
 
 double TimeAdvance::TimeToNextEvent() {
-    // The rules divide for every cycle, which costs far more than to multiply. So the time each cycle has left is
-    // estimated first, and only the few that come near the soonest are divided.
     const Lanes<double>& progress = floor_.Progress();
-    for (int lane = 0; lane < Workplace::Lanes; ++lane) {
-        estimates_[lane] = std::max(0.0, 1 - progress[lane]) * inverseRates_[lane];
-        earliest_[lane] = estimates_[lane] - reach_[lane];
-    }
-    const double latest = Least(estimates_) * EstimateMargin;
-    mayComplete_ = AtMost(earliest_, latest) & running_;
-    double next = Infinity;
-    mayComplete_.ForEach([&](int place) {
-        if (estimates_[place] <= latest)
-            next = std::min(next, std::max(0.0, 1 - progress[place]) / rates_[place].perSecond);
-    });
+    for (int lane = 0; lane < Workplace::Lanes; ++lane)
+        left_[lane] = std::max(0.0, 1 - progress[lane]) / divisors_[lane];
+    double next = Least(left_);
     for (const Timer& timer : std::span(timers_.data(), timerCount_)) {
         if (timer.endsStep && IsRunning(*timer.remaining)) next = std::min(next, *timer.remaining);
     }
@@ -149,10 +123,8 @@ double TimeAdvance::TimeToNextEvent() {
 IndexSet TimeAdvance::AdvanceCycles(double seconds) {
     // Progress may overshoot 1 here, because completing the cycle sets it back to 0 within this step.
     Lanes<double>& progress = floor_.Progress();
-    for (int lane = 0; lane < Workplace::Lanes; ++lane) progress[lane] += seconds * laneRates_[lane];
-    IndexSet finished;
-    mayComplete_.ForEach([&](int place) { finished.AddIf(place, progress[place] >= ShopFloor::Finished); });
-    return finished;
+    for (int lane = 0; lane < Workplace::Lanes; ++lane) progress[lane] += seconds * steps_[lane];
+    return AtLeast(progress, ShopFloor::Finished) & running_;
 }
 
 void TimeAdvance::Decay(double seconds) {

@@ -37,25 +37,18 @@ private:
 
     const Economy& game_;
     ShopFloor floor_;
-    struct Rate {
-        double perSecond = 0;
-        double inverse = 0;
-        double reach = 0;  // How far beyond the soonest end a cycle may still count as complete.
-    };
-    std::array<Rate, Workplace::Count> rates_{};
+    std::array<double, Workplace::Count> rates_{};
     IndexSet rated_;      // The workplaces whose entry in `rates_` is up to date.
     IndexSet restarted_;  // The stations that have started a job during this advance.
     std::array<Timer, MaxTimers> timers_;
     int timerCount_ = 0;
 
-    // Every cycle has a lane, and a step moves all lanes alike. An idle lane moves by -0, which leaves it as it is.
-    IndexSet running_;  // The lanes set up with their rates.
-    alignas(16) Lanes<double> laneRates_;
-    alignas(16) Lanes<double> inverseRates_;
-    alignas(16) Lanes<double> estimates_;  // Of the time each cycle has left, by its inverse rate.
-    alignas(16) Lanes<double> reach_;
-    alignas(16) Lanes<double> earliest_;  // The estimates less the reach.
-    IndexSet mayComplete_;                // The lanes that may complete in the coming step.
+    // Every cycle has a lane, and a step moves all lanes alike, two at a time. An idle lane moves by -0, which
+    // leaves it as it is.
+    IndexSet running_;                    // The lanes set up with their rates.
+    alignas(16) Lanes<double> steps_;     // The rate of a running lane, -0 for an idle one.
+    alignas(16) Lanes<double> divisors_;  // The rate of a running lane, 0 for an idle one.
+    alignas(16) Lanes<double> left_;      // The time left to each running cycle.
 };
 
 }  // namespace Quorvel::Core
