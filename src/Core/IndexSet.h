@@ -12,6 +12,7 @@ public:
     /// The numbers whose bits are set.
     constexpr explicit IndexSet(std::uint32_t bits) : bits_(bits) {}
 
+    constexpr std::uint32_t Bits() const { return bits_; }
     constexpr bool Empty() const { return bits_ == 0; }
     constexpr bool Has(int index) const { return (bits_ >> index & 1) != 0; }
     constexpr void Add(int index) { bits_ |= 1u << index; }

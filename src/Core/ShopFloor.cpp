@@ -1,6 +1,7 @@
 #include "Core/ShopFloor.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "Core/Bounds.h"
@@ -10,6 +11,14 @@ namespace {
 
 /// One essence is earned each time the game's sales pass a multiple of this.
 constexpr int SalesPerEssence = 25;
+
+/// The bits of the rooms' crafting teams, counted from the first team's.
+constexpr std::uint32_t PairStarts = [] {
+    std::uint32_t bits = 0;
+    for (int room = 0; room < Catalogue::RoomCount; ++room)
+        bits |= 1u << (Workplace::Crafting(room) - Workplace::Crafting(0));
+    return bits;
+}();
 
 void CreditLocationSale(SaveState& state, const ProductLot& lot) {
     const int location = Catalogue::ValidLocation(lot.location) ? lot.location : 0;
@@ -122,16 +131,22 @@ void ShopFloor::ReadOrders() {
 IndexSet ShopFloor::StartJobs() {
     if ((worthTrying_ - working_).Empty()) return {};
     const IndexSet before = working_;
-    // Down the chain and back up it: a station that takes goods makes room for the one before it.
-    for (int room = 0; room < Catalogue::RoomCount; ++room) {
-        if (ShouldTry(Workplace::Crafting(room))) StartProcessing(room);
+    // Down the chain and back up it: a station that takes goods makes room for the one before it. Going down, a start
+    // can only give work to a station already passed, so the stations to try are known at the outset.
+    (worthTrying_ - working_).ForEachFrom(Workplace::Crafting(0), [this](int place) {
+        if (place < Workplace::Crafting(0)) return;
+        worthTrying_.Remove(place);
+        if (place == Workplace::Counter) return StartSelling();
+        const int room = Workplace::RoomOf(place);
+        return place == Workplace::Crafting(room) ? StartProcessing(room) : StartDelivery(room);
+    });
+    // Going up, a delivery may give work to its own room's crafting team, and to no other.
+    const std::uint32_t stations = (worthTrying_ - working_).Bits() >> Workplace::Crafting(0);
+    IndexSet((stations | stations >> 1) & PairStarts).ForEach([this](int pair) {
+        const int room = pair / 2;
         if (ShouldTry(Workplace::Delivery(room))) StartDelivery(room);
-    }
-    if (ShouldTry(Workplace::Counter)) StartSelling();
-    for (int room = 0; room < Catalogue::RoomCount; ++room) {
-        if (ShouldTry(Workplace::Delivery(room))) StartDelivery(room);
         if (ShouldTry(Workplace::Crafting(room))) StartProcessing(room);
-    }
+    });
     return working_ - before;
 }
 
