@@ -16,6 +16,7 @@ namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
+#if !defined(__SSE2__)
 /// The least of the values, NaN left out.
 double Least(const std::array<double, Workplace::Lanes>& values) {
     // Four at a time, so that the compiler may take them in pairs.
@@ -26,6 +27,7 @@ double Least(const std::array<double, Workplace::Lanes>& values) {
     }
     return std::min(std::min(least[0], least[1]), std::min(least[2], least[3]));
 }
+#endif
 
 /// The lanes whose value is at least `limit`.
 IndexSet AtLeast(const std::array<double, Workplace::Lanes>& values, double limit) {
@@ -110,9 +112,30 @@ void TimeAdvance::SetLane(int place, bool running) {
 
 double TimeAdvance::TimeToNextEvent() {
     const Lanes<double>& progress = floor_.Progress();
+#if defined(__SSE2__)
+    // As below, in one pass: `_mm_max_pd(x, 0)` is `std::max(0.0, x)` and `_mm_min_pd(x, least)` is
+    // `std::min(least, x)`, NaN included, and the lanes fall to the same four minima as in `Least`.
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d zero = _mm_setzero_pd();
+    __m128d low = _mm_set1_pd(Infinity);
+    __m128d high = low;
+    static_assert(Workplace::Lanes % 4 == 0);
+    for (int lane = 0; lane < Workplace::Lanes; lane += 4) {
+        const __m128d first = _mm_max_pd(_mm_sub_pd(one, _mm_load_pd(&progress[lane])), zero);
+        const __m128d second = _mm_max_pd(_mm_sub_pd(one, _mm_load_pd(&progress[lane + 2])), zero);
+        low = _mm_min_pd(_mm_div_pd(first, _mm_load_pd(&divisors_[lane])), low);
+        high = _mm_min_pd(_mm_div_pd(second, _mm_load_pd(&divisors_[lane + 2])), high);
+    }
+    alignas(16) std::array<double, 4> least;
+    _mm_store_pd(&least[0], low);
+    _mm_store_pd(&least[2], high);
+    double next = std::min(std::min(least[0], least[1]), std::min(least[2], least[3]));
+#else
+    Lanes<double> left;
     for (int lane = 0; lane < Workplace::Lanes; ++lane)
-        left_[lane] = std::max(0.0, 1 - progress[lane]) / divisors_[lane];
-    double next = Least(left_);
+        left[lane] = std::max(0.0, 1 - progress[lane]) / divisors_[lane];
+    double next = Least(left);
+#endif
     for (const Timer& timer : std::span(timers_.data(), timerCount_)) {
         if (timer.endsStep && IsRunning(*timer.remaining)) next = std::min(next, *timer.remaining);
     }

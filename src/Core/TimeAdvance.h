@@ -48,7 +48,6 @@ private:
     IndexSet running_;                    // The lanes set up with their rates.
     alignas(16) Lanes<double> steps_;     // The rate of a running lane, -0 for an idle one.
     alignas(16) Lanes<double> divisors_;  // The rate of a running lane, 0 for an idle one.
-    alignas(16) Lanes<double> left_;      // The time left to each running cycle.
 };
 
 }  // namespace Quorvel::Core
