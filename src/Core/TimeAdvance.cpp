@@ -27,23 +27,14 @@ double Least(const std::array<double, Workplace::Lanes>& values) {
     }
     return std::min(std::min(least[0], least[1]), std::min(least[2], least[3]));
 }
-#endif
 
 /// The lanes whose value is at least `limit`.
 IndexSet AtLeast(const std::array<double, Workplace::Lanes>& values, double limit) {
     std::uint32_t lanes = 0;
-#if defined(__SSE2__)
-    // Two lanes at a time, and without a branch for each, whose outcome no processor could foresee.
-    const __m128d bound = _mm_set1_pd(limit);
-    for (int lane = 0; lane < Workplace::Lanes; lane += 2) {
-        const auto pair = static_cast<std::uint32_t>(_mm_movemask_pd(_mm_cmple_pd(bound, _mm_load_pd(&values[lane]))));
-        lanes |= pair << lane;
-    }
-#else
     for (int lane = 0; lane < Workplace::Lanes; ++lane) lanes |= std::uint32_t{values[lane] >= limit} << lane;
-#endif
     return IndexSet(lanes);
 }
+#endif
 
 }  // namespace
 
@@ -146,8 +137,22 @@ double TimeAdvance::TimeToNextEvent() {
 IndexSet TimeAdvance::AdvanceCycles(double seconds) {
     // Progress may overshoot 1 here, because completing the cycle sets it back to 0 within this step.
     Lanes<double>& progress = floor_.Progress();
+#if defined(__SSE2__)
+    // As below, with each pair of lanes looked at as soon as it has moved, and without a branch for each, whose
+    // outcome no processor could foresee.
+    const __m128d step = _mm_set1_pd(seconds);
+    const __m128d bound = _mm_set1_pd(ShopFloor::Finished);
+    std::uint32_t lanes = 0;
+    for (int lane = 0; lane < Workplace::Lanes; lane += 2) {
+        const __m128d moved = _mm_add_pd(_mm_load_pd(&progress[lane]), _mm_mul_pd(step, _mm_load_pd(&steps_[lane])));
+        _mm_store_pd(&progress[lane], moved);
+        lanes |= static_cast<std::uint32_t>(_mm_movemask_pd(_mm_cmple_pd(bound, moved))) << lane;
+    }
+    return IndexSet(lanes) & running_;
+#else
     for (int lane = 0; lane < Workplace::Lanes; ++lane) progress[lane] += seconds * steps_[lane];
     return AtLeast(progress, ShopFloor::Finished) & running_;
+#endif
 }
 
 void TimeAdvance::Decay(double seconds) {
