@@ -131,7 +131,7 @@ private:
     LotStock shelfStock_;
     std::array<Product, Catalogue::RecipeCount> products_;
     std::array<Room, Catalogue::RoomCount> rooms_;
-    alignas(16) std::array<double, Workplace::Lanes> progress_{};
+    alignas(32) std::array<double, Workplace::Lanes> progress_{};
     std::array<double*, Workplace::Count> progressInShop_;
     std::array<IndexSet, Workplace::Count> inJob_;  // The recipes in each working station's batch.
     int counterBatchSize_;

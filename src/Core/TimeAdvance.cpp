@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QUORVEL_WIDE_LANES 1
+#endif
 
 #include "Core/Bounds.h"
 
@@ -33,6 +37,42 @@ IndexSet AtLeast(const std::array<double, Workplace::Lanes>& values, double limi
     std::uint32_t lanes = 0;
     for (int lane = 0; lane < Workplace::Lanes; ++lane) lanes |= std::uint32_t{values[lane] >= limit} << lane;
     return IndexSet(lanes);
+}
+#endif
+
+#if defined(QUORVEL_WIDE_LANES)
+// As the two-lane forms below, four lanes at a time, on a processor that can. Each lane is worked out alone, and the
+// least of a set of numbers is the same in any order, so the results are the same to the last bit.
+
+[[gnu::target("avx")]] double LeastTimeLeftWide(const double* progress, const double* divisors) {
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d zero = _mm256_setzero_pd();
+    __m256d low = _mm256_set1_pd(Infinity);
+    __m256d high = low;
+    static_assert(Workplace::Lanes % 8 == 0);
+    for (int lane = 0; lane < Workplace::Lanes; lane += 8) {
+        const __m256d first = _mm256_max_pd(_mm256_sub_pd(one, _mm256_load_pd(progress + lane)), zero);
+        const __m256d second = _mm256_max_pd(_mm256_sub_pd(one, _mm256_load_pd(progress + lane + 4)), zero);
+        low = _mm256_min_pd(_mm256_div_pd(first, _mm256_load_pd(divisors + lane)), low);
+        high = _mm256_min_pd(_mm256_div_pd(second, _mm256_load_pd(divisors + lane + 4)), high);
+    }
+    low = _mm256_min_pd(low, high);
+    const __m128d pair = _mm_min_pd(_mm256_castpd256_pd128(low), _mm256_extractf128_pd(low, 1));
+    return std::min(_mm_cvtsd_f64(pair), _mm_cvtsd_f64(_mm_unpackhi_pd(pair, pair)));
+}
+
+[[gnu::target("avx")]] std::uint32_t AdvanceWide(double* progress, const double* steps, double seconds) {
+    const __m256d step = _mm256_set1_pd(seconds);
+    const __m256d bound = _mm256_set1_pd(ShopFloor::Finished);
+    std::uint32_t lanes = 0;
+    static_assert(Workplace::Lanes % 4 == 0);
+    for (int lane = 0; lane < Workplace::Lanes; lane += 4) {
+        const __m256d moved =
+            _mm256_add_pd(_mm256_load_pd(progress + lane), _mm256_mul_pd(step, _mm256_load_pd(steps + lane)));
+        _mm256_store_pd(progress + lane, moved);
+        lanes |= static_cast<std::uint32_t>(_mm256_movemask_pd(_mm256_cmp_pd(bound, moved, _CMP_LE_OS))) << lane;
+    }
+    return lanes;
 }
 #endif
 
@@ -103,6 +143,15 @@ void TimeAdvance::SetLane(int place, bool running) {
 
 double TimeAdvance::TimeToNextEvent() {
     const Lanes<double>& progress = floor_.Progress();
+#if defined(QUORVEL_WIDE_LANES)
+    if (wide_) {
+        double next = LeastTimeLeftWide(progress.data(), divisors_.data());
+        for (const Timer& timer : std::span(timers_.data(), timerCount_)) {
+            if (timer.endsStep && IsRunning(*timer.remaining)) next = std::min(next, *timer.remaining);
+        }
+        return next;
+    }
+#endif
 #if defined(__SSE2__)
     // As below, in one pass: `_mm_max_pd(x, 0)` is `std::max(0.0, x)` and `_mm_min_pd(x, least)` is
     // `std::min(least, x)`, NaN included, and the lanes fall to the same four minima as in `Least`.
@@ -137,6 +186,9 @@ double TimeAdvance::TimeToNextEvent() {
 IndexSet TimeAdvance::AdvanceCycles(double seconds) {
     // Progress may overshoot 1 here, because completing the cycle sets it back to 0 within this step.
     Lanes<double>& progress = floor_.Progress();
+#if defined(QUORVEL_WIDE_LANES)
+    if (wide_) return IndexSet(AdvanceWide(progress.data(), steps_.data(), seconds)) & running_;
+#endif
 #if defined(__SSE2__)
     // As below, with each pair of lanes looked at as soon as it has moved, and without a branch for each, whose
     // outcome no processor could foresee.

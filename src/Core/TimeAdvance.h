@@ -46,8 +46,9 @@ private:
     // Every cycle has a lane, and a step moves all lanes alike, two at a time. An idle lane moves by -0, which
     // leaves it as it is.
     IndexSet running_;                    // The lanes set up with their rates.
-    alignas(16) Lanes<double> steps_;     // The rate of a running lane, -0 for an idle one.
-    alignas(16) Lanes<double> divisors_;  // The rate of a running lane, 0 for an idle one.
+    alignas(32) Lanes<double> steps_;     // The rate of a running lane, -0 for an idle one.
+    alignas(32) Lanes<double> divisors_;  // The rate of a running lane, 0 for an idle one.
+    bool wide_ = __builtin_cpu_supports("avx");
 };
 
 }  // namespace Quorvel::Core
