@@ -24,7 +24,7 @@ constexpr int Delivery(int room) {
 }
 inline constexpr int Counter = Crafting(Catalogue::RoomCount);
 inline constexpr int Count = Counter + 1;
-/// `Count` and a spare, so that cycles can be moved two at a time.
+/// `Count` and a spare, so that cycles can be moved several at a time.
 inline constexpr int Lanes = Count + 1;
 
 constexpr bool IsProducer(int place) {
@@ -131,7 +131,7 @@ private:
     LotStock shelfStock_;
     std::array<Product, Catalogue::RecipeCount> products_;
     std::array<Room, Catalogue::RoomCount> rooms_;
-    alignas(32) std::array<double, Workplace::Lanes> progress_{};
+    alignas(16) std::array<double, Workplace::Lanes> progress_{};
     std::array<double*, Workplace::Count> progressInShop_;
     std::array<IndexSet, Workplace::Count> inJob_;  // The recipes in each working station's batch.
     int counterBatchSize_;

@@ -43,12 +43,12 @@ private:
     std::array<Timer, MaxTimers> timers_;
     int timerCount_ = 0;
 
-    // Every cycle has a lane, and a step moves all lanes alike, two at a time. An idle lane moves by -0, which
+    // Every cycle has a lane, and a step moves all lanes alike, several at a time. An idle lane moves by -0, which
     // leaves it as it is.
     IndexSet running_;                    // The lanes set up with their rates.
-    alignas(32) Lanes<double> steps_;     // The rate of a running lane, -0 for an idle one.
-    alignas(32) Lanes<double> divisors_;  // The rate of a running lane, 0 for an idle one.
-    bool wide_ = __builtin_cpu_supports("avx");
+    alignas(16) Lanes<double> steps_;     // The rate of a running lane, -0 for an idle one.
+    alignas(16) Lanes<double> divisors_;  // The rate of a running lane, 0 for an idle one.
+    bool wide_;                           // Whether the lanes are moved four at a time.
 };
 
 }  // namespace Quorvel::Core

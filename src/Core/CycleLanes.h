@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Core/ShopFloor.h"
+
+/// The arithmetic that a step of time does to every cycle of the shop at once, one lane per workplace.
+///
+/// There are two forms: two lanes at a time, which every processor of the game's can do, and four at a time, where
+/// the processor has the wider registers. Each lane is worked out alone, in the same operations, and the least of a set
+/// of numbers is the same in any order, so the two forms agree to the last bit.
+namespace Quorvel::Core::CycleLanes {
+
+using Values = std::array<double, Workplace::Lanes>;
+
+/// Whether this processor can take four lanes at a time.
+bool CanWiden();
+
+/// The least of `std::max(0.0, 1 - progress) / divisor` over the lanes, NaN left out, or infinity. The arrays must be
+/// aligned to 16 bytes.
+double LeastTimeLeft(const Values& progress, const Values& divisors, bool wide);
+
+/// Adds `seconds * steps` to each lane's progress, and returns the lanes that have then reached
+/// `ShopFloor::Finished`, one bit each. The arrays must be aligned to 16 bytes.
+std::uint32_t Advance(Values& progress, const Values& steps, double seconds, bool wide);
+
+}  // namespace Quorvel::Core::CycleLanes
