@@ -30,6 +30,16 @@ public:
     LotStock(const LotStock&) = delete;
     LotStock& operator=(const LotStock&) = delete;
 
+    /// How many lots the list holds.
+    int Count() const { return static_cast<int>(lots_.size()) - emptied_; }
+    /// Visits the lots in the order of the list.
+    template <typename Visit>
+    void ForEach(Visit visit) const {
+        for (const ProductLot& lot : lots_) {
+            if (lot.recipe != Emptied) visit(lot);
+        }
+    }
+
     /// The lot that the recipe's next unit leaves from, if it has any. Valid until the stock changes.
     const ProductLot* Oldest(int recipe) const { return first_[recipe] == None ? nullptr : &lots_[first_[recipe]]; }
 

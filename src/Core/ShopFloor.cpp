@@ -11,6 +11,8 @@ namespace {
 
 /// One essence is earned each time the game's sales pass a multiple of this.
 constexpr int SalesPerEssence = 25;
+/// How many sales a floor that keeps its lots makes before it looks again whether it must.
+constexpr int SalesBetweenLooks = 64;
 
 /// The bits of the rooms' crafting teams, counted from the first team's.
 constexpr std::uint32_t PairStarts = [] {
@@ -28,13 +30,13 @@ void CreditLocationSale(SaveState& state, const ProductLot& lot) {
 
 }  // namespace
 
-double SaleValues::Of(const RoundRobin& batch, std::span<const ProductLot> cargo) {
+template <typename UnitValue>
+double SaleValues::Of(const RoundRobin& batch, UnitValue unitValue) {
+    const std::span<const RoundRobin::Share> shares = batch.Shares();
     const auto same = [&](const Sale& sale) {
-        if (sale.shares != static_cast<int>(cargo.size())) return false;
+        if (sale.shares != static_cast<int>(shares.size())) return false;
         for (int place = 0; place < sale.shares; ++place) {
-            if (sale.units[place] != cargo[place].quantity || sale.unitValues[place] != cargo[place].unitValue) {
-                return false;
-            }
+            if (sale.units[place] != shares[place].units || sale.unitValues[place] != unitValue(place)) return false;
         }
         return true;
     };
@@ -47,32 +49,34 @@ double SaleValues::Of(const RoundRobin& batch, std::span<const ProductLot> cargo
 
     last_ = (last_ + 1) % kept;
     Sale& sale = sales_[last_];
-    sale.shares = static_cast<int>(cargo.size());
+    sale.shares = static_cast<int>(shares.size());
     for (int place = 0; place < sale.shares; ++place) {
-        sale.units[place] = cargo[place].quantity;
-        sale.unitValues[place] = cargo[place].unitValue;
+        sale.units[place] = shares[place].units;
+        sale.unitValues[place] = unitValue(place);
     }
     // Added up one unit at a time: multiplying by the quantity would round differently.
     sale.value = 0;
-    batch.ForEachUnit([&](int place) { sale.value += cargo[place].unitValue; });
+    batch.ForEachUnit([&](int place) { sale.value += sale.unitValues[place]; });
     return sale.value;
 }
 
 ShopFloor::ShopFloor(Economy& game)
     : game_(game),
       state_(game.State()),
-      readyStock_(state_.readyLots),
-      shelfStock_(state_.shopLots),
+      readyStock_(std::in_place, state_.readyLots),
+      shelfStock_(std::in_place, state_.shopLots),
       counterBatchSize_(Economy::CounterBatchSize(state_.counter.level)) {
     for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) ReadProduct(recipe);
     for (int room = 0; room < Catalogue::RoomCount; ++room) ReadRoom(room);
     ReadStation(Workplace::Counter, state_.counter);
     ReadOrders();
+    TryUniform();
 }
 
 ShopFloor::~ShopFloor() {
     for (int place = 0; place < Workplace::Count; ++place) *progressInShop_[place] = progress_[place];
     (finishedCargo_ - working_).ForEach([this](int place) { Station(place).cargo.clear(); });
+    if (uniform_) WriteUniformLots();
 }
 
 StationState& ShopFloor::Station(int place) {
@@ -126,6 +130,83 @@ void ShopFloor::ReadOrders() {
     }
 }
 
+// ---- Lots of today's goods alone
+
+ProductLot ShopFloor::Goods(int recipe, int quantity) const {
+    const Product& product = products_[recipe];
+    return {recipe, quantity, state_.activeLocation, rooms_[product.room].rare, product.craftedValue};
+}
+
+void ShopFloor::TryUniform() {
+    // With more lots than recipes, some recipe has two.
+    if (readyStock_->Count() > Catalogue::RecipeCount || shelfStock_->Count() > Catalogue::RecipeCount) return;
+    if (!Uniform(*readyStock_, &RecipeState::ready, readySince_)) return;
+    if (!Uniform(*shelfStock_, &RecipeState::finished, shelfSince_)) return;
+    for (int place = Workplace::Crafting(0); place < Workplace::Count; ++place) {
+        if (working_.Has(place) && !Uniform(place, Station(place))) return;
+    }
+    readyStock_.reset();
+    shelfStock_.reset();
+    arrivals_ = 2 * Catalogue::RecipeCount;  // After every lot in stock now.
+    uniform_ = true;
+}
+
+bool ShopFloor::Uniform(const LotStock& stock, int RecipeState::*count,
+                        std::array<int, Catalogue::RecipeCount>& since) {
+    IndexSet stocked;
+    bool uniform = true;
+    int order = 0;
+    stock.ForEach([&](const ProductLot& lot) {
+        const int recipe = lot.recipe;
+        uniform = uniform && !stocked.Has(recipe) && lot.quantity == state_.recipes[recipe].*count &&
+                  SameGoods(lot, Goods(recipe, 0));
+        stocked.Add(recipe);
+        since[recipe] = order++;
+    });
+    for (int recipe = 0; recipe < Catalogue::RecipeCount && uniform; ++recipe) {
+        uniform = stocked.Has(recipe) || state_.recipes[recipe].*count == 0;
+    }
+    return uniform;
+}
+
+bool ShopFloor::Uniform(int place, const StationState& station) {
+    const std::vector<ProductLot>& cargo = station.cargo;
+    if (cargo.empty()) return false;
+    std::size_t share = 0;
+    bool uniform = true;
+    inJob_[place].ForEachFrom(cargo.front().recipe, [&](int recipe) {
+        uniform = uniform && share < cargo.size() && cargo[share].recipe == recipe &&
+                  SameGoods(cargo[share], Goods(recipe, 0)) && cargo[share].quantity == station.batch[recipe];
+        ++share;
+    });
+    firstTurn_[place] = cargo.front().recipe;
+    return uniform && share == cargo.size();
+}
+
+void ShopFloor::WriteUniformLots() {
+    WriteStock(state_.readyLots, &RecipeState::ready, readySince_);
+    WriteStock(state_.shopLots, &RecipeState::finished, shelfSince_);
+    (loadedUniform_ & working_).ForEach([this](int place) {
+        StationState& station = Station(place);
+        station.cargo.clear();
+        inJob_[place].ForEachFrom(firstTurn_[place],
+                                  [&](int recipe) { station.cargo.push_back(Goods(recipe, station.batch[recipe])); });
+    });
+}
+
+void ShopFloor::WriteStock(std::vector<ProductLot>& lots, int RecipeState::*count,
+                           const std::array<int, Catalogue::RecipeCount>& since) const {
+    lots.clear();
+    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
+        if (state_.recipes[recipe].*count > 0) lots.push_back(Goods(recipe, state_.recipes[recipe].*count));
+    }
+    std::ranges::sort(lots, {}, [&](const ProductLot& lot) { return since[lot.recipe]; });
+}
+
+void ShopFloor::NoteArrivals(IndexSet arrived, int firstTurn, std::array<int, Catalogue::RecipeCount>& since) {
+    arrived.ForEachFrom(firstTurn, [&](int recipe) { since[recipe] = arrivals_++; });
+}
+
 // ---- Starting jobs
 
 IndexSet ShopFloor::StartJobs() {
@@ -167,11 +248,10 @@ void ShopFloor::StartProcessing(int index) {
     if (batch.Empty()) return;
     batch.Deal(room.batchSize);
     BeginJob(Workplace::Crafting(index), team, batch, true, [&](int recipe, int units, ProductLot* lot) {
-        const Product& product = products_[recipe];
         int& raw = state_.recipes[recipe].raw;
         raw -= units;
-        working_.AddIf(Workplace::Producer(recipe), raw < product.rawCapacity);
-        *lot = {recipe, units, state_.activeLocation, room.rare, product.craftedValue};
+        working_.AddIf(Workplace::Producer(recipe), raw < products_[recipe].rawCapacity);
+        if (lot) *lot = Goods(recipe, units);
     });
     team.batchCapacity = room.batchSize;
     team.cycleSpeed = room.craftSpeed;
@@ -189,12 +269,12 @@ void ShopFloor::StartDelivery(int index) {
     });
     if (batch.Empty()) return;
     batch.Deal(room.batchSize);
-    const bool whole = HoldsWholeShares(readyStock_, batch);
+    const bool whole = uniform_ || HoldsWholeShares(*readyStock_, batch);
     BeginJob(Workplace::Delivery(index), team, batch, whole, [&](int recipe, int units, ProductLot* lot) {
         state_.recipes[recipe].ready -= units;
-        if (lot) *lot = readyStock_.Take(recipe, units);
+        if (lot) *lot = readyStock_->Take(recipe, units);
     });
-    if (!whole) LoadUnitByUnit(team, readyStock_, batch);
+    if (!whole) LoadUnitByUnit(team, *readyStock_, batch);
     team.batchCapacity = room.batchSize;
     team.cycleSpeed = room.dispatchSpeed;
     worthTrying_.Add(Workplace::Crafting(index));
@@ -207,28 +287,46 @@ void ShopFloor::StartSelling() {
     batch.Offer(unlocked_, counter.cursor, [&](int recipe) { return state_.recipes[recipe].finished; });
     if (batch.Empty()) return;
     batch.Deal(counterBatchSize_);
-    const bool whole = HoldsWholeShares(shelfStock_, batch);
+    const bool whole = uniform_ || HoldsWholeShares(*shelfStock_, batch);
     BeginJob(Workplace::Counter, counter, batch, whole, [&](int recipe, int units, ProductLot* lot) {
         const int finished = state_.recipes[recipe].finished -= units;
         shelfRoom_.AddIf(recipe, finished < products_[recipe].shelfCapacity);
         worthTrying_.Add(Workplace::Delivery(products_[recipe].room));
-        if (lot) *lot = shelfStock_.Take(recipe, units);
+        if (lot) *lot = shelfStock_->Take(recipe, units);
     });
-    counter.reservedValue = whole ? saleValues_.Of(batch, counter.cargo) : LoadUnitByUnit(counter, shelfStock_, batch);
+    if (uniform_) {
+        const auto unitValue = [&](int place) { return products_[batch.Shares()[place].recipe].craftedValue; };
+        counter.reservedValue = saleValues_.Of(batch, unitValue);
+    } else if (whole) {
+        counter.reservedValue = saleValues_.Of(batch, [&](int place) { return counter.cargo[place].unitValue; });
+    } else {
+        counter.reservedValue = LoadUnitByUnit(counter, *shelfStock_, batch);
+    }
 }
 
 template <typename Take>
 void ShopFloor::BeginJob(int place, StationState& station, const RoundRobin& batch, bool loadsShares, Take take) {
     // A finished job leaves its cargo in place, so the next one of the same length needs no new room for its lots.
     std::vector<ProductLot>& cargo = station.cargo;
-    const std::size_t lots = loadsShares ? batch.Shares().size() : 0;
-    if (cargo.size() != lots) cargo.resize(lots);
     IndexSet recipes;
-    for (std::size_t share = 0; share < batch.Shares().size(); ++share) {
-        const auto [recipe, units] = batch.Shares()[share];
-        station.batch[recipe] = units;
-        recipes.Add(recipe);
-        take(recipe, units, loadsShares ? &cargo[share] : nullptr);
+    if (uniform_) {
+        // The cargo is made when the floor goes.
+        for (const auto [recipe, units] : batch.Shares()) {
+            station.batch[recipe] = units;
+            recipes.Add(recipe);
+            take(recipe, units, nullptr);
+        }
+        firstTurn_[place] = batch.Shares()[0].recipe;
+        loadedUniform_.Add(place);
+    } else {
+        const std::size_t lots = loadsShares ? batch.Shares().size() : 0;
+        if (cargo.size() != lots) cargo.resize(lots);
+        for (std::size_t share = 0; share < batch.Shares().size(); ++share) {
+            const auto [recipe, units] = batch.Shares()[share];
+            station.batch[recipe] = units;
+            recipes.Add(recipe);
+            take(recipe, units, loadsShares ? &cargo[share] : nullptr);
+        }
     }
     inJob_[place] = recipes;
     station.cursor = batch.NextTurn();
@@ -283,44 +381,77 @@ void ShopFloor::CompleteProducer(int recipe) {
 
 void ShopFloor::CompleteProcessing(int room) {
     StationState& team = state_.roomProcessors[room];
-    for (const ProductLot& lot : team.cargo) readyStock_.Add(lot);
+    if (!uniform_) {
+        for (const ProductLot& lot : team.cargo) readyStock_->Add(lot);
+    }
+    IndexSet arrived;
     inJob_[Workplace::Crafting(room)].ForEach([&](int recipe) {
         RecipeState& stock = state_.recipes[recipe];
         const int units = std::exchange(team.batch[recipe], 0);
+        arrived.AddIf(recipe, stock.ready == 0);
         stock.ready += units;
         stock.totalCrafted = Add(stock.totalCrafted, units);
     });
+    if (uniform_) NoteArrivals(arrived, firstTurn_[Workplace::Crafting(room)], readySince_);
     ClearJob(Workplace::Crafting(room), team);
     worthTrying_.Add(Workplace::Delivery(room));
 }
 
 void ShopFloor::CompleteDelivery(int room) {
     StationState& team = state_.deliveries[room];
-    for (const ProductLot& lot : team.cargo) shelfStock_.Add(lot);
+    if (!uniform_) {
+        for (const ProductLot& lot : team.cargo) shelfStock_->Add(lot);
+    }
+    IndexSet arrived;
     inJob_[Workplace::Delivery(room)].ForEach([&](int recipe) {
-        const int finished = state_.recipes[recipe].finished += std::exchange(team.batch[recipe], 0);
+        int& finished = state_.recipes[recipe].finished;
+        arrived.AddIf(recipe, finished == 0);
+        finished += std::exchange(team.batch[recipe], 0);
         if (finished >= products_[recipe].shelfCapacity) shelfRoom_.Remove(recipe);
     });
+    if (uniform_) NoteArrivals(arrived, firstTurn_[Workplace::Delivery(room)], shelfSince_);
     ClearJob(Workplace::Delivery(room), team);
     worthTrying_.Add(Workplace::Counter);
 }
 
 void ShopFloor::CompleteSelling() {
     StationState& counter = state_.counter;
-    for (const ProductLot& lot : counter.cargo) {
-        CreditLocationSale(state_, lot);
-        if (!lot.rare) continue;
-        int& rareSales = state_.rareSales[products_[lot.recipe].room];
-        rareSales = Add(rareSales, lot.quantity);
-    }
+    const IndexSet recipes = inJob_[Workplace::Counter];
+    (recipes & ordered_).ForEach([&](int recipe) { CreditOrderSales(recipe, counter.batch[recipe]); });
 
     int sold = 0;
-    inJob_[Workplace::Counter].ForEach([&](int recipe) {
+    const auto tally = [&](int recipe) {
         const int units = std::exchange(counter.batch[recipe], 0);
         state_.recipes[recipe].totalSold = Add(state_.recipes[recipe].totalSold, units);
-        if (ordered_.Has(recipe)) CreditOrderSales(recipe, units);
         sold += units;
-    });
+    };
+    if (uniform_) {
+        // Each share is a lot of today's goods, credited in turn order to the place where the shop stands.
+        const int location = Catalogue::ValidLocation(state_.activeLocation) ? state_.activeLocation : 0;
+        int sales = state_.locationSales[location];
+        double earnings = state_.locationEarnings[location];
+        recipes.ForEachFrom(firstTurn_[Workplace::Counter], [&](int recipe) {
+            const Product& product = products_[recipe];
+            const int units = counter.batch[recipe];
+            sales = Add(sales, units);
+            earnings = AddGold(earnings, product.craftedValue * units);
+            if (rooms_[product.room].rare) {
+                int& rareSales = state_.rareSales[product.room];
+                rareSales = Add(rareSales, units);
+            }
+            tally(recipe);
+        });
+        state_.locationSales[location] = sales;
+        state_.locationEarnings[location] = earnings;
+    } else {
+        for (const ProductLot& lot : counter.cargo) {
+            CreditLocationSale(state_, lot);
+            if (!lot.rare) continue;
+            int& rareSales = state_.rareSales[products_[lot.recipe].room];
+            rareSales = Add(rareSales, lot.quantity);
+        }
+        recipes.ForEach(tally);
+    }
 
     const int soldBefore = std::exchange(state_.totalSold, Add(state_.totalSold, sold));
     state_.essence = Add(state_.essence, state_.totalSold / SalesPerEssence - soldBefore / SalesPerEssence);
@@ -329,6 +460,10 @@ void ShopFloor::CompleteSelling() {
     }
     counter.reservedValue = 0;
     ClearJob(Workplace::Counter, counter);
+    if (!uniform_ && --salesToNextLook_ <= 0) {
+        salesToNextLook_ = SalesBetweenLooks;
+        TryUniform();
+    }
 }
 
 /// Hands sold units one by one to the orders that wait for them, going round the slots so that none is starved.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "Core/Economy.h"
@@ -41,8 +42,10 @@ constexpr int RoomOf(int place) {
 /// busy shop sells the same few batches over and over, so the last few sums are kept.
 class SaleValues {
 public:
-    /// For a batch whose every share came out of a single lot, which is the cargo lot at the share's place.
-    double Of(const RoundRobin& batch, std::span<const ProductLot> cargo);
+    /// For a batch whose every share came out of a single lot of units worth `unitValue(place)` each, for the share at
+    /// each place.
+    template <typename UnitValue>
+    double Of(const RoundRobin& batch, UnitValue unitValue);
 
 private:
     struct Sale {
@@ -59,6 +62,9 @@ private:
 ///
 /// It lives for one tick or tap. No level, price or choice can change in that time, so it reads each of them once,
 /// and it retries an idle station only after something happened that could give it work.
+///
+/// Most of the time every lot is of today's goods, and each recipe has a single lot in each stock, which holds all its
+/// units. Then the lots follow from the counts: the floor stops keeping them, and makes them again when it goes.
 class ShopFloor {
 public:
     /// A cycle is complete at this progress, so that rounding cannot leave one a hair short for ever.
@@ -110,6 +116,21 @@ private:
     void StartProcessing(int room);
     void StartDelivery(int room);
     void StartSelling();
+    /// The lot that today's units of the recipe come in.
+    ProductLot Goods(int recipe, int quantity) const;
+    /// Stops keeping the lots if each recipe's units in stock are a single lot of today's goods, and each job's cargo
+    /// holds one such lot for each share, in turn order.
+    void TryUniform();
+    bool Uniform(const LotStock& stock, int RecipeState::*count, std::array<int, Catalogue::RecipeCount>& since);
+    bool Uniform(int place, const StationState& station);
+    /// Makes the lots again from the counts, as they would have been kept.
+    void WriteUniformLots();
+    void WriteStock(std::vector<ProductLot>& lots, int RecipeState::*count,
+                    const std::array<int, Catalogue::RecipeCount>& since) const;
+    /// Notes, while uniform, the recipes that had no units in stock, and so no lot, when a job brought them some. Their
+    /// lots come at the end of the list, in turn order from the job's first share.
+    void NoteArrivals(IndexSet arrived, int firstTurn, std::array<int, Catalogue::RecipeCount>& since);
+
     /// Starts the station's job on the dealt batch. `take(recipe, units, lot)` moves the goods of each share and, if
     /// the shares are loaded as they are, writes the share's cargo lot.
     template <typename Take>
@@ -127,8 +148,8 @@ private:
 
     const Economy& game_;
     SaveState& state_;
-    LotStock readyStock_;
-    LotStock shelfStock_;
+    std::optional<LotStock> readyStock_;  // Both gone while the floor is uniform.
+    std::optional<LotStock> shelfStock_;
     std::array<Product, Catalogue::RecipeCount> products_;
     std::array<Room, Catalogue::RoomCount> rooms_;
     alignas(16) std::array<double, Workplace::Lanes> progress_{};
@@ -141,7 +162,17 @@ private:
     IndexSet ordered_;    // The recipes that an order is still waiting for.
     IndexSet working_;
     IndexSet finishedCargo_;  // The stations whose cargo still holds the lots of a finished job.
-    IndexSet worthTrying_;    // The stations that may have got work since they last looked for some.
+
+    bool uniform_ = false;
+    int salesToNextLook_ = 0;  // Until the floor looks again whether it is uniform.
+    // While uniform: when each recipe's lot came into stock, counted in arrivals, and the recipe at which each
+    // station's batch began. The cargo of the jobs begun then is made when the floor goes.
+    std::array<int, Catalogue::RecipeCount> readySince_{};
+    std::array<int, Catalogue::RecipeCount> shelfSince_{};
+    int arrivals_ = 0;
+    std::array<int, Workplace::Count> firstTurn_{};
+    IndexSet loadedUniform_;
+    IndexSet worthTrying_;  // The stations that may have got work since they last looked for some.
 };
 
 }  // namespace Quorvel::Core

@@ -64,6 +64,35 @@ TEST(Production, MatchesTheLiteralFormInAShopAtEveryCap) {
     }
 }
 
+TEST(Production, MatchesTheLiteralFormWhileLotsOfOlderPricesSellOut) {
+    // A busy shop whose stock, and then also a job's cargo, are partly of older prices, made elsewhere. Its lots cannot
+    // follow from its counts until those have sold, which with a job under way comes in a tick that is not the first.
+    Economy played(Testing::CappedShop());
+    played.Tick(60);
+    const auto reprice = [](std::vector<ProductLot>& lots) {
+        ASSERT_FALSE(lots.empty());
+        for (std::size_t lot = 0; lot < lots.size(); lot += 2) {
+            lots[lot].unitValue /= 2;
+            lots[lot].location = 3;
+        }
+    };
+    for (const bool cargo : {false, true}) {
+        SCOPED_TRACE(cargo ? "stock and cargo" : "stock");
+        SaveState state = played.State();
+        reprice(state.readyLots);
+        reprice(state.shopLots);
+        if (cargo) reprice(state.deliveries[1].cargo);
+        Economy tuned(state);
+        Economy literal(state);
+        for (const double seconds : {1.0 / 60, 30.0, 1.0 / 60, 300.0}) {
+            tuned.Tick(seconds);
+            Testing::LiteralShop(literal).Tick(seconds);
+            ASSERT_TRUE(SameShop(literal.State(), tuned.State())) << "after " << seconds << " s";
+        }
+        EXPECT_GT(tuned.State().locationSales[3], 0);
+    }
+}
+
 TEST(Production, FramesSellWhatOneLongTickDoes) {
     Economy framed(ShopWith({1, 2}));
     Economy whole(ShopWith({1, 2}));
