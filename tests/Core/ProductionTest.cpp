@@ -65,15 +65,15 @@ TEST(Production, MatchesTheLiteralFormInAShopAtEveryCap) {
 }
 
 TEST(Production, MatchesTheLiteralFormWhileLotsOfOlderPricesSellOut) {
-    // A busy shop whose stock, and then also a job's cargo, are partly of older prices, made elsewhere. Its lots cannot
-    // follow from its counts until those have sold, which with a job under way comes in a tick that is not the first.
+    // A busy shop whose stock, and then also a job's cargo, are of older prices, made elsewhere. Its lots cannot follow
+    // from its counts until those have sold, in a tick that is not the first.
     Economy played(Testing::CappedShop());
     played.Tick(60);
     const auto reprice = [](std::vector<ProductLot>& lots) {
         ASSERT_FALSE(lots.empty());
-        for (std::size_t lot = 0; lot < lots.size(); lot += 2) {
-            lots[lot].unitValue /= 2;
-            lots[lot].location = 3;
+        for (ProductLot& lot : lots) {
+            lot.unitValue /= 2;
+            lot.location = 3;
         }
     };
     for (const bool cargo : {false, true}) {
