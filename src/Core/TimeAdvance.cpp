@@ -53,8 +53,8 @@ void TimeAdvance::StartJobs() {
         rates_[place] = ReadRate(place);
         rated_.Add(place);
     });
-    (unrated | (working - running_)).ForEach([this](int place) { SetLane(place, true); });
-    (running_ - working).ForEach([this](int place) { SetLane(place, false); });
+    const IndexSet changed = unrated | IndexSet(working.Bits() ^ running_.Bits());
+    changed.ForEach([&](int place) { SetLane(place, working.Has(place)); });
 }
 
 double TimeAdvance::ReadRate(int place) const {
