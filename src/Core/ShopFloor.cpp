@@ -1,7 +1,9 @@
 #include "Core/ShopFloor.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "Core/Bounds.h"
@@ -283,20 +285,47 @@ void ShopFloor::StartDelivery(int index) {
 void ShopFloor::StartSelling() {
     StationState& counter = state_.counter;
     counter.reservedValue = 0;
-    RoundRobin batch;
-    batch.Offer(unlocked_, counter.cursor, [&](int recipe) { return state_.recipes[recipe].finished; });
-    if (batch.Empty()) return;
-    batch.Deal(counterBatchSize_);
-    const bool whole = uniform_ || HoldsWholeShares(*shelfStock_, batch);
-    BeginJob(Workplace::Counter, counter, batch, whole, [&](int recipe, int units, ProductLot* lot) {
+    const auto take = [&](int recipe, int units, ProductLot* lot) {
         const int finished = state_.recipes[recipe].finished -= units;
         shelfRoom_.AddIf(recipe, finished < products_[recipe].shelfCapacity);
         worthTrying_.Add(Workplace::Delivery(products_[recipe].room));
         if (lot) *lot = shelfStock_->Take(recipe, units);
-    });
+    };
+    const int cursor = counter.cursor;
+    IndexSet stocked;
+    bool even = false;
+    if (uniform_) {
+        int least = std::numeric_limits<int>::max();
+        unlocked_.ForEach([&](int recipe) {
+            const int finished = state_.recipes[recipe].finished;
+            stocked.AddIf(recipe, finished > 0);
+            least = finished > 0 ? std::min(least, finished) : least;
+        });
+        const int shares = std::min(std::popcount(stocked.Bits()), counterBatchSize_);
+        even = shares > 0 && least > counterBatchSize_ / shares;
+        for (int offset = 1; even && offset <= static_cast<int>(evenSales_.size()); ++offset) {
+            lastEvenSale_ = (lastEvenSale_ + 1) % static_cast<int>(evenSales_.size());
+            const EvenSale& sale = evenSales_[lastEvenSale_];
+            if (sale.cursor != cursor || sale.stocked.Bits() != stocked.Bits()) continue;
+            BeginJob(Workplace::Counter, counter, sale.batch, true, take);
+            counter.reservedValue = sale.value;
+            return;
+        }
+    }
+
+    RoundRobin batch;
+    batch.Offer(unlocked_, cursor, [&](int recipe) { return state_.recipes[recipe].finished; });
+    if (batch.Empty()) return;
+    batch.Deal(counterBatchSize_);
+    const bool whole = uniform_ || HoldsWholeShares(*shelfStock_, batch);
+    BeginJob(Workplace::Counter, counter, batch, whole, take);
     if (uniform_) {
         const auto unitValue = [&](int place) { return products_[batch.Shares()[place].recipe].craftedValue; };
         counter.reservedValue = saleValues_.Of(batch, unitValue);
+        if (even) {
+            lastEvenSale_ = (lastEvenSale_ + 1) % static_cast<int>(evenSales_.size());
+            evenSales_[lastEvenSale_] = {cursor, stocked, batch, counter.reservedValue};
+        }
     } else if (whole) {
         counter.reservedValue = saleValues_.Of(batch, [&](int place) { return counter.cargo[place].unitValue; });
     } else {

@@ -163,6 +163,15 @@ private:
     IndexSet working_;
     IndexSet finishedCargo_;  // The stations whose cargo still holds the lots of a finished job.
 
+    /// A sale of today's goods in which every recipe on the shelf had more units than an even share of the batch. Its
+    /// batch and its worth follow from the cursor and from which recipes were on the shelf, so they are kept.
+    struct EvenSale {
+        int cursor = -1;
+        IndexSet stocked;
+        RoundRobin batch;
+        double value = 0;
+    };
+
     bool uniform_ = false;
     int salesToNextLook_ = 0;  // Until the floor looks again whether it is uniform.
     // While uniform: when each recipe's lot came into stock, counted in arrivals, and the recipe at which each
@@ -172,6 +181,8 @@ private:
     int arrivals_ = 0;
     std::array<int, Workplace::Count> firstTurn_{};
     IndexSet loadedUniform_;
+    std::array<EvenSale, 4> evenSales_{};
+    int lastEvenSale_ = 0;  // The even sale looked at last.
     IndexSet worthTrying_;  // The stations that may have got work since they last looked for some.
 };
 

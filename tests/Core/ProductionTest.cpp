@@ -93,6 +93,30 @@ TEST(Production, MatchesTheLiteralFormWhileLotsOfOlderPricesSellOut) {
     }
 }
 
+TEST(Production, AShelfSellingDownMatchesTheLiteralForm) {
+    // Three recipes of today's goods on the shelf and a batch of four, so that the first in turn gets two units and the
+    // others one, and the turns come round every three sales; the first recipe runs down to a single unit at its turn.
+    for (const int first : {9, 10, 11, 12}) {
+        SCOPED_TRACE(testing::Message() << first << " units of the first recipe");
+        SaveState state = ShopWith({1, 2});
+        state.counter.level = 30;
+        const Economy today(state);
+        ASSERT_EQ(Economy::CounterBatchSize(state.counter.level), 4);
+        std::vector<ProductLot> lots;
+        for (const auto& [recipe, units] : {std::pair{0, first}, {1, 40}, {2, 45}}) {
+            lots.push_back({recipe, units, state.activeLocation, false, today.CraftedValue(recipe)});
+        }
+        state = Stocked(state, lots);
+        Economy tuned(state);
+        Economy literal(state);
+        for (int tick = 0; tick < 4; ++tick) {
+            tuned.Tick(20);
+            Testing::LiteralShop(literal).Tick(20);
+            ASSERT_TRUE(SameShop(literal.State(), tuned.State())) << "in tick " << tick;
+        }
+    }
+}
+
 TEST(Production, FramesSellWhatOneLongTickDoes) {
     Economy framed(ShopWith({1, 2}));
     Economy whole(ShopWith({1, 2}));
