@@ -149,6 +149,13 @@ void ShopFloor::TryUniform() {
     }
     readyStock_.reset();
     shelfStock_.reset();
+    // Room for every lot that the floor writes back as it goes, which then cannot fail: one to a recipe in each stock,
+    // and one to a share in each cargo.
+    state_.readyLots.reserve(Catalogue::RecipeCount);
+    state_.shopLots.reserve(Catalogue::RecipeCount);
+    for (int place = Workplace::Crafting(0); place < Workplace::Count; ++place) {
+        Station(place).cargo.reserve(Catalogue::RecipeCount);
+    }
     arrivals_ = 2 * Catalogue::RecipeCount;  // After every lot in stock now.
     uniform_ = true;
 }
