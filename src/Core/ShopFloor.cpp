@@ -62,6 +62,22 @@ double SaleValues::Of(const RoundRobin& batch, UnitValue unitValue) {
     return sale.value;
 }
 
+const EvenSales::Sale* EvenSales::Find(int cursor, IndexSet stocked) {
+    // They come round in turn, so the one after the last is looked at first.
+    const int kept = static_cast<int>(sales_.size());
+    for (int offset = 1; offset <= kept; ++offset) {
+        const int index = (last_ + offset) % kept;
+        const Sale& sale = sales_[index];
+        if (sale.cursor == cursor && sale.stocked.Bits() == stocked.Bits()) return &sales_[last_ = index];
+    }
+    return nullptr;
+}
+
+void EvenSales::Keep(const Sale& sale) {
+    last_ = (last_ + 1) % static_cast<int>(sales_.size());
+    sales_[last_] = sale;
+}
+
 ShopFloor::ShopFloor(Economy& game)
     : game_(game),
       state_(game.State()),
@@ -310,12 +326,9 @@ void ShopFloor::StartSelling() {
         });
         const int shares = std::min(std::popcount(stocked.Bits()), counterBatchSize_);
         even = shares > 0 && least > counterBatchSize_ / shares;
-        for (int offset = 1; even && offset <= static_cast<int>(evenSales_.size()); ++offset) {
-            lastEvenSale_ = (lastEvenSale_ + 1) % static_cast<int>(evenSales_.size());
-            const EvenSale& sale = evenSales_[lastEvenSale_];
-            if (sale.cursor != cursor || sale.stocked.Bits() != stocked.Bits()) continue;
-            BeginJob(Workplace::Counter, counter, sale.batch, true, take);
-            counter.reservedValue = sale.value;
+        if (const EvenSales::Sale* sale = even ? evenSales_.Find(cursor, stocked) : nullptr) {
+            BeginJob(Workplace::Counter, counter, sale->batch, true, take);
+            counter.reservedValue = sale->value;
             return;
         }
     }
@@ -329,10 +342,7 @@ void ShopFloor::StartSelling() {
     if (uniform_) {
         const auto unitValue = [&](int place) { return products_[batch.Shares()[place].recipe].craftedValue; };
         counter.reservedValue = saleValues_.Of(batch, unitValue);
-        if (even) {
-            lastEvenSale_ = (lastEvenSale_ + 1) % static_cast<int>(evenSales_.size());
-            evenSales_[lastEvenSale_] = {cursor, stocked, batch, counter.reservedValue};
-        }
+        if (even) evenSales_.Keep({cursor, stocked, batch, counter.reservedValue});
     } else if (whole) {
         counter.reservedValue = saleValues_.Of(batch, [&](int place) { return counter.cargo[place].unitValue; });
     } else {

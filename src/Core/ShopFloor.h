@@ -58,6 +58,27 @@ private:
     int last_ = 0;  // The sale looked up last.
 };
 
+/// The counter's last few even sales of today's goods: sales in which every recipe on the shelf had more units than an
+/// even share of the batch. The batch and its worth then follow from the cursor and from which recipes were on the
+/// shelf, so a sale that comes round again needs neither the deal nor the sum.
+class EvenSales {
+public:
+    struct Sale {
+        int cursor = -1;
+        IndexSet stocked;
+        RoundRobin batch;
+        double value = 0;
+    };
+
+    /// The sale kept for this cursor and these recipes on the shelf, if any.
+    const Sale* Find(int cursor, IndexSet stocked);
+    void Keep(const Sale& sale);
+
+private:
+    std::array<Sale, 4> sales_{};
+    int last_ = 0;  // The sale looked at last.
+};
+
 /// Moves goods along the chain by starting and completing jobs. It knows nothing of time.
 ///
 /// It lives for one tick or tap. No level, price or choice can change in that time, so it reads each of them once,
@@ -163,15 +184,6 @@ private:
     IndexSet working_;
     IndexSet finishedCargo_;  // The stations whose cargo still holds the lots of a finished job.
 
-    /// A sale of today's goods in which every recipe on the shelf had more units than an even share of the batch. Its
-    /// batch and its worth follow from the cursor and from which recipes were on the shelf, so they are kept.
-    struct EvenSale {
-        int cursor = -1;
-        IndexSet stocked;
-        RoundRobin batch;
-        double value = 0;
-    };
-
     bool uniform_ = false;
     int salesToNextLook_ = 0;  // Until the floor looks again whether it is uniform.
     // While uniform: when each recipe's lot came into stock, counted in arrivals, and the recipe at which each
@@ -181,8 +193,7 @@ private:
     int arrivals_ = 0;
     std::array<int, Workplace::Count> firstTurn_{};
     IndexSet loadedUniform_;
-    std::array<EvenSale, 4> evenSales_{};
-    int lastEvenSale_ = 0;  // The even sale looked at last.
+    EvenSales evenSales_;
     IndexSet worthTrying_;  // The stations that may have got work since they last looked for some.
 };
 
