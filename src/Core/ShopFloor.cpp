@@ -62,18 +62,18 @@ double SaleValues::Of(const RoundRobin& batch, UnitValue unitValue) {
     return sale.value;
 }
 
-const EvenSales::Sale* EvenSales::Find(int cursor, IndexSet stocked) {
+const UniformSale* EvenSales::Find(int cursor, IndexSet stocked) {
     // They come round in turn, so the one after the last is looked at first.
     const int kept = static_cast<int>(sales_.size());
     for (int offset = 1; offset <= kept; ++offset) {
         const int index = (last_ + offset) % kept;
-        const Sale& sale = sales_[index];
+        const UniformSale& sale = sales_[index];
         if (sale.cursor == cursor && sale.stocked.Bits() == stocked.Bits()) return &sales_[last_ = index];
     }
     return nullptr;
 }
 
-void EvenSales::Keep(const Sale& sale) {
+void EvenSales::Keep(const UniformSale& sale) {
     last_ = (last_ + 1) % static_cast<int>(sales_.size());
     sales_[last_] = sale;
 }
@@ -93,6 +93,14 @@ ShopFloor::ShopFloor(Economy& game)
 
 ShopFloor::~ShopFloor() {
     for (int place = 0; place < Workplace::Count; ++place) *progressInShop_[place] = progress_[place];
+    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
+        RecipeState& state = state_.recipes[recipe];
+        for (auto [total, units] :
+             {std::pair{&state.totalProduced, produced_[recipe]}, std::pair{&state.totalCrafted, crafted_[recipe]},
+              std::pair{&state.totalSold, sold_[recipe]}}) {
+            *total = BoundCount(*total + units);
+        }
+    }
     (finishedCargo_ - working_).ForEach([this](int place) { Station(place).cargo.clear(); });
     if (uniform_) WriteUniformLots();
 }
@@ -116,6 +124,7 @@ void ShopFloor::ReadProduct(int recipe) {
     product.shelfCapacity = game_.FinishedCapacity(recipe);
     product.craftedValue = game_.CraftedValue(recipe);
     unlocked_.Add(recipe);
+    rareRecipes_.AddIf(recipe, game_.IsRareRecipeSelected(product.room));
     rooms_[product.room].recipes.Add(recipe);
     working_.AddIf(Workplace::Producer(recipe), producer.raw < product.rawCapacity);
     shelfRoom_.AddIf(recipe, producer.finished < product.shelfCapacity);
@@ -308,46 +317,70 @@ void ShopFloor::StartDelivery(int index) {
 void ShopFloor::StartSelling() {
     StationState& counter = state_.counter;
     counter.reservedValue = 0;
-    const auto take = [&](int recipe, int units, ProductLot* lot) {
+    if (uniform_) return StartUniformSale();
+
+    RoundRobin batch;
+    batch.Offer(unlocked_, counter.cursor, [&](int recipe) { return state_.recipes[recipe].finished; });
+    if (batch.Empty()) return;
+    batch.Deal(counterBatchSize_);
+    const bool whole = HoldsWholeShares(*shelfStock_, batch);
+    BeginJob(Workplace::Counter, counter, batch, whole, [&](int recipe, int units, ProductLot* lot) {
         const int finished = state_.recipes[recipe].finished -= units;
         shelfRoom_.AddIf(recipe, finished < products_[recipe].shelfCapacity);
         worthTrying_.Add(Workplace::Delivery(products_[recipe].room));
         if (lot) *lot = shelfStock_->Take(recipe, units);
-    };
+    });
+    counter.reservedValue = whole ? saleValues_.Of(batch, [&](int place) { return counter.cargo[place].unitValue; })
+                                  : LoadUnitByUnit(counter, *shelfStock_, batch);
+}
+
+void ShopFloor::StartUniformSale() {
+    StationState& counter = state_.counter;
     const int cursor = counter.cursor;
     IndexSet stocked;
-    bool even = false;
-    if (uniform_) {
-        int least = std::numeric_limits<int>::max();
-        unlocked_.ForEach([&](int recipe) {
-            const int finished = state_.recipes[recipe].finished;
-            stocked.AddIf(recipe, finished > 0);
-            least = finished > 0 ? std::min(least, finished) : least;
-        });
-        const int shares = std::min(std::popcount(stocked.Bits()), counterBatchSize_);
-        even = shares > 0 && least > counterBatchSize_ / shares;
-        if (const EvenSales::Sale* sale = even ? evenSales_.Find(cursor, stocked) : nullptr) {
-            BeginJob(Workplace::Counter, counter, sale->batch, true, take);
-            counter.reservedValue = sale->value;
-            return;
+    int least = std::numeric_limits<int>::max();
+    unlocked_.ForEach([&](int recipe) {
+        const int finished = state_.recipes[recipe].finished;
+        stocked.AddIf(recipe, finished > 0);
+        least = finished > 0 ? std::min(least, finished) : least;
+    });
+    const int shares = std::min(std::popcount(stocked.Bits()), counterBatchSize_);
+    const bool even = shares > 0 && least > counterBatchSize_ / shares;
+    const UniformSale* sale = even ? evenSales_.Find(cursor, stocked) : nullptr;
+    UniformSale dealt;
+    if (!sale) {
+        RoundRobin batch;
+        batch.Offer(stocked, cursor, [&](int recipe) { return state_.recipes[recipe].finished; });
+        if (batch.Empty()) return;
+        batch.Deal(counterBatchSize_);
+        dealt = {
+            .cursor = cursor, .stocked = stocked, .firstTurn = batch.Shares()[0].recipe, .nextTurn = batch.NextTurn()};
+        for (const auto [recipe, units] : batch.Shares()) {
+            dealt.recipes.Add(recipe);
+            dealt.units[recipe] = units;
+            dealt.deliveries.Add(Workplace::Delivery(products_[recipe].room));
         }
+        dealt.value =
+            saleValues_.Of(batch, [&](int place) { return products_[batch.Shares()[place].recipe].craftedValue; });
+        if (even) evenSales_.Keep(dealt);
+        sale = &dealt;
     }
 
-    RoundRobin batch;
-    batch.Offer(unlocked_, cursor, [&](int recipe) { return state_.recipes[recipe].finished; });
-    if (batch.Empty()) return;
-    batch.Deal(counterBatchSize_);
-    const bool whole = uniform_ || HoldsWholeShares(*shelfStock_, batch);
-    BeginJob(Workplace::Counter, counter, batch, whole, take);
-    if (uniform_) {
-        const auto unitValue = [&](int place) { return products_[batch.Shares()[place].recipe].craftedValue; };
-        counter.reservedValue = saleValues_.Of(batch, unitValue);
-        if (even) evenSales_.Keep({cursor, stocked, batch, counter.reservedValue});
-    } else if (whole) {
-        counter.reservedValue = saleValues_.Of(batch, [&](int place) { return counter.cargo[place].unitValue; });
-    } else {
-        counter.reservedValue = LoadUnitByUnit(counter, *shelfStock_, batch);
+    // Every recipe at once, whether in the batch or not: a recipe that gives no units keeps its count, and the shelf
+    // has room for exactly those recipes that stand below their capacity.
+    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
+        const int units = sale->units[recipe];
+        counter.batch[recipe] = units;
+        const int finished = state_.recipes[recipe].finished -= units;
+        shelfRoom_.AddIf(recipe, finished < products_[recipe].shelfCapacity);
     }
+    worthTrying_ = worthTrying_ | sale->deliveries;
+    inJob_[Workplace::Counter] = sale->recipes;
+    firstTurn_[Workplace::Counter] = sale->firstTurn;
+    loadedUniform_.Add(Workplace::Counter);
+    counter.cursor = sale->nextTurn;
+    counter.reservedValue = sale->value;
+    working_.Add(Workplace::Counter);
 }
 
 template <typename Take>
@@ -419,7 +452,7 @@ void ShopFloor::CompleteProducer(int recipe) {
     RecipeState& producer = state_.recipes[recipe];
     const int amount = std::min(product.harvest, product.rawCapacity - producer.raw);
     producer.raw += amount;
-    producer.totalProduced = Add(producer.totalProduced, amount);
+    produced_[recipe] += amount;
     progress_[Workplace::Producer(recipe)] = 0;
     if (producer.raw == product.rawCapacity) working_.Remove(Workplace::Producer(recipe));
     worthTrying_.Add(Workplace::Crafting(product.room));
@@ -436,7 +469,7 @@ void ShopFloor::CompleteProcessing(int room) {
         const int units = std::exchange(team.batch[recipe], 0);
         arrived.AddIf(recipe, stock.ready == 0);
         stock.ready += units;
-        stock.totalCrafted = Add(stock.totalCrafted, units);
+        crafted_[recipe] += units;
     });
     if (uniform_) NoteArrivals(arrived, firstTurn_[Workplace::Crafting(room)], readySince_);
     ClearJob(Workplace::Crafting(room), team);
@@ -466,29 +499,8 @@ void ShopFloor::CompleteSelling() {
     (recipes & ordered_).ForEach([&](int recipe) { CreditOrderSales(recipe, counter.batch[recipe]); });
 
     int sold = 0;
-    const auto tally = [&](int recipe) {
-        const int units = std::exchange(counter.batch[recipe], 0);
-        state_.recipes[recipe].totalSold = Add(state_.recipes[recipe].totalSold, units);
-        sold += units;
-    };
     if (uniform_) {
-        // Each share is a lot of today's goods, credited in turn order to the place where the shop stands.
-        const int location = Catalogue::ValidLocation(state_.activeLocation) ? state_.activeLocation : 0;
-        int sales = state_.locationSales[location];
-        double earnings = state_.locationEarnings[location];
-        recipes.ForEachFrom(firstTurn_[Workplace::Counter], [&](int recipe) {
-            const Product& product = products_[recipe];
-            const int units = counter.batch[recipe];
-            sales = Add(sales, units);
-            earnings = AddGold(earnings, product.craftedValue * units);
-            if (rooms_[product.room].rare) {
-                int& rareSales = state_.rareSales[product.room];
-                rareSales = Add(rareSales, units);
-            }
-            tally(recipe);
-        });
-        state_.locationSales[location] = sales;
-        state_.locationEarnings[location] = earnings;
+        sold = CreditUniformSale();
     } else {
         for (const ProductLot& lot : counter.cargo) {
             CreditLocationSale(state_, lot);
@@ -496,7 +508,11 @@ void ShopFloor::CompleteSelling() {
             int& rareSales = state_.rareSales[products_[lot.recipe].room];
             rareSales = Add(rareSales, lot.quantity);
         }
-        recipes.ForEach(tally);
+        recipes.ForEach([&](int recipe) {
+            const int units = std::exchange(counter.batch[recipe], 0);
+            sold_[recipe] += units;
+            sold += units;
+        });
     }
 
     const int soldBefore = std::exchange(state_.totalSold, Add(state_.totalSold, sold));
@@ -510,6 +526,32 @@ void ShopFloor::CompleteSelling() {
         salesToNextLook_ = SalesBetweenLooks;
         TryUniform();
     }
+}
+
+/// Credits a sale of today's goods alone, and returns how many units it sold.
+int ShopFloor::CreditUniformSale() {
+    StationState& counter = state_.counter;
+    // Each share is a lot of today's goods, and its worth is credited in turn order to the place where the shop
+    // stands. Counts only grow, and every count is in range, so the place's sales may take the batch's units at once.
+    const int location = Catalogue::ValidLocation(state_.activeLocation) ? state_.activeLocation : 0;
+    double earnings = state_.locationEarnings[location];
+    inJob_[Workplace::Counter].ForEachFrom(firstTurn_[Workplace::Counter], [&](int recipe) {
+        earnings = AddGold(earnings, products_[recipe].craftedValue * counter.batch[recipe]);
+    });
+    state_.locationEarnings[location] = earnings;
+
+    (inJob_[Workplace::Counter] & rareRecipes_).ForEach([&](int recipe) {
+        int& rareSales = state_.rareSales[products_[recipe].room];
+        rareSales = Add(rareSales, counter.batch[recipe]);
+    });
+    int sold = 0;
+    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
+        const int units = std::exchange(counter.batch[recipe], 0);
+        sold_[recipe] += units;
+        sold += units;
+    }
+    state_.locationSales[location] = Add(state_.locationSales[location], sold);
+    return sold;
 }
 
 /// Hands sold units one by one to the orders that wait for them, going round the slots so that none is starved.

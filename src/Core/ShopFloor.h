@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -58,24 +59,29 @@ private:
     int last_ = 0;  // The sale looked up last.
 };
 
+/// A sale of today's goods alone, as the counter starts it while the floor keeps no lots.
+struct UniformSale {
+    int cursor = -1;                                  // Where the batch began filling,
+    IndexSet stocked;                                 // and the recipes on the shelf then.
+    IndexSet recipes;                                 // The recipes in the batch,
+    std::array<int, Catalogue::RecipeCount> units{};  // and its units of each.
+    IndexSet deliveries;  // The delivery teams of their rooms, which may then find room on the shelf.
+    int firstTurn = 0;
+    int nextTurn = 0;
+    double value = 0;
+};
+
 /// The counter's last few even sales of today's goods: sales in which every recipe on the shelf had more units than an
 /// even share of the batch. The batch and its worth then follow from the cursor and from which recipes were on the
 /// shelf, so a sale that comes round again needs neither the deal nor the sum.
 class EvenSales {
 public:
-    struct Sale {
-        int cursor = -1;
-        IndexSet stocked;
-        RoundRobin batch;
-        double value = 0;
-    };
-
     /// The sale kept for this cursor and these recipes on the shelf, if any.
-    const Sale* Find(int cursor, IndexSet stocked);
-    void Keep(const Sale& sale);
+    const UniformSale* Find(int cursor, IndexSet stocked);
+    void Keep(const UniformSale& sale);
 
 private:
-    std::array<Sale, 4> sales_{};
+    std::array<UniformSale, 4> sales_{};
     int last_ = 0;  // The sale looked at last.
 };
 
@@ -137,6 +143,7 @@ private:
     void StartProcessing(int room);
     void StartDelivery(int room);
     void StartSelling();
+    void StartUniformSale();
     /// The lot that today's units of the recipe come in.
     ProductLot Goods(int recipe, int quantity) const;
     /// Stops keeping the lots if each recipe's units in stock are a single lot of today's goods, and each job's cargo
@@ -164,6 +171,7 @@ private:
     void CompleteProcessing(int room);
     void CompleteDelivery(int room);
     void CompleteSelling();
+    int CreditUniformSale();
     void CreditOrderSales(int recipe, int amount);
     void ClearJob(int place, StationState& station);
 
@@ -178,9 +186,15 @@ private:
     std::array<IndexSet, Workplace::Count> inJob_;  // The recipes in each working station's batch.
     int counterBatchSize_;
     SaleValues saleValues_;
+    // Counted while the floor lives, and added to each recipe's totals when it goes. Counts only grow, and every count
+    // is in range, so that gives what adding each amount as it came would give.
+    std::array<std::int64_t, Catalogue::RecipeCount> produced_{};
+    std::array<std::int64_t, Catalogue::RecipeCount> crafted_{};
+    std::array<std::int64_t, Catalogue::RecipeCount> sold_{};
     IndexSet unlocked_;
-    IndexSet shelfRoom_;  // The unlocked recipes with room on the shelf.
-    IndexSet ordered_;    // The recipes that an order is still waiting for.
+    IndexSet rareRecipes_;  // Those of the rooms that make their rare recipe.
+    IndexSet shelfRoom_;    // The unlocked recipes with room on the shelf.
+    IndexSet ordered_;      // The recipes that an order is still waiting for.
     IndexSet working_;
     IndexSet finishedCargo_;  // The stations whose cargo still holds the lots of a finished job.
 
