@@ -336,21 +336,23 @@ void ShopFloor::StartSelling() {
 
 void ShopFloor::StartUniformSale() {
     StationState& counter = state_.counter;
+    std::vector<RecipeState>& recipes = state_.recipes;
     const int cursor = counter.cursor;
+    // A locked recipe has nothing on the shelf.
     IndexSet stocked;
     int least = std::numeric_limits<int>::max();
-    unlocked_.ForEach([&](int recipe) {
-        const int finished = state_.recipes[recipe].finished;
+    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
+        const int finished = recipes[recipe].finished;
         stocked.AddIf(recipe, finished > 0);
         least = finished > 0 ? std::min(least, finished) : least;
-    });
+    }
     const int shares = std::min(std::popcount(stocked.Bits()), counterBatchSize_);
     const bool even = shares > 0 && least > counterBatchSize_ / shares;
     const UniformSale* sale = even ? evenSales_.Find(cursor, stocked) : nullptr;
     UniformSale dealt;
     if (!sale) {
         RoundRobin batch;
-        batch.Offer(stocked, cursor, [&](int recipe) { return state_.recipes[recipe].finished; });
+        batch.Offer(stocked, cursor, [&](int recipe) { return recipes[recipe].finished; });
         if (batch.Empty()) return;
         batch.Deal(counterBatchSize_);
         dealt = {
@@ -368,12 +370,14 @@ void ShopFloor::StartUniformSale() {
 
     // Every recipe at once, whether in the batch or not: a recipe that gives no units keeps its count, and the shelf
     // has room for exactly those recipes that stand below their capacity.
+    int* const units = counter.batch.data();
+    IndexSet shelfRoom;
     for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
-        const int units = sale->units[recipe];
-        counter.batch[recipe] = units;
-        const int finished = state_.recipes[recipe].finished -= units;
-        shelfRoom_.AddIf(recipe, finished < products_[recipe].shelfCapacity);
+        units[recipe] = sale->units[recipe];
+        const int finished = recipes[recipe].finished -= units[recipe];
+        shelfRoom.AddIf(recipe, finished < products_[recipe].shelfCapacity);
     }
+    shelfRoom_ = shelfRoom;
     worthTrying_ = worthTrying_ | sale->deliveries;
     inJob_[Workplace::Counter] = sale->recipes;
     firstTurn_[Workplace::Counter] = sale->firstTurn;
