@@ -73,9 +73,9 @@ const UniformSale* EvenSales::Find(int cursor, IndexSet stocked) {
     return nullptr;
 }
 
-void EvenSales::Keep(const UniformSale& sale) {
+UniformSale& EvenSales::Add() {
     last_ = (last_ + 1) % static_cast<int>(sales_.size());
-    sales_[last_] = sale;
+    return sales_[last_];
 }
 
 ShopFloor::ShopFloor(Economy& game)
@@ -95,6 +95,7 @@ ShopFloor::~ShopFloor() {
     for (int place = 0; place < Workplace::Count; ++place) *progressInShop_[place] = progress_[place];
     for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
         RecipeState& state = state_.recipes[recipe];
+        state.finished = shelved_[recipe];
         for (auto [total, units] :
              {std::pair{&state.totalProduced, produced_[recipe]}, std::pair{&state.totalCrafted, crafted_[recipe]},
               std::pair{&state.totalSold, sold_[recipe]}}) {
@@ -116,18 +117,19 @@ void ShopFloor::ReadProduct(int recipe) {
     Product& product = products_[recipe];
     progressInShop_[Workplace::Producer(recipe)] = &producer.progress;
     progress_[Workplace::Producer(recipe)] = producer.progress;
+    shelved_[recipe] = producer.finished;
     product.room = Catalogue::RoomForRecipe(recipe);
     if (!producer.unlocked) return;
     product.harvest = Economy::BatchSize(producer.level);
     product.rawCapacity = game_.RawCapacity(recipe);
     product.readyCapacity = game_.ReadyCapacity(recipe);
-    product.shelfCapacity = game_.FinishedCapacity(recipe);
+    product.shelfCapacity = shelfCapacities_[recipe] = game_.FinishedCapacity(recipe);
     product.craftedValue = game_.CraftedValue(recipe);
     unlocked_.Add(recipe);
     rareRecipes_.AddIf(recipe, game_.IsRareRecipeSelected(product.room));
     rooms_[product.room].recipes.Add(recipe);
     working_.AddIf(Workplace::Producer(recipe), producer.raw < product.rawCapacity);
-    shelfRoom_.AddIf(recipe, producer.finished < product.shelfCapacity);
+    shelfRoom_.AddIf(recipe, shelved_[recipe] < product.shelfCapacity);
 }
 
 void ShopFloor::ReadRoom(int index) {
@@ -167,8 +169,8 @@ ProductLot ShopFloor::Goods(int recipe, int quantity) const {
 void ShopFloor::TryUniform() {
     // With more lots than recipes, some recipe has two.
     if (readyStock_->Count() > Catalogue::RecipeCount || shelfStock_->Count() > Catalogue::RecipeCount) return;
-    if (!Uniform(*readyStock_, &RecipeState::ready, readySince_)) return;
-    if (!Uniform(*shelfStock_, &RecipeState::finished, shelfSince_)) return;
+    if (!Uniform(*readyStock_, ReadyCounts(), readySince_)) return;
+    if (!Uniform(*shelfStock_, shelved_, shelfSince_)) return;
     for (int place = Workplace::Crafting(0); place < Workplace::Count; ++place) {
         if (working_.Has(place) && !Uniform(place, Station(place))) return;
     }
@@ -185,20 +187,19 @@ void ShopFloor::TryUniform() {
     uniform_ = true;
 }
 
-bool ShopFloor::Uniform(const LotStock& stock, int RecipeState::*count,
+bool ShopFloor::Uniform(const LotStock& stock, const RecipeCounts& counts,
                         std::array<int, Catalogue::RecipeCount>& since) {
     IndexSet stocked;
     bool uniform = true;
     int order = 0;
     stock.ForEach([&](const ProductLot& lot) {
         const int recipe = lot.recipe;
-        uniform = uniform && !stocked.Has(recipe) && lot.quantity == state_.recipes[recipe].*count &&
-                  SameGoods(lot, Goods(recipe, 0));
+        uniform = uniform && !stocked.Has(recipe) && lot.quantity == counts[recipe] && SameGoods(lot, Goods(recipe, 0));
         stocked.Add(recipe);
         since[recipe] = order++;
     });
     for (int recipe = 0; recipe < Catalogue::RecipeCount && uniform; ++recipe) {
-        uniform = stocked.Has(recipe) || state_.recipes[recipe].*count == 0;
+        uniform = stocked.Has(recipe) || counts[recipe] == 0;
     }
     return uniform;
 }
@@ -218,8 +219,8 @@ bool ShopFloor::Uniform(int place, const StationState& station) {
 }
 
 void ShopFloor::WriteUniformLots() {
-    WriteStock(state_.readyLots, &RecipeState::ready, readySince_);
-    WriteStock(state_.shopLots, &RecipeState::finished, shelfSince_);
+    WriteStock(state_.readyLots, ReadyCounts(), readySince_);
+    WriteStock(state_.shopLots, shelved_, shelfSince_);
     (loadedUniform_ & working_).ForEach([this](int place) {
         StationState& station = Station(place);
         station.cargo.clear();
@@ -228,13 +229,19 @@ void ShopFloor::WriteUniformLots() {
     });
 }
 
-void ShopFloor::WriteStock(std::vector<ProductLot>& lots, int RecipeState::*count,
+void ShopFloor::WriteStock(std::vector<ProductLot>& lots, const RecipeCounts& counts,
                            const std::array<int, Catalogue::RecipeCount>& since) const {
     lots.clear();
     for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
-        if (state_.recipes[recipe].*count > 0) lots.push_back(Goods(recipe, state_.recipes[recipe].*count));
+        if (counts[recipe] > 0) lots.push_back(Goods(recipe, counts[recipe]));
     }
     std::ranges::sort(lots, {}, [&](const ProductLot& lot) { return since[lot.recipe]; });
+}
+
+RecipeCounts ShopFloor::ReadyCounts() const {
+    RecipeCounts counts;
+    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) counts[recipe] = state_.recipes[recipe].ready;
+    return counts;
 }
 
 void ShopFloor::NoteArrivals(IndexSet arrived, int firstTurn, std::array<int, Catalogue::RecipeCount>& since) {
@@ -299,7 +306,7 @@ void ShopFloor::StartDelivery(int index) {
     RoundRobin batch;
     batch.Offer(room.recipes, team.cursor, [&](int recipe) {
         const RecipeState& stock = state_.recipes[recipe];
-        return std::min(stock.ready, products_[recipe].shelfCapacity - stock.finished);
+        return std::min(stock.ready, products_[recipe].shelfCapacity - shelved_[recipe]);
     });
     if (batch.Empty()) return;
     batch.Deal(room.batchSize);
@@ -320,12 +327,12 @@ void ShopFloor::StartSelling() {
     if (uniform_) return StartUniformSale();
 
     RoundRobin batch;
-    batch.Offer(unlocked_, counter.cursor, [&](int recipe) { return state_.recipes[recipe].finished; });
+    batch.Offer(unlocked_, counter.cursor, [&](int recipe) { return shelved_[recipe]; });
     if (batch.Empty()) return;
     batch.Deal(counterBatchSize_);
     const bool whole = HoldsWholeShares(*shelfStock_, batch);
     BeginJob(Workplace::Counter, counter, batch, whole, [&](int recipe, int units, ProductLot* lot) {
-        const int finished = state_.recipes[recipe].finished -= units;
+        const int finished = shelved_[recipe] -= units;
         shelfRoom_.AddIf(recipe, finished < products_[recipe].shelfCapacity);
         worthTrying_.Add(Workplace::Delivery(products_[recipe].room));
         if (lot) *lot = shelfStock_->Take(recipe, units);
@@ -336,48 +343,19 @@ void ShopFloor::StartSelling() {
 
 void ShopFloor::StartUniformSale() {
     StationState& counter = state_.counter;
-    std::vector<RecipeState>& recipes = state_.recipes;
     const int cursor = counter.cursor;
     // A locked recipe has nothing on the shelf.
-    IndexSet stocked;
-    int least = std::numeric_limits<int>::max();
-    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
-        const int finished = recipes[recipe].finished;
-        stocked.AddIf(recipe, finished > 0);
-        least = finished > 0 ? std::min(least, finished) : least;
-    }
+    const IndexSet stocked = shelved_.Positive();
     const int shares = std::min(std::popcount(stocked.Bits()), counterBatchSize_);
-    const bool even = shares > 0 && least > counterBatchSize_ / shares;
+    const bool even = shares > 0 && shelved_.LeastPositive() > counterBatchSize_ / shares;
     const UniformSale* sale = even ? evenSales_.Find(cursor, stocked) : nullptr;
-    UniformSale dealt;
-    if (!sale) {
-        RoundRobin batch;
-        batch.Offer(stocked, cursor, [&](int recipe) { return recipes[recipe].finished; });
-        if (batch.Empty()) return;
-        batch.Deal(counterBatchSize_);
-        dealt = {
-            .cursor = cursor, .stocked = stocked, .firstTurn = batch.Shares()[0].recipe, .nextTurn = batch.NextTurn()};
-        for (const auto [recipe, units] : batch.Shares()) {
-            dealt.recipes.Add(recipe);
-            dealt.units[recipe] = units;
-            dealt.deliveries.Add(Workplace::Delivery(products_[recipe].room));
-        }
-        dealt.value =
-            saleValues_.Of(batch, [&](int place) { return products_[batch.Shares()[place].recipe].craftedValue; });
-        if (even) evenSales_.Keep(dealt);
-        sale = &dealt;
-    }
+    if (!sale && !(sale = DealUniformSale(cursor, stocked, even))) return;
 
     // Every recipe at once, whether in the batch or not: a recipe that gives no units keeps its count, and the shelf
     // has room for exactly those recipes that stand below their capacity.
-    int* const units = counter.batch.data();
-    IndexSet shelfRoom;
-    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
-        units[recipe] = sale->units[recipe];
-        const int finished = recipes[recipe].finished -= units[recipe];
-        shelfRoom.AddIf(recipe, finished < products_[recipe].shelfCapacity);
-    }
-    shelfRoom_ = shelfRoom;
+    shelved_ -= sale->units;
+    shelfRoom_ = shelved_.Below(shelfCapacities_);
+    std::ranges::copy(sale->units, counter.batch.begin());
     worthTrying_ = worthTrying_ | sale->deliveries;
     inJob_[Workplace::Counter] = sale->recipes;
     firstTurn_[Workplace::Counter] = sale->firstTurn;
@@ -385,6 +363,22 @@ void ShopFloor::StartUniformSale() {
     counter.cursor = sale->nextTurn;
     counter.reservedValue = sale->value;
     working_.Add(Workplace::Counter);
+}
+
+const UniformSale* ShopFloor::DealUniformSale(int cursor, IndexSet stocked, bool even) {
+    RoundRobin batch;
+    batch.Offer(stocked, cursor, [&](int recipe) { return shelved_[recipe]; });
+    if (batch.Empty()) return nullptr;
+    batch.Deal(counterBatchSize_);
+    UniformSale& sale = even ? evenSales_.Add() : unevenSale_;
+    sale = {.cursor = cursor, .stocked = stocked, .firstTurn = batch.Shares()[0].recipe, .nextTurn = batch.NextTurn()};
+    for (const auto [recipe, units] : batch.Shares()) {
+        sale.recipes.Add(recipe);
+        sale.units[recipe] = units;
+        sale.deliveries.Add(Workplace::Delivery(products_[recipe].room));
+    }
+    sale.value = saleValues_.Of(batch, [&](int place) { return products_[batch.Shares()[place].recipe].craftedValue; });
+    return &sale;
 }
 
 template <typename Take>
@@ -487,7 +481,7 @@ void ShopFloor::CompleteDelivery(int room) {
     }
     IndexSet arrived;
     inJob_[Workplace::Delivery(room)].ForEach([&](int recipe) {
-        int& finished = state_.recipes[recipe].finished;
+        int& finished = shelved_[recipe];
         arrived.AddIf(recipe, finished == 0);
         finished += std::exchange(team.batch[recipe], 0);
         if (finished >= products_[recipe].shelfCapacity) shelfRoom_.Remove(recipe);

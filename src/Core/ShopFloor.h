@@ -8,6 +8,7 @@
 #include "Core/Economy.h"
 #include "Core/IndexSet.h"
 #include "Core/Lots.h"
+#include "Core/RecipeCounts.h"
 #include "Core/RoundRobin.h"
 
 namespace Quorvel::Core {
@@ -61,10 +62,10 @@ private:
 
 /// A sale of today's goods alone, as the counter starts it while the floor keeps no lots.
 struct UniformSale {
-    int cursor = -1;                                  // Where the batch began filling,
-    IndexSet stocked;                                 // and the recipes on the shelf then.
-    IndexSet recipes;                                 // The recipes in the batch,
-    std::array<int, Catalogue::RecipeCount> units{};  // and its units of each.
+    int cursor = -1;      // Where the batch began filling,
+    IndexSet stocked;     // and the recipes on the shelf then.
+    IndexSet recipes;     // The recipes in the batch,
+    RecipeCounts units;   // and its units of each.
     IndexSet deliveries;  // The delivery teams of their rooms, which may then find room on the shelf.
     int firstTurn = 0;
     int nextTurn = 0;
@@ -78,7 +79,8 @@ class EvenSales {
 public:
     /// The sale kept for this cursor and these recipes on the shelf, if any.
     const UniformSale* Find(int cursor, IndexSet stocked);
-    void Keep(const UniformSale& sale);
+    /// Makes room for a new sale in place of the oldest, and returns it to be filled in.
+    UniformSale& Add();
 
 private:
     std::array<UniformSale, 4> sales_{};
@@ -144,17 +146,20 @@ private:
     void StartDelivery(int room);
     void StartSelling();
     void StartUniformSale();
+    /// Deals the counter's batch, and returns it; none if the shelf is empty.
+    const UniformSale* DealUniformSale(int cursor, IndexSet stocked, bool even);
     /// The lot that today's units of the recipe come in.
     ProductLot Goods(int recipe, int quantity) const;
     /// Stops keeping the lots if each recipe's units in stock are a single lot of today's goods, and each job's cargo
     /// holds one such lot for each share, in turn order.
     void TryUniform();
-    bool Uniform(const LotStock& stock, int RecipeState::*count, std::array<int, Catalogue::RecipeCount>& since);
+    bool Uniform(const LotStock& stock, const RecipeCounts& counts, std::array<int, Catalogue::RecipeCount>& since);
     bool Uniform(int place, const StationState& station);
     /// Makes the lots again from the counts, as they would have been kept.
     void WriteUniformLots();
-    void WriteStock(std::vector<ProductLot>& lots, int RecipeState::*count,
+    void WriteStock(std::vector<ProductLot>& lots, const RecipeCounts& counts,
                     const std::array<int, Catalogue::RecipeCount>& since) const;
+    RecipeCounts ReadyCounts() const;
     /// Notes, while uniform, the recipes that had no units in stock, and so no lot, when a job brought them some. Their
     /// lots come at the end of the list, in turn order from the job's first share.
     void NoteArrivals(IndexSet arrived, int firstTurn, std::array<int, Catalogue::RecipeCount>& since);
@@ -180,6 +185,9 @@ private:
     std::optional<LotStock> readyStock_;  // Both gone while the floor is uniform.
     std::optional<LotStock> shelfStock_;
     std::array<Product, Catalogue::RecipeCount> products_;
+    // The goods on the shelf, held here while the floor lives, where the counter can take from all of them at once.
+    RecipeCounts shelved_;
+    RecipeCounts shelfCapacities_;
     std::array<Room, Catalogue::RoomCount> rooms_;
     alignas(16) std::array<double, Workplace::Lanes> progress_{};
     std::array<double*, Workplace::Count> progressInShop_;
@@ -208,7 +216,8 @@ private:
     std::array<int, Workplace::Count> firstTurn_{};
     IndexSet loadedUniform_;
     EvenSales evenSales_;
-    IndexSet worthTrying_;  // The stations that may have got work since they last looked for some.
+    UniformSale unevenSale_;  // The sale under way, if it is not kept among the even ones.
+    IndexSet worthTrying_;    // The stations that may have got work since they last looked for some.
 };
 
 }  // namespace Quorvel::Core

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "Core/Catalogue.h"
+#include "Core/IndexSet.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Quorvel::Core {
+
+/// A count for each recipe, side by side, so that the counts of every recipe can be looked at and moved at once.
+class alignas(16) RecipeCounts {
+public:
+    int& operator[](int recipe) { return counts_[recipe]; }
+    int operator[](int recipe) const { return counts_[recipe]; }
+    const int* begin() const { return counts_.data(); }
+    const int* end() const { return counts_.data() + counts_.size(); }
+
+    /// The recipes whose count is above 0.
+    IndexSet Positive() const;
+    /// The least count above 0, or the largest `int` if there is none.
+    int LeastPositive() const;
+    /// The recipes whose count is below their limit.
+    IndexSet Below(const RecipeCounts& limits) const;
+    RecipeCounts& operator-=(const RecipeCounts& amounts);
+
+private:
+    static constexpr int Width = 4;  // Counts to a register.
+    static_assert(Catalogue::RecipeCount % Width == 0);
+
+    std::array<int, Catalogue::RecipeCount> counts_{};
+};
+
+#if defined(__SSE2__)
+
+inline IndexSet RecipeCounts::Positive() const {
+    std::uint32_t bits = 0;
+    for (int first = 0; first < Catalogue::RecipeCount; first += Width) {
+        const __m128i counts = _mm_load_si128(reinterpret_cast<const __m128i*>(&counts_[first]));
+        const __m128i above = _mm_cmpgt_epi32(counts, _mm_setzero_si128());
+        bits |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(above))) << first;
+    }
+    return IndexSet(bits);
+}
+
+inline int RecipeCounts::LeastPositive() const {
+    const __m128i none = _mm_set1_epi32(std::numeric_limits<int>::max());
+    __m128i least = none;
+    for (int first = 0; first < Catalogue::RecipeCount; first += Width) {
+        const __m128i counts = _mm_load_si128(reinterpret_cast<const __m128i*>(&counts_[first]));
+        const __m128i above = _mm_cmpgt_epi32(counts, _mm_setzero_si128());
+        const __m128i candidates = _mm_or_si128(_mm_and_si128(above, counts), _mm_andnot_si128(above, none));
+        const __m128i less = _mm_cmplt_epi32(candidates, least);
+        least = _mm_or_si128(_mm_and_si128(less, candidates), _mm_andnot_si128(less, least));
+    }
+    alignas(16) std::array<int, Width> lanes;
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes.data()), least);
+    return std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
+}
+
+inline IndexSet RecipeCounts::Below(const RecipeCounts& limits) const {
+    std::uint32_t bits = 0;
+    for (int first = 0; first < Catalogue::RecipeCount; first += Width) {
+        const __m128i counts = _mm_load_si128(reinterpret_cast<const __m128i*>(&counts_[first]));
+        const __m128i limit = _mm_load_si128(reinterpret_cast<const __m128i*>(&limits.counts_[first]));
+        const __m128i below = _mm_cmplt_epi32(counts, limit);
+        bits |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(below))) << first;
+    }
+    return IndexSet(bits);
+}
+
+inline RecipeCounts& RecipeCounts::operator-=(const RecipeCounts& amounts) {
+    for (int first = 0; first < Catalogue::RecipeCount; first += Width) {
+        auto* counts = reinterpret_cast<__m128i*>(&counts_[first]);
+        const __m128i amount = _mm_load_si128(reinterpret_cast<const __m128i*>(&amounts.counts_[first]));
+        _mm_store_si128(counts, _mm_sub_epi32(_mm_load_si128(counts), amount));
+    }
+    return *this;
+}
+
+#else
+
+inline IndexSet RecipeCounts::Positive() const {
+    IndexSet recipes;
+    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) recipes.AddIf(recipe, counts_[recipe] > 0);
+    return recipes;
+}
+
+inline int RecipeCounts::LeastPositive() const {
+    int least = std::numeric_limits<int>::max();
+    for (const int count : counts_) least = count > 0 ? std::min(least, count) : least;
+    return least;
+}
+
+inline IndexSet RecipeCounts::Below(const RecipeCounts& limits) const {
+    IndexSet recipes;
+    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
+        recipes.AddIf(recipe, counts_[recipe] < limits.counts_[recipe]);
+    }
+    return recipes;
+}
+
+inline RecipeCounts& RecipeCounts::operator-=(const RecipeCounts& amounts) {
+    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) counts_[recipe] -= amounts.counts_[recipe];
+    return *this;
+}
+
+#endif
+
+}  // namespace Quorvel::Core
