@@ -19,6 +19,8 @@ class alignas(16) RecipeCounts {
 public:
     int& operator[](int recipe) { return counts_[recipe]; }
     int operator[](int recipe) const { return counts_[recipe]; }
+    int* begin() { return counts_.data(); }
+    int* end() { return counts_.data() + counts_.size(); }
     const int* begin() const { return counts_.data(); }
     const int* end() const { return counts_.data() + counts_.size(); }
 
@@ -29,6 +31,11 @@ public:
     /// The recipes whose count is below their limit.
     IndexSet Below(const RecipeCounts& limits) const;
     RecipeCounts& operator-=(const RecipeCounts& amounts);
+    /// Adds the amounts, none of them below 0, and keeps each count at most `limit`. The counts and the limit must be
+    /// small enough for each sum to fit.
+    void AddUpTo(const RecipeCounts& amounts, int limit);
+    /// The sum of the counts, which must fit.
+    int Total() const;
 
 private:
     static constexpr int Width = 4;  // Counts to a register.
@@ -84,6 +91,27 @@ inline RecipeCounts& RecipeCounts::operator-=(const RecipeCounts& amounts) {
     return *this;
 }
 
+inline void RecipeCounts::AddUpTo(const RecipeCounts& amounts, int limit) {
+    const __m128i most = _mm_set1_epi32(limit);
+    for (int first = 0; first < Catalogue::RecipeCount; first += Width) {
+        auto* counts = reinterpret_cast<__m128i*>(&counts_[first]);
+        const __m128i amount = _mm_load_si128(reinterpret_cast<const __m128i*>(&amounts.counts_[first]));
+        const __m128i sum = _mm_add_epi32(_mm_load_si128(counts), amount);
+        const __m128i over = _mm_cmpgt_epi32(sum, most);
+        _mm_store_si128(counts, _mm_or_si128(_mm_and_si128(over, most), _mm_andnot_si128(over, sum)));
+    }
+}
+
+inline int RecipeCounts::Total() const {
+    __m128i sum = _mm_setzero_si128();
+    for (int first = 0; first < Catalogue::RecipeCount; first += Width) {
+        sum = _mm_add_epi32(sum, _mm_load_si128(reinterpret_cast<const __m128i*>(&counts_[first])));
+    }
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(1, 0, 3, 2)));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm_cvtsi128_si32(sum);
+}
+
 #else
 
 inline IndexSet RecipeCounts::Positive() const {
@@ -109,6 +137,18 @@ inline IndexSet RecipeCounts::Below(const RecipeCounts& limits) const {
 inline RecipeCounts& RecipeCounts::operator-=(const RecipeCounts& amounts) {
     for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) counts_[recipe] -= amounts.counts_[recipe];
     return *this;
+}
+
+inline void RecipeCounts::AddUpTo(const RecipeCounts& amounts, int limit) {
+    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
+        counts_[recipe] = std::min(counts_[recipe] + amounts.counts_[recipe], limit);
+    }
+}
+
+inline int RecipeCounts::Total() const {
+    int total = 0;
+    for (const int count : counts_) total += count;
+    return total;
 }
 
 #endif

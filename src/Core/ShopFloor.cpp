@@ -98,7 +98,7 @@ ShopFloor::~ShopFloor() {
         state.finished = shelved_[recipe];
         for (auto [total, units] :
              {std::pair{&state.totalProduced, produced_[recipe]}, std::pair{&state.totalCrafted, crafted_[recipe]},
-              std::pair{&state.totalSold, sold_[recipe]}}) {
+              std::pair{&state.totalSold, std::int64_t{sold_[recipe]}}}) {
             *total = BoundCount(*total + units);
         }
     }
@@ -355,7 +355,7 @@ void ShopFloor::StartUniformSale() {
     // has room for exactly those recipes that stand below their capacity.
     shelved_ -= sale->units;
     shelfRoom_ = shelved_.Below(shelfCapacities_);
-    std::ranges::copy(sale->units, counter.batch.begin());
+    std::copy_n(sale->units.begin(), Catalogue::RecipeCount, counter.batch.begin());
     worthTrying_ = worthTrying_ | sale->deliveries;
     inJob_[Workplace::Counter] = sale->recipes;
     firstTurn_[Workplace::Counter] = sale->firstTurn;
@@ -508,7 +508,7 @@ void ShopFloor::CompleteSelling() {
         }
         recipes.ForEach([&](int recipe) {
             const int units = std::exchange(counter.batch[recipe], 0);
-            sold_[recipe] += units;
+            sold_[recipe] = Add(sold_[recipe], units);
             sold += units;
         });
     }
@@ -529,25 +529,23 @@ void ShopFloor::CompleteSelling() {
 /// Credits a sale of today's goods alone, and returns how many units it sold.
 int ShopFloor::CreditUniformSale() {
     StationState& counter = state_.counter;
+    RecipeCounts units;
+    std::copy_n(counter.batch.begin(), Catalogue::RecipeCount, units.begin());
+    std::fill_n(counter.batch.begin(), Catalogue::RecipeCount, 0);
     // Each share is a lot of today's goods, and its worth is credited in turn order to the place where the shop
     // stands. Counts only grow, and every count is in range, so the place's sales may take the batch's units at once.
     const int location = Catalogue::ValidLocation(state_.activeLocation) ? state_.activeLocation : 0;
     double earnings = state_.locationEarnings[location];
     inJob_[Workplace::Counter].ForEachFrom(firstTurn_[Workplace::Counter], [&](int recipe) {
-        earnings = AddGold(earnings, products_[recipe].craftedValue * counter.batch[recipe]);
+        earnings = AddGold(earnings, products_[recipe].craftedValue * units[recipe]);
     });
     state_.locationEarnings[location] = earnings;
-
     (inJob_[Workplace::Counter] & rareRecipes_).ForEach([&](int recipe) {
         int& rareSales = state_.rareSales[products_[recipe].room];
-        rareSales = Add(rareSales, counter.batch[recipe]);
+        rareSales = Add(rareSales, units[recipe]);
     });
-    int sold = 0;
-    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
-        const int units = std::exchange(counter.batch[recipe], 0);
-        sold_[recipe] += units;
-        sold += units;
-    }
+    sold_.AddUpTo(units, CounterLimit);
+    const int sold = units.Total();
     state_.locationSales[location] = Add(state_.locationSales[location], sold);
     return sold;
 }

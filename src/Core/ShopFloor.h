@@ -195,10 +195,11 @@ private:
     int counterBatchSize_;
     SaleValues saleValues_;
     // Counted while the floor lives, and added to each recipe's totals when it goes. Counts only grow, and every count
-    // is in range, so that gives what adding each amount as it came would give.
+    // is in range, so that gives what adding each amount as it came would give. The units sold come a batch at a
+    // time, and are kept side by side, up to the cap of every count.
     std::array<std::int64_t, Catalogue::RecipeCount> produced_{};
     std::array<std::int64_t, Catalogue::RecipeCount> crafted_{};
-    std::array<std::int64_t, Catalogue::RecipeCount> sold_{};
+    RecipeCounts sold_;
     IndexSet unlocked_;
     IndexSet rareRecipes_;  // Those of the rooms that make their rare recipe.
     IndexSet shelfRoom_;    // The unlocked recipes with room on the shelf.
