@@ -90,7 +90,9 @@ private:
 /// Moves goods along the chain by starting and completing jobs. It knows nothing of time.
 ///
 /// It lives for one tick or tap. No level, price or choice can change in that time, so it reads each of them once,
-/// and it retries an idle station only after something happened that could give it work.
+/// and it retries an idle station only after something happened that could give it work. It also holds the progress
+/// of every cycle, the goods on the shelf and what each recipe has produced, crafted and sold meanwhile, and puts
+/// them into the shop when it goes: until then the shop's own figures for them are out of date.
 ///
 /// Most of the time every lot is of today's goods, and each recipe has a single lot in each stock, which holds all its
 /// units. Then the lots follow from the counts: the floor stops keeping them, and makes them again when it goes.
