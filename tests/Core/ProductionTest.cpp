@@ -191,11 +191,14 @@ TEST(Production, TotalsSaturate) {
     SaveState state = OpenShop();
     state.gold = state.lifetimeGold = Economy::MaxGold - 1;
     state.totalSold = state.recipes[0].totalProduced = CounterLimit - 1;
+    state.recipes[0].totalCrafted = state.recipes[0].totalSold = CounterLimit - 1;
     Economy game(state);
     const OfflineResult result = game.AdvanceOffline(100);
     EXPECT_EQ(game.State().gold, Economy::MaxGold);
     EXPECT_EQ(result.goodsSold, 1);
     EXPECT_EQ(result.goodsProduced, 1);
+    EXPECT_EQ(game.State().recipes[0].totalCrafted, CounterLimit);
+    EXPECT_EQ(game.State().recipes[0].totalSold, CounterLimit);
 }
 
 TEST(Taps, GiveAQuarterCycleAndThenCoolDown) {
