@@ -123,13 +123,13 @@ void ShopFloor::ReadProduct(int recipe) {
     product.harvest = Economy::BatchSize(producer.level);
     product.rawCapacity = game_.RawCapacity(recipe);
     product.readyCapacity = game_.ReadyCapacity(recipe);
-    product.shelfCapacity = shelfCapacities_[recipe] = game_.FinishedCapacity(recipe);
+    shelfCapacities_[recipe] = game_.FinishedCapacity(recipe);
     product.craftedValue = game_.CraftedValue(recipe);
     unlocked_.Add(recipe);
     rareRecipes_.AddIf(recipe, game_.IsRareRecipeSelected(product.room));
     rooms_[product.room].recipes.Add(recipe);
     working_.AddIf(Workplace::Producer(recipe), producer.raw < product.rawCapacity);
-    shelfRoom_.AddIf(recipe, shelved_[recipe] < product.shelfCapacity);
+    shelfRoom_.AddIf(recipe, shelved_[recipe] < shelfCapacities_[recipe]);
 }
 
 void ShopFloor::ReadRoom(int index) {
@@ -306,7 +306,7 @@ void ShopFloor::StartDelivery(int index) {
     RoundRobin batch;
     batch.Offer(room.recipes, team.cursor, [&](int recipe) {
         const RecipeState& stock = state_.recipes[recipe];
-        return std::min(stock.ready, products_[recipe].shelfCapacity - shelved_[recipe]);
+        return std::min(stock.ready, shelfCapacities_[recipe] - shelved_[recipe]);
     });
     if (batch.Empty()) return;
     batch.Deal(room.batchSize);
@@ -333,7 +333,7 @@ void ShopFloor::StartSelling() {
     const bool whole = HoldsWholeShares(*shelfStock_, batch);
     BeginJob(Workplace::Counter, counter, batch, whole, [&](int recipe, int units, ProductLot* lot) {
         const int finished = shelved_[recipe] -= units;
-        shelfRoom_.AddIf(recipe, finished < products_[recipe].shelfCapacity);
+        shelfRoom_.AddIf(recipe, finished < shelfCapacities_[recipe]);
         worthTrying_.Add(Workplace::Delivery(products_[recipe].room));
         if (lot) *lot = shelfStock_->Take(recipe, units);
     });
@@ -484,7 +484,7 @@ void ShopFloor::CompleteDelivery(int room) {
         int& finished = shelved_[recipe];
         arrived.AddIf(recipe, finished == 0);
         finished += std::exchange(team.batch[recipe], 0);
-        if (finished >= products_[recipe].shelfCapacity) shelfRoom_.Remove(recipe);
+        if (finished >= shelfCapacities_[recipe]) shelfRoom_.Remove(recipe);
     });
     if (uniform_) NoteArrivals(arrived, firstTurn_[Workplace::Delivery(room)], shelfSince_);
     ClearJob(Workplace::Delivery(room), team);

@@ -125,7 +125,6 @@ private:
         int harvest = 0;  // Ingredients per cycle.
         int rawCapacity = 0;
         int readyCapacity = 0;
-        int shelfCapacity = 0;
         double craftedValue = 0;
     };
 
