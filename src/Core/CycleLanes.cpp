@@ -101,12 +101,17 @@ std::uint32_t AdvanceNarrow(Values& progress, const Values& steps, double second
     const __m256d step = _mm256_set1_pd(seconds);
     const __m256d bound = _mm256_set1_pd(ShopFloor::Finished);
     std::uint32_t lanes = 0;
-    static_assert(Workplace::Lanes % 4 == 0);
-    for (int lane = 0; lane < Workplace::Lanes; lane += 4) {
-        const __m256d moved =
+    static_assert(Workplace::Lanes % 8 == 0);
+    for (int lane = 0; lane < Workplace::Lanes; lane += 8) {
+        const __m256d first =
             _mm256_add_pd(_mm256_loadu_pd(&progress[lane]), _mm256_mul_pd(step, _mm256_loadu_pd(&steps[lane])));
-        _mm256_storeu_pd(&progress[lane], moved);
-        lanes |= static_cast<std::uint32_t>(_mm256_movemask_pd(_mm256_cmp_pd(bound, moved, _CMP_LE_OS))) << lane;
+        const __m256d second =
+            _mm256_add_pd(_mm256_loadu_pd(&progress[lane + 4]), _mm256_mul_pd(step, _mm256_loadu_pd(&steps[lane + 4])));
+        _mm256_storeu_pd(&progress[lane], first);
+        _mm256_storeu_pd(&progress[lane + 4], second);
+        const int low = _mm256_movemask_pd(_mm256_cmp_pd(bound, first, _CMP_LE_OS));
+        const int high = _mm256_movemask_pd(_mm256_cmp_pd(bound, second, _CMP_LE_OS));
+        lanes |= static_cast<std::uint32_t>(low | high << 4) << lane;
     }
     return lanes;
 }

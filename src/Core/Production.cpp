@@ -15,7 +15,7 @@ bool Tap(ShopFloor& floor, int place, double& cooldown) {
     cooldown = Catalogue::TapCooldownSeconds;
     double& progress = floor.Progress(place);
     progress += TapProgress;
-    if (progress >= ShopFloor::Finished) floor.Complete(place);
+    if (progress >= ShopFloor::Finished) floor.Complete(IndexSet(1u << place));
     floor.StartJobs();
     return true;
 }

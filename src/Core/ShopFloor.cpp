@@ -438,11 +438,17 @@ ProductLot ShopFloor::TakeOneLot(LotStock& stock, int recipe) const {
 
 // ---- Completing jobs
 
-void ShopFloor::Complete(int place) {
-    if (Workplace::IsProducer(place)) return CompleteProducer(place);
-    if (place == Workplace::Counter) return CompleteSelling();
-    const int room = Workplace::RoomOf(place);
-    return place == Workplace::Crafting(room) ? CompleteProcessing(room) : CompleteDelivery(room);
+void ShopFloor::Complete(IndexSet places) {
+    // Cycles that end together end in the order of their places. Taking every producer, then every crafting team, then
+    // every delivery team and the counter comes to the same: a crafting team and a delivery team bring goods into
+    // different stocks, and each stock still sees its goods come in the same order.
+    constexpr std::uint32_t producers = (1u << Catalogue::RecipeCount) - 1;
+    constexpr std::uint32_t crafting = PairStarts << Workplace::Crafting(0);
+    constexpr std::uint32_t deliveries = crafting << 1;
+    IndexSet(places.Bits() & producers).ForEach([this](int recipe) { CompleteProducer(recipe); });
+    IndexSet(places.Bits() & crafting).ForEach([this](int place) { CompleteProcessing(Workplace::RoomOf(place)); });
+    IndexSet(places.Bits() & deliveries).ForEach([this](int place) { CompleteDelivery(Workplace::RoomOf(place)); });
+    if (places.Has(Workplace::Counter)) CompleteSelling();
 }
 
 void ShopFloor::CompleteProducer(int recipe) {

@@ -72,9 +72,9 @@ struct UniformSale {
     double value = 0;
 };
 
-/// The counter's last few even sales of today's goods: sales in which every recipe on the shelf had more units than an
-/// even share of the batch. The batch and its worth then follow from the cursor and from which recipes were on the
-/// shelf, so a sale that comes round again needs neither the deal nor the sum.
+/// The counter's last even sales of today's goods: sales in which every recipe on the shelf had more units than an even
+/// share of the batch. The batch and its worth then follow from the cursor and from which recipes were on the shelf,
+/// so a sale that comes round again needs neither the deal nor the sum.
 class EvenSales {
 public:
     /// The sale kept for this cursor and these recipes on the shelf, if any.
@@ -83,7 +83,8 @@ public:
     UniformSale& Add();
 
 private:
-    std::array<UniformSale, 4> sales_{};
+    // A busy shop begins its batches at every recipe in turn, so there is room for more sales than there are recipes.
+    std::array<UniformSale, 32> sales_{};
     int last_ = 0;  // The sale looked at last.
 };
 
@@ -116,8 +117,8 @@ public:
 
     /// Gives every idle station a job if there are goods for it, and returns the stations that took one.
     IndexSet StartJobs();
-    /// Ends the cycle of a working place and passes its goods on.
-    void Complete(int place);
+    /// Ends the cycles of working places, which have reached their end at the same instant, and passes their goods on.
+    void Complete(IndexSet places);
 
 private:
     struct Product {

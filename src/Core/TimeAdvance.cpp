@@ -36,7 +36,7 @@ void TimeAdvance::Run(double seconds) {
         // Cycles move before the timers do, so a boost that ends on this step still counts for all of it.
         const IndexSet finished = AdvanceCycles(step);
         Decay(step);
-        finished.ForEach([this](int place) { floor_.Complete(place); });
+        floor_.Complete(finished);
         seconds -= step;
     }
 }
