@@ -42,15 +42,9 @@ double SaleValues::Of(const RoundRobin& batch, UnitValue unitValue) {
         }
         return true;
     };
-    // The batches come round in turn, so the one after the last is looked at first.
-    const int kept = static_cast<int>(sales_.size());
-    for (int offset = 1; offset <= kept; ++offset) {
-        const int index = (last_ + offset) % kept;
-        if (same(sales_[index])) return sales_[last_ = index].value;
-    }
+    if (const Sale* kept = sales_.Find(same)) return kept->value;
 
-    last_ = (last_ + 1) % kept;
-    Sale& sale = sales_[last_];
+    Sale& sale = sales_.Add();
     sale.shares = static_cast<int>(shares.size());
     for (int place = 0; place < sale.shares; ++place) {
         sale.units[place] = shares[place].units;
@@ -60,22 +54,6 @@ double SaleValues::Of(const RoundRobin& batch, UnitValue unitValue) {
     sale.value = 0;
     batch.ForEachUnit([&](int place) { sale.value += sale.unitValues[place]; });
     return sale.value;
-}
-
-const UniformSale* EvenSales::Find(int cursor, IndexSet stocked) {
-    // They come round in turn, so the one after the last is looked at first.
-    const int kept = static_cast<int>(sales_.size());
-    for (int offset = 1; offset <= kept; ++offset) {
-        const int index = (last_ + offset) % kept;
-        const UniformSale& sale = sales_[index];
-        if (sale.cursor == cursor && sale.stocked.Bits() == stocked.Bits()) return &sales_[last_ = index];
-    }
-    return nullptr;
-}
-
-UniformSale& EvenSales::Add() {
-    last_ = (last_ + 1) % static_cast<int>(sales_.size());
-    return sales_[last_];
 }
 
 ShopFloor::ShopFloor(Economy& game)
@@ -348,7 +326,10 @@ void ShopFloor::StartUniformSale() {
     const IndexSet stocked = shelved_.Positive();
     const int shares = std::min(std::popcount(stocked.Bits()), counterBatchSize_);
     const bool even = shares > 0 && shelved_.LeastPositive() > counterBatchSize_ / shares;
-    const UniformSale* sale = even ? evenSales_.Find(cursor, stocked) : nullptr;
+    const auto same = [&](const UniformSale& kept) {
+        return kept.cursor == cursor && kept.stocked.Bits() == stocked.Bits();
+    };
+    const UniformSale* sale = even ? evenSales_.Find(same) : nullptr;
     if (!sale && !(sale = DealUniformSale(cursor, stocked, even))) return;
 
     // Every recipe at once, whether in the batch or not: a recipe that gives no units keeps its count, and the shelf

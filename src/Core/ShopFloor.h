@@ -40,6 +40,30 @@ constexpr int RoomOf(int place) {
 
 }  // namespace Workplace
 
+/// The last few of something that comes round in turn. The one after the last found is looked at first.
+template <typename Entry, int Size>
+class InTurn {
+public:
+    /// The first entry from there on for which `match(entry)` holds, if any.
+    template <typename Match>
+    Entry* Find(Match match) {
+        for (int offset = 1; offset <= Size; ++offset) {
+            const int index = (last_ + offset) % Size;
+            if (match(entries_[index])) return &entries_[last_ = index];
+        }
+        return nullptr;
+    }
+    /// Makes room for a new entry in place of the oldest, and returns it to be filled in.
+    Entry& Add() {
+        last_ = (last_ + 1) % Size;
+        return entries_[last_];
+    }
+
+private:
+    std::array<Entry, Size> entries_{};
+    int last_ = 0;  // The entry found or added last.
+};
+
 /// What the counter's batches are worth. Each is added up one unit at a time, in the order they were taken; but a
 /// busy shop sells the same few batches over and over, so the last few sums are kept.
 class SaleValues {
@@ -56,8 +80,7 @@ private:
         std::array<double, Catalogue::RecipeCount> unitValues;
         double value;
     };
-    std::array<Sale, 4> sales_{};
-    int last_ = 0;  // The sale looked up last.
+    InTurn<Sale, 4> sales_;
 };
 
 /// A sale of today's goods alone, as the counter starts it while the floor keeps no lots.
@@ -70,22 +93,6 @@ struct UniformSale {
     int firstTurn = 0;
     int nextTurn = 0;
     double value = 0;
-};
-
-/// The counter's last even sales of today's goods: sales in which every recipe on the shelf had more units than an even
-/// share of the batch. The batch and its worth then follow from the cursor and from which recipes were on the shelf,
-/// so a sale that comes round again needs neither the deal nor the sum.
-class EvenSales {
-public:
-    /// The sale kept for this cursor and these recipes on the shelf, if any.
-    const UniformSale* Find(int cursor, IndexSet stocked);
-    /// Makes room for a new sale in place of the oldest, and returns it to be filled in.
-    UniformSale& Add();
-
-private:
-    // A busy shop begins its batches at every recipe in turn, so there is room for more sales than there are recipes.
-    std::array<UniformSale, 32> sales_{};
-    int last_ = 0;  // The sale looked at last.
 };
 
 /// Moves goods along the chain by starting and completing jobs. It knows nothing of time.
@@ -218,7 +225,11 @@ private:
     int arrivals_ = 0;
     std::array<int, Workplace::Count> firstTurn_{};
     IndexSet loadedUniform_;
-    EvenSales evenSales_;
+    // The counter's last even sales of today's goods: sales in which every recipe on the shelf had more units than an
+    // even share of the batch. The batch and its worth then follow from the cursor and from which recipes were on the
+    // shelf, so a sale that comes round again needs neither the deal nor the sum. A busy shop begins its batches at
+    // every recipe in turn, so there is room for more sales than there are recipes.
+    InTurn<UniformSale, 32> evenSales_;
     UniformSale unevenSale_;  // The sale under way, if it is not kept among the even ones.
     IndexSet worthTrying_;    // The stations that may have got work since they last looked for some.
 };
