@@ -30,7 +30,64 @@ void CreditLocationSale(SaveState& state, const ProductLot& lot) {
     state.locationEarnings[location] = AddGold(state.locationEarnings[location], lot.unitValue * lot.quantity);
 }
 
+/// A room's bays in a mask of four bits, as a set of bays.
+constexpr IndexSet RoomBays(int room, std::uint32_t mask) {
+    return IndexSet(mask << RoomCounts::Size * room);
+}
+
+/// For turns that begin at a room's bay `start`, and for each mask of the room's bays, the first of them in turn order
+/// and the last, both counted from the room's first bay.
+struct TurnOrder {
+    using Bays = std::array<std::uint8_t, 1 << RoomCounts::Size>;
+    std::array<Bays, RoomCounts::Size> first;
+    std::array<Bays, RoomCounts::Size> last;
+};
+
+constexpr TurnOrder Turns = [] {
+    constexpr int size = RoomCounts::Size;
+    TurnOrder turns{};
+    for (int start = 0; start < size; ++start) {
+        for (std::uint32_t mask = 1; mask < turns.first[start].size(); ++mask) {
+            const std::uint32_t fromStart = (mask >> start | mask << (size - start)) & ((1u << size) - 1);
+            turns.first[start][mask] = static_cast<std::uint8_t>((std::countr_zero(fromStart) + start) % size);
+            turns.last[start][mask] = static_cast<std::uint8_t>((std::bit_width(fromStart) - 1 + start) % size);
+        }
+    }
+    return turns;
+}();
+
 }  // namespace
+
+const RecipeBays& RecipeBays::Get() {
+    static const RecipeBays bays = [] {
+        RecipeBays made;
+        for (int room = 0; room < Catalogue::RoomCount; ++room) {
+            const std::vector<int>& recipes = Catalogue::RecipesInRoom(room);
+            Room& bay = made.rooms_[room];
+            for (int first = 0; first < RoomCounts::Size && first < std::ssize(recipes); ++first) {
+                made.bays_[recipes[first]] = RoomCounts::Size * room + first;
+                made.recipes_[RoomCounts::Size * room + first] = recipes[first];
+            }
+            for (std::uint32_t mask = 0; mask < bay.recipes.size(); ++mask) {
+                IndexSet(mask).ForEach([&](int first) { bay.recipes[mask] |= 1u << recipes[first]; });
+            }
+            for (int cursor = 0; cursor < std::ssize(bay.firstTurn); ++cursor) {
+                const auto before = std::ranges::count_if(recipes, [cursor](int recipe) { return recipe < cursor; });
+                bay.firstTurn[cursor] = static_cast<std::uint8_t>(before % std::ssize(recipes));
+            }
+        }
+        return made;
+    }();
+    return bays;
+}
+
+IndexSet RecipeBays::Recipes(IndexSet bays) const {
+    std::uint32_t recipes = 0;
+    for (int room = 0; room < Catalogue::RoomCount; ++room) {
+        recipes |= Recipes(room, bays.Bits() >> RoomCounts::Size * room & ((1u << RoomCounts::Size) - 1));
+    }
+    return IndexSet(recipes);
+}
 
 template <typename UnitValue>
 double SaleValues::Of(const RoundRobin& batch, UnitValue unitValue) {
@@ -59,6 +116,7 @@ double SaleValues::Of(const RoundRobin& batch, UnitValue unitValue) {
 ShopFloor::ShopFloor(Economy& game)
     : game_(game),
       state_(game.State()),
+      bays_(RecipeBays::Get()),
       readyStock_(std::in_place, state_.readyLots),
       shelfStock_(std::in_place, state_.shopLots),
       counterBatchSize_(Economy::CounterBatchSize(state_.counter.level)) {
@@ -73,12 +131,20 @@ ShopFloor::~ShopFloor() {
     for (int place = 0; place < Workplace::Count; ++place) *progressInShop_[place] = progress_[place];
     for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
         RecipeState& state = state_.recipes[recipe];
-        state.finished = shelved_[recipe];
-        for (auto [total, units] :
-             {std::pair{&state.totalProduced, produced_[recipe]}, std::pair{&state.totalCrafted, crafted_[recipe]},
-              std::pair{&state.totalSold, std::int64_t{sold_[recipe]}}}) {
+        const int bay = bays_.Of(recipe);
+        state.raw = raw_[bay];
+        state.ready = ready_[bay];
+        state.finished = shelved_[bay];
+        for (auto [total, units] : {std::pair{&state.totalProduced, produced_[recipe]},
+                                    std::pair{&state.totalCrafted, std::int64_t{crafted_[bay]}},
+                                    std::pair{&state.totalSold, std::int64_t{sold_[bay]}}}) {
             *total = BoundCount(*total + units);
         }
+    }
+    for (int place = Workplace::Crafting(0); place < Workplace::Count; ++place) {
+        std::vector<int>& batch = Station(place).batch;
+        for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe)
+            batch[recipe] = jobs_[Job(place)][bays_.Of(recipe)];
     }
     (finishedCargo_ - working_).ForEach([this](int place) { Station(place).cargo.clear(); });
     if (uniform_) WriteUniformLots();
@@ -93,21 +159,24 @@ StationState& ShopFloor::Station(int place) {
 void ShopFloor::ReadProduct(int recipe) {
     RecipeState& producer = state_.recipes[recipe];
     Product& product = products_[recipe];
+    const int bay = bays_.Of(recipe);
     progressInShop_[Workplace::Producer(recipe)] = &producer.progress;
     progress_[Workplace::Producer(recipe)] = producer.progress;
-    shelved_[recipe] = producer.finished;
+    raw_[bay] = producer.raw;
+    ready_[bay] = producer.ready;
+    shelved_[bay] = producer.finished;
     product.room = Catalogue::RoomForRecipe(recipe);
     if (!producer.unlocked) return;
     product.harvest = Economy::BatchSize(producer.level);
-    product.rawCapacity = game_.RawCapacity(recipe);
-    product.readyCapacity = game_.ReadyCapacity(recipe);
-    shelfCapacities_[recipe] = game_.FinishedCapacity(recipe);
+    rawCapacities_[bay] = game_.RawCapacity(recipe);
+    readyCapacities_[bay] = game_.ReadyCapacity(recipe);
+    shelfCapacities_[bay] = game_.FinishedCapacity(recipe);
     product.craftedValue = game_.CraftedValue(recipe);
-    unlocked_.Add(recipe);
-    rareRecipes_.AddIf(recipe, game_.IsRareRecipeSelected(product.room));
-    rooms_[product.room].recipes.Add(recipe);
-    working_.AddIf(Workplace::Producer(recipe), producer.raw < product.rawCapacity);
-    shelfRoom_.AddIf(recipe, shelved_[recipe] < shelfCapacities_[recipe]);
+    unlocked_.Add(bay);
+    rareRecipes_.AddIf(bay, game_.IsRareRecipeSelected(product.room));
+    rooms_[product.room].recipes.Add(bay);
+    working_.AddIf(Workplace::Producer(recipe), raw_[bay] < rawCapacities_[bay]);
+    shelfRoom_.AddIf(bay, shelved_[bay] < shelfCapacities_[bay]);
 }
 
 void ShopFloor::ReadRoom(int index) {
@@ -123,8 +192,11 @@ void ShopFloor::ReadRoom(int index) {
 void ShopFloor::ReadStation(int place, StationState& station) {
     progressInShop_[place] = &station.progress;
     progress_[place] = station.progress;
+    RecipeCounts& job = jobs_[Job(place)];
     for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
-        inJob_[place].AddIf(recipe, station.batch[recipe] > 0);
+        const int bay = bays_.Of(recipe);
+        job[bay] = station.batch[recipe];
+        inJob_[place].AddIf(bay, job[bay] > 0);
     }
     working_.AddIf(place, !inJob_[place].Empty());
     worthTrying_.Add(place);
@@ -133,7 +205,7 @@ void ShopFloor::ReadStation(int place, StationState& station) {
 void ShopFloor::ReadOrders() {
     ordered_ = {};
     for (const CustomerOrderState& order : state_.orders) {
-        if (!IsFulfilled(order)) ordered_.Add(order.recipe);
+        if (!IsFulfilled(order) && Catalogue::ValidRecipe(order.recipe)) ordered_.Add(bays_.Of(order.recipe));
     }
 }
 
@@ -147,7 +219,7 @@ ProductLot ShopFloor::Goods(int recipe, int quantity) const {
 void ShopFloor::TryUniform() {
     // With more lots than recipes, some recipe has two.
     if (readyStock_->Count() > Catalogue::RecipeCount || shelfStock_->Count() > Catalogue::RecipeCount) return;
-    if (!Uniform(*readyStock_, ReadyCounts(), readySince_)) return;
+    if (!Uniform(*readyStock_, ready_, readySince_)) return;
     if (!Uniform(*shelfStock_, shelved_, shelfSince_)) return;
     for (int place = Workplace::Crafting(0); place < Workplace::Count; ++place) {
         if (working_.Has(place) && !Uniform(place, Station(place))) return;
@@ -163,6 +235,11 @@ void ShopFloor::TryUniform() {
     }
     arrivals_ = 2 * Catalogue::RecipeCount;  // After every lot in stock now.
     uniform_ = true;
+    if (!working_.Has(Workplace::Counter)) return;
+    const int counter = Workplace::Counter;
+    unevenSale_ = {.recipes = inJob_[counter], .units = jobs_[Job(counter)], .firstTurn = firstTurn_[counter]};
+    AddUpShares(unevenSale_);
+    saleInHand_ = &unevenSale_;
 }
 
 bool ShopFloor::Uniform(const LotStock& stock, const RecipeCounts& counts,
@@ -172,12 +249,13 @@ bool ShopFloor::Uniform(const LotStock& stock, const RecipeCounts& counts,
     int order = 0;
     stock.ForEach([&](const ProductLot& lot) {
         const int recipe = lot.recipe;
-        uniform = uniform && !stocked.Has(recipe) && lot.quantity == counts[recipe] && SameGoods(lot, Goods(recipe, 0));
+        uniform = uniform && !stocked.Has(recipe) && lot.quantity == counts[bays_.Of(recipe)] &&
+                  SameGoods(lot, Goods(recipe, 0));
         stocked.Add(recipe);
         since[recipe] = order++;
     });
     for (int recipe = 0; recipe < Catalogue::RecipeCount && uniform; ++recipe) {
-        uniform = stocked.Has(recipe) || counts[recipe] == 0;
+        uniform = stocked.Has(recipe) || counts[bays_.Of(recipe)] == 0;
     }
     return uniform;
 }
@@ -187,9 +265,10 @@ bool ShopFloor::Uniform(int place, const StationState& station) {
     if (cargo.empty()) return false;
     std::size_t share = 0;
     bool uniform = true;
-    inJob_[place].ForEachFrom(cargo.front().recipe, [&](int recipe) {
+    const RecipeCounts& job = jobs_[Job(place)];
+    bays_.Recipes(inJob_[place]).ForEachFrom(cargo.front().recipe, [&](int recipe) {
         uniform = uniform && share < cargo.size() && cargo[share].recipe == recipe &&
-                  SameGoods(cargo[share], Goods(recipe, 0)) && cargo[share].quantity == station.batch[recipe];
+                  SameGoods(cargo[share], Goods(recipe, 0)) && cargo[share].quantity == job[bays_.Of(recipe)];
         ++share;
     });
     firstTurn_[place] = cargo.front().recipe;
@@ -197,13 +276,15 @@ bool ShopFloor::Uniform(int place, const StationState& station) {
 }
 
 void ShopFloor::WriteUniformLots() {
-    WriteStock(state_.readyLots, ReadyCounts(), readySince_);
+    WriteStock(state_.readyLots, ready_, readySince_);
     WriteStock(state_.shopLots, shelved_, shelfSince_);
     (loadedUniform_ & working_).ForEach([this](int place) {
-        StationState& station = Station(place);
-        station.cargo.clear();
-        inJob_[place].ForEachFrom(firstTurn_[place],
-                                  [&](int recipe) { station.cargo.push_back(Goods(recipe, station.batch[recipe])); });
+        std::vector<ProductLot>& cargo = Station(place).cargo;
+        const RecipeCounts& job = jobs_[Job(place)];
+        cargo.clear();
+        bays_.Recipes(inJob_[place]).ForEachFrom(firstTurn_[place], [&](int recipe) {
+            cargo.push_back(Goods(recipe, job[bays_.Of(recipe)]));
+        });
     });
 }
 
@@ -211,19 +292,14 @@ void ShopFloor::WriteStock(std::vector<ProductLot>& lots, const RecipeCounts& co
                            const std::array<int, Catalogue::RecipeCount>& since) const {
     lots.clear();
     for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
-        if (counts[recipe] > 0) lots.push_back(Goods(recipe, counts[recipe]));
+        const int units = counts[bays_.Of(recipe)];
+        if (units > 0) lots.push_back(Goods(recipe, units));
     }
     std::ranges::sort(lots, {}, [&](const ProductLot& lot) { return since[lot.recipe]; });
 }
 
-RecipeCounts ShopFloor::ReadyCounts() const {
-    RecipeCounts counts;
-    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) counts[recipe] = state_.recipes[recipe].ready;
-    return counts;
-}
-
 void ShopFloor::NoteArrivals(IndexSet arrived, int firstTurn, std::array<int, Catalogue::RecipeCount>& since) {
-    arrived.ForEachFrom(firstTurn, [&](int recipe) { since[recipe] = arrivals_++; });
+    bays_.Recipes(arrived).ForEachFrom(firstTurn, [&](int recipe) { since[recipe] = arrivals_++; });
 }
 
 // ---- Starting jobs
@@ -259,19 +335,29 @@ bool ShopFloor::ShouldTry(int place) {
 void ShopFloor::StartProcessing(int index) {
     const Room& room = rooms_[index];
     StationState& team = state_.roomProcessors[index];
-    RoundRobin batch;
-    batch.Offer(room.recipes, team.cursor, [&](int recipe) {
-        const RecipeState& stock = state_.recipes[recipe];
-        return std::min(stock.raw, products_[recipe].readyCapacity - stock.ready);
-    });
-    if (batch.Empty()) return;
-    batch.Deal(room.batchSize);
-    BeginJob(Workplace::Crafting(index), team, batch, true, [&](int recipe, int units, ProductLot* lot) {
-        int& raw = state_.recipes[recipe].raw;
-        raw -= units;
-        working_.AddIf(Workplace::Producer(recipe), raw < products_[recipe].rawCapacity);
-        if (lot) *lot = Goods(recipe, units);
-    });
+    const RoomCounts raw = raw_.Room(index);
+    const RoomCounts offers = RoomCounts::LeastAboveZero(raw, readyCapacities_.Room(index) - ready_.Room(index));
+    if (offers.Positive() == 0) return;
+    if (uniform_ && offers.Total() <= room.batchSize) {
+        const RoomCounts left = raw - offers;
+        raw_.SetRoom(index, left);
+        const std::uint32_t growing = left.Below(rawCapacities_.Room(index)) & offers.Positive();
+        working_ = working_ | IndexSet(bays_.Recipes(index, growing));
+        BeginWholeJob(Workplace::Crafting(index), index, team, offers);
+    } else {
+        RoundRobin batch;
+        batch.Offer(bays_.Recipes(room.recipes), team.cursor, [&](int recipe) {
+            const int bay = bays_.Of(recipe);
+            return std::min(raw_[bay], readyCapacities_[bay] - ready_[bay]);
+        });
+        batch.Deal(room.batchSize);
+        BeginJob(Workplace::Crafting(index), team, batch, true, [&](int recipe, int units, ProductLot* lot) {
+            const int bay = bays_.Of(recipe);
+            raw_[bay] -= units;
+            working_.AddIf(Workplace::Producer(recipe), raw_[bay] < rawCapacities_[bay]);
+            if (lot) *lot = Goods(recipe, units);
+        });
+    }
     team.batchCapacity = room.batchSize;
     team.cycleSpeed = room.craftSpeed;
 }
@@ -281,19 +367,26 @@ void ShopFloor::StartDelivery(int index) {
     // A team that has just filled the shelf looks again at once; this spares it the search.
     if ((room.recipes & shelfRoom_).Empty()) return;
     StationState& team = state_.deliveries[index];
-    RoundRobin batch;
-    batch.Offer(room.recipes, team.cursor, [&](int recipe) {
-        const RecipeState& stock = state_.recipes[recipe];
-        return std::min(stock.ready, shelfCapacities_[recipe] - shelved_[recipe]);
-    });
-    if (batch.Empty()) return;
-    batch.Deal(room.batchSize);
-    const bool whole = uniform_ || HoldsWholeShares(*readyStock_, batch);
-    BeginJob(Workplace::Delivery(index), team, batch, whole, [&](int recipe, int units, ProductLot* lot) {
-        state_.recipes[recipe].ready -= units;
-        if (lot) *lot = readyStock_->Take(recipe, units);
-    });
-    if (!whole) LoadUnitByUnit(team, *readyStock_, batch);
+    const RoomCounts ready = ready_.Room(index);
+    const RoomCounts offers = RoomCounts::LeastAboveZero(ready, shelfCapacities_.Room(index) - shelved_.Room(index));
+    if (offers.Positive() == 0) return;
+    if (uniform_ && offers.Total() <= room.batchSize) {
+        ready_.SetRoom(index, ready - offers);
+        BeginWholeJob(Workplace::Delivery(index), index, team, offers);
+    } else {
+        RoundRobin batch;
+        batch.Offer(bays_.Recipes(room.recipes), team.cursor, [&](int recipe) {
+            const int bay = bays_.Of(recipe);
+            return std::min(ready_[bay], shelfCapacities_[bay] - shelved_[bay]);
+        });
+        batch.Deal(room.batchSize);
+        const bool whole = uniform_ || HoldsWholeShares(*readyStock_, batch);
+        BeginJob(Workplace::Delivery(index), team, batch, whole, [&](int recipe, int units, ProductLot* lot) {
+            ready_[bays_.Of(recipe)] -= units;
+            if (lot) *lot = readyStock_->Take(recipe, units);
+        });
+        if (!whole) LoadUnitByUnit(team, *readyStock_, batch);
+    }
     team.batchCapacity = room.batchSize;
     team.cycleSpeed = room.dispatchSpeed;
     worthTrying_.Add(Workplace::Crafting(index));
@@ -305,13 +398,14 @@ void ShopFloor::StartSelling() {
     if (uniform_) return StartUniformSale();
 
     RoundRobin batch;
-    batch.Offer(unlocked_, counter.cursor, [&](int recipe) { return shelved_[recipe]; });
+    batch.Offer(bays_.Recipes(unlocked_), counter.cursor, [&](int recipe) { return shelved_[bays_.Of(recipe)]; });
     if (batch.Empty()) return;
     batch.Deal(counterBatchSize_);
     const bool whole = HoldsWholeShares(*shelfStock_, batch);
     BeginJob(Workplace::Counter, counter, batch, whole, [&](int recipe, int units, ProductLot* lot) {
-        const int finished = shelved_[recipe] -= units;
-        shelfRoom_.AddIf(recipe, finished < shelfCapacities_[recipe]);
+        const int bay = bays_.Of(recipe);
+        const int finished = shelved_[bay] -= units;
+        shelfRoom_.AddIf(bay, finished < shelfCapacities_[bay]);
         worthTrying_.Add(Workplace::Delivery(products_[recipe].room));
         if (lot) *lot = shelfStock_->Take(recipe, units);
     });
@@ -336,7 +430,7 @@ void ShopFloor::StartUniformSale() {
     // has room for exactly those recipes that stand below their capacity.
     shelved_ -= sale->units;
     shelfRoom_ = shelved_.Below(shelfCapacities_);
-    std::copy_n(sale->units.begin(), Catalogue::RecipeCount, counter.batch.begin());
+    jobs_[Job(Workplace::Counter)] = sale->units;
     worthTrying_ = worthTrying_ | sale->deliveries;
     inJob_[Workplace::Counter] = sale->recipes;
     firstTurn_[Workplace::Counter] = sale->firstTurn;
@@ -344,34 +438,47 @@ void ShopFloor::StartUniformSale() {
     counter.cursor = sale->nextTurn;
     counter.reservedValue = sale->value;
     working_.Add(Workplace::Counter);
+    saleInHand_ = sale;
 }
 
 const UniformSale* ShopFloor::DealUniformSale(int cursor, IndexSet stocked, bool even) {
     RoundRobin batch;
-    batch.Offer(stocked, cursor, [&](int recipe) { return shelved_[recipe]; });
+    batch.Offer(bays_.Recipes(stocked), cursor, [&](int recipe) { return shelved_[bays_.Of(recipe)]; });
     if (batch.Empty()) return nullptr;
     batch.Deal(counterBatchSize_);
     UniformSale& sale = even ? evenSales_.Add() : unevenSale_;
     sale = {.cursor = cursor, .stocked = stocked, .firstTurn = batch.Shares()[0].recipe, .nextTurn = batch.NextTurn()};
     for (const auto [recipe, units] : batch.Shares()) {
-        sale.recipes.Add(recipe);
-        sale.units[recipe] = units;
+        sale.recipes.Add(bays_.Of(recipe));
+        sale.units[bays_.Of(recipe)] = units;
         sale.deliveries.Add(Workplace::Delivery(products_[recipe].room));
     }
     sale.value = saleValues_.Of(batch, [&](int place) { return products_[batch.Shares()[place].recipe].craftedValue; });
+    AddUpShares(sale);
     return &sale;
+}
+
+void ShopFloor::AddUpShares(UniformSale& sale) const {
+    sale.shares = 0;
+    sale.total = 0;
+    bays_.Recipes(sale.recipes).ForEachFrom(sale.firstTurn, [&](int recipe) {
+        const int units = sale.units[bays_.Of(recipe)];
+        sale.earnings[sale.shares++] = products_[recipe].craftedValue * units;
+        sale.total += units;
+    });
 }
 
 template <typename Take>
 void ShopFloor::BeginJob(int place, StationState& station, const RoundRobin& batch, bool loadsShares, Take take) {
     // A finished job leaves its cargo in place, so the next one of the same length needs no new room for its lots.
     std::vector<ProductLot>& cargo = station.cargo;
+    RecipeCounts& job = jobs_[Job(place)];
     IndexSet recipes;
     if (uniform_) {
         // The cargo is made when the floor goes.
         for (const auto [recipe, units] : batch.Shares()) {
-            station.batch[recipe] = units;
-            recipes.Add(recipe);
+            job[bays_.Of(recipe)] = units;
+            recipes.Add(bays_.Of(recipe));
             take(recipe, units, nullptr);
         }
         firstTurn_[place] = batch.Shares()[0].recipe;
@@ -381,13 +488,28 @@ void ShopFloor::BeginJob(int place, StationState& station, const RoundRobin& bat
         if (cargo.size() != lots) cargo.resize(lots);
         for (std::size_t share = 0; share < batch.Shares().size(); ++share) {
             const auto [recipe, units] = batch.Shares()[share];
-            station.batch[recipe] = units;
-            recipes.Add(recipe);
+            job[bays_.Of(recipe)] = units;
+            recipes.Add(bays_.Of(recipe));
             take(recipe, units, loadsShares ? &cargo[share] : nullptr);
         }
     }
     inJob_[place] = recipes;
     station.cursor = batch.NextTurn();
+    working_.Add(place);
+}
+
+void ShopFloor::BeginWholeJob(int place, int room, StationState& station, RoomCounts offers) {
+    jobs_[Job(place)].SetRoom(room, offers);
+    const std::uint32_t giving = offers.Positive();
+    // The batch begins at the first recipe from the cursor on that gives units, and the next one after the last
+    // recipe to give the most.
+    const int start = bays_.FirstTurn(room, station.cursor);
+    const std::uint32_t largest = offers.Equal(offers.Largest()) & giving;
+    firstTurn_[place] = bays_.RecipeAt(RoomCounts::Size * room + Turns.first[start][giving]);
+    const int next = bays_.RecipeAt(RoomCounts::Size * room + Turns.last[start][largest]) + 1;
+    station.cursor = next == Catalogue::RecipeCount ? 0 : next;
+    inJob_[place] = RoomBays(room, giving);
+    loadedUniform_.Add(place);
     working_.Add(place);
 }
 
@@ -434,54 +556,59 @@ void ShopFloor::Complete(IndexSet places) {
 
 void ShopFloor::CompleteProducer(int recipe) {
     const Product& product = products_[recipe];
-    RecipeState& producer = state_.recipes[recipe];
-    const int amount = std::min(product.harvest, product.rawCapacity - producer.raw);
-    producer.raw += amount;
+    const int bay = bays_.Of(recipe);
+    int& raw = raw_[bay];
+    const int amount = std::min(product.harvest, rawCapacities_[bay] - raw);
+    raw += amount;
     produced_[recipe] += amount;
     progress_[Workplace::Producer(recipe)] = 0;
-    if (producer.raw == product.rawCapacity) working_.Remove(Workplace::Producer(recipe));
+    if (raw == rawCapacities_[bay]) working_.Remove(Workplace::Producer(recipe));
     worthTrying_.Add(Workplace::Crafting(product.room));
 }
 
 void ShopFloor::CompleteProcessing(int room) {
+    const int place = Workplace::Crafting(room);
     StationState& team = state_.roomProcessors[room];
     if (!uniform_) {
         for (const ProductLot& lot : team.cargo) readyStock_->Add(lot);
     }
-    IndexSet arrived;
-    inJob_[Workplace::Crafting(room)].ForEach([&](int recipe) {
-        RecipeState& stock = state_.recipes[recipe];
-        const int units = std::exchange(team.batch[recipe], 0);
-        arrived.AddIf(recipe, stock.ready == 0);
-        stock.ready += units;
-        crafted_[recipe] += units;
-    });
-    if (uniform_) NoteArrivals(arrived, firstTurn_[Workplace::Crafting(room)], readySince_);
-    ClearJob(Workplace::Crafting(room), team);
+    RecipeCounts& job = jobs_[Job(place)];
+    const RoomCounts units = job.Room(room);
+    const RoomCounts before = ready_.Room(room);
+    ready_.SetRoom(room, before + units);
+    crafted_.SetRoom(room, (crafted_.Room(room) + units).UpTo(CounterLimit));
+    job.SetRoom(room, {});
+    const IndexSet arrived = inJob_[place] & RoomBays(room, before.Zero());
+    if (uniform_ && !arrived.Empty()) NoteArrivals(arrived, firstTurn_[place], readySince_);
+    ClearJob(place, team);
     worthTrying_.Add(Workplace::Delivery(room));
 }
 
 void ShopFloor::CompleteDelivery(int room) {
+    const int place = Workplace::Delivery(room);
     StationState& team = state_.deliveries[room];
     if (!uniform_) {
         for (const ProductLot& lot : team.cargo) shelfStock_->Add(lot);
     }
-    IndexSet arrived;
-    inJob_[Workplace::Delivery(room)].ForEach([&](int recipe) {
-        int& finished = shelved_[recipe];
-        arrived.AddIf(recipe, finished == 0);
-        finished += std::exchange(team.batch[recipe], 0);
-        if (finished >= shelfCapacities_[recipe]) shelfRoom_.Remove(recipe);
-    });
-    if (uniform_) NoteArrivals(arrived, firstTurn_[Workplace::Delivery(room)], shelfSince_);
-    ClearJob(Workplace::Delivery(room), team);
+    RecipeCounts& job = jobs_[Job(place)];
+    const RoomCounts before = shelved_.Room(room);
+    const RoomCounts after = before + job.Room(room);
+    shelved_.SetRoom(room, after);
+    shelfRoom_ = shelfRoom_ - (inJob_[place] - RoomBays(room, after.Below(shelfCapacities_.Room(room))));
+    job.SetRoom(room, {});
+    const IndexSet arrived = inJob_[place] & RoomBays(room, before.Zero());
+    if (uniform_ && !arrived.Empty()) NoteArrivals(arrived, firstTurn_[place], shelfSince_);
+    ClearJob(place, team);
     worthTrying_.Add(Workplace::Counter);
 }
 
 void ShopFloor::CompleteSelling() {
     StationState& counter = state_.counter;
+    RecipeCounts& job = jobs_[Job(Workplace::Counter)];
     const IndexSet recipes = inJob_[Workplace::Counter];
-    (recipes & ordered_).ForEach([&](int recipe) { CreditOrderSales(recipe, counter.batch[recipe]); });
+    if (!(recipes & ordered_).Empty()) {
+        bays_.Recipes(recipes & ordered_).ForEach([&](int recipe) { CreditOrderSales(recipe, job[bays_.Of(recipe)]); });
+    }
 
     int sold = 0;
     if (uniform_) {
@@ -493,9 +620,9 @@ void ShopFloor::CompleteSelling() {
             int& rareSales = state_.rareSales[products_[lot.recipe].room];
             rareSales = Add(rareSales, lot.quantity);
         }
-        recipes.ForEach([&](int recipe) {
-            const int units = std::exchange(counter.batch[recipe], 0);
-            sold_[recipe] = Add(sold_[recipe], units);
+        recipes.ForEach([&](int bay) {
+            const int units = std::exchange(job[bay], 0);
+            sold_[bay] = Add(sold_[bay], units);
             sold += units;
         });
     }
@@ -515,31 +642,26 @@ void ShopFloor::CompleteSelling() {
 
 /// Credits a sale of today's goods alone, and returns how many units it sold.
 int ShopFloor::CreditUniformSale() {
-    StationState& counter = state_.counter;
-    RecipeCounts units;
-    std::copy_n(counter.batch.begin(), Catalogue::RecipeCount, units.begin());
-    std::fill_n(counter.batch.begin(), Catalogue::RecipeCount, 0);
+    const UniformSale& sale = *std::exchange(saleInHand_, nullptr);
+    jobs_[Job(Workplace::Counter)] = {};
     // Each share is a lot of today's goods, and its worth is credited in turn order to the place where the shop
     // stands. Counts only grow, and every count is in range, so the place's sales may take the batch's units at once.
     const int location = Catalogue::ValidLocation(state_.activeLocation) ? state_.activeLocation : 0;
     double earnings = state_.locationEarnings[location];
-    inJob_[Workplace::Counter].ForEachFrom(firstTurn_[Workplace::Counter], [&](int recipe) {
-        earnings = AddGold(earnings, products_[recipe].craftedValue * units[recipe]);
-    });
+    for (const double share : std::span(sale.earnings.data(), sale.shares)) earnings = AddGold(earnings, share);
     state_.locationEarnings[location] = earnings;
-    (inJob_[Workplace::Counter] & rareRecipes_).ForEach([&](int recipe) {
-        int& rareSales = state_.rareSales[products_[recipe].room];
-        rareSales = Add(rareSales, units[recipe]);
+    (sale.recipes & rareRecipes_).ForEach([&](int bay) {
+        int& rareSales = state_.rareSales[RecipeBays::RoomOf(bay)];
+        rareSales = Add(rareSales, sale.units[bay]);
     });
-    sold_.AddUpTo(units, CounterLimit);
-    const int sold = units.Total();
-    state_.locationSales[location] = Add(state_.locationSales[location], sold);
-    return sold;
+    sold_.AddUpTo(sale.units, CounterLimit);
+    state_.locationSales[location] = Add(state_.locationSales[location], sale.total);
+    return sale.total;
 }
 
 /// Hands sold units one by one to the orders that wait for them, going round the slots so that none is starved.
 void ShopFloor::CreditOrderSales(int recipe, int amount) {
-    for (int slot = state_.orderCreditCursor; amount > 0 && ordered_.Has(recipe);) {
+    for (int slot = state_.orderCreditCursor; amount > 0 && ordered_.Has(bays_.Of(recipe));) {
         CustomerOrderState& order = state_.orders[slot];
         slot = (slot + 1) % Catalogue::OrderSlotCount;
         if (order.recipe != recipe || IsFulfilled(order)) continue;

@@ -27,6 +27,8 @@ constexpr int Delivery(int room) {
 }
 inline constexpr int Counter = Crafting(Catalogue::RoomCount);
 inline constexpr int Count = Counter + 1;
+/// The workplaces after the producers: the teams and the counter.
+inline constexpr int StationCount = Count - Crafting(0);
 /// `Count` and a spare, so that cycles can be moved several at a time.
 inline constexpr int Lanes = Count + 1;
 
@@ -39,6 +41,33 @@ constexpr int RoomOf(int place) {
 }
 
 }  // namespace Workplace
+
+/// How the floor numbers recipes among its counts and sets: by bay, a room's recipes in four bays side by side, in
+/// ascending order, so that what a room's team does to each of its recipes is done to all of them at once. Turns still
+/// go by recipe.
+class RecipeBays {
+public:
+    static const RecipeBays& Get();
+
+    int Of(int recipe) const { return bays_[recipe]; }
+    int RecipeAt(int bay) const { return recipes_[bay]; }
+    static constexpr int RoomOf(int bay) { return bay / RoomCounts::Size; }
+    /// The recipes in these bays, as a set of recipes.
+    IndexSet Recipes(IndexSet bays) const;
+    /// The recipes of a room's bays in `mask`, one bit each, the room's first bay lowest.
+    std::uint32_t Recipes(int room, std::uint32_t mask) const { return rooms_[room].recipes[mask]; }
+    /// The room's bay, counted from its first, at which turns from the recipe `cursor` on begin.
+    int FirstTurn(int room, int cursor) const { return rooms_[room].firstTurn[cursor & 31]; }
+
+private:
+    struct Room {
+        std::array<std::uint32_t, 1 << RoomCounts::Size> recipes;
+        std::array<std::uint8_t, 32> firstTurn;
+    };
+    std::array<int, Catalogue::RecipeCount> bays_{};
+    std::array<int, Catalogue::RecipeCount> recipes_{};
+    std::array<Room, Catalogue::RoomCount> rooms_{};
+};
 
 /// The last few of something that comes round in turn. The one after the last found is looked at first.
 template <typename Entry, int Size>
@@ -86,21 +115,26 @@ private:
 /// A sale of today's goods alone, as the counter starts it while the floor keeps no lots.
 struct UniformSale {
     int cursor = -1;      // Where the batch began filling,
-    IndexSet stocked;     // and the recipes on the shelf then.
-    IndexSet recipes;     // The recipes in the batch,
+    IndexSet stocked;     // and the bays with goods on the shelf then.
+    IndexSet recipes;     // The bays in the batch,
     RecipeCounts units;   // and its units of each.
     IndexSet deliveries;  // The delivery teams of their rooms, which may then find room on the shelf.
     int firstTurn = 0;
     int nextTurn = 0;
     double value = 0;
+    // What each share earns where the shop stands, in turn order, and how many units they hold in all.
+    std::array<double, Catalogue::RecipeCount> earnings;
+    int shares = 0;
+    int total = 0;
 };
 
 /// Moves goods along the chain by starting and completing jobs. It knows nothing of time.
 ///
 /// It lives for one tick or tap. No level, price or choice can change in that time, so it reads each of them once,
 /// and it retries an idle station only after something happened that could give it work. It also holds the progress
-/// of every cycle, the goods on the shelf and what each recipe has produced, crafted and sold meanwhile, and puts
-/// them into the shop when it goes: until then the shop's own figures for them are out of date.
+/// of every cycle, the count of every stock, the units of every job and what each recipe has produced, crafted and
+/// sold meanwhile, and puts them into the shop when it goes: until then the shop's own figures for them are out of
+/// date.
 ///
 /// Most of the time every lot is of today's goods, and each recipe has a single lot in each stock, which holds all its
 /// units. Then the lots follow from the counts: the floor stops keeping them, and makes them again when it goes.
@@ -131,8 +165,6 @@ private:
     struct Product {
         int room = 0;
         int harvest = 0;  // Ingredients per cycle.
-        int rawCapacity = 0;
-        int readyCapacity = 0;
         double craftedValue = 0;
     };
 
@@ -150,6 +182,7 @@ private:
     void ReadOrders();
     StationState& Station(int place);
 
+    static constexpr int Job(int place) { return place - Workplace::Crafting(0); }
     bool ShouldTry(int place);
     void StartProcessing(int room);
     void StartDelivery(int room);
@@ -168,7 +201,6 @@ private:
     void WriteUniformLots();
     void WriteStock(std::vector<ProductLot>& lots, const RecipeCounts& counts,
                     const std::array<int, Catalogue::RecipeCount>& since) const;
-    RecipeCounts ReadyCounts() const;
     /// Notes, while uniform, the recipes that had no units in stock, and so no lot, when a job brought them some. Their
     /// lots come at the end of the list, in turn order from the job's first share.
     void NoteArrivals(IndexSet arrived, int firstTurn, std::array<int, Catalogue::RecipeCount>& since);
@@ -177,6 +209,9 @@ private:
     /// the shares are loaded as they are, writes the share's cargo lot.
     template <typename Take>
     void BeginJob(int place, StationState& station, const RoundRobin& batch, bool loadsShares, Take take);
+    /// Starts a room team's job, while the floor keeps no lots, on all that each of the room's recipes offers. That is
+    /// what the deal gives when the batch has room for every unit offered.
+    void BeginWholeJob(int place, int room, StationState& station, RoomCounts offers);
     static bool HoldsWholeShares(const LotStock& stock, const RoundRobin& batch);
     double LoadUnitByUnit(StationState& station, LotStock& stock, const RoundRobin& batch) const;
     ProductLot TakeOneLot(LotStock& stock, int recipe) const;
@@ -185,30 +220,41 @@ private:
     void CompleteProcessing(int room);
     void CompleteDelivery(int room);
     void CompleteSelling();
+    /// Works out the earnings and the total of a sale whose bays, units and first turn are known.
+    void AddUpShares(UniformSale& sale) const;
     int CreditUniformSale();
     void CreditOrderSales(int recipe, int amount);
     void ClearJob(int place, StationState& station);
 
     const Economy& game_;
     SaveState& state_;
+    const RecipeBays& bays_;
     std::optional<LotStock> readyStock_;  // Both gone while the floor is uniform.
     std::optional<LotStock> shelfStock_;
     std::array<Product, Catalogue::RecipeCount> products_;
-    // The goods on the shelf, held here while the floor lives, where the counter can take from all of them at once.
+    // Every stock's counts and capacities, held here by bay while the floor lives, where a team can take from all its
+    // room's recipes at once and the counter from every recipe.
+    RecipeCounts raw_;
+    RecipeCounts ready_;
     RecipeCounts shelved_;
+    RecipeCounts rawCapacities_;
+    RecipeCounts readyCapacities_;
     RecipeCounts shelfCapacities_;
+    // The units of each station's job, by bay, held here too. A room's teams only ever hold its own recipes.
+    std::array<RecipeCounts, Workplace::StationCount> jobs_;
     std::array<Room, Catalogue::RoomCount> rooms_;
     alignas(16) std::array<double, Workplace::Lanes> progress_{};
     std::array<double*, Workplace::Count> progressInShop_;
-    std::array<IndexSet, Workplace::Count> inJob_;  // The recipes in each working station's batch.
+    std::array<IndexSet, Workplace::Count> inJob_;  // The bays in each working station's batch.
     int counterBatchSize_;
     SaleValues saleValues_;
     // Counted while the floor lives, and added to each recipe's totals when it goes. Counts only grow, and every count
-    // is in range, so that gives what adding each amount as it came would give. The units sold come a batch at a
-    // time, and are kept side by side, up to the cap of every count.
+    // is in range, so that gives what adding each amount as it came would give. The units crafted and sold come a
+    // batch at a time, and are kept by bay, up to the cap of every count.
     std::array<std::int64_t, Catalogue::RecipeCount> produced_{};
-    std::array<std::int64_t, Catalogue::RecipeCount> crafted_{};
+    RecipeCounts crafted_;
     RecipeCounts sold_;
+    // Sets of bays:
     IndexSet unlocked_;
     IndexSet rareRecipes_;  // Those of the rooms that make their rare recipe.
     IndexSet shelfRoom_;    // The unlocked recipes with room on the shelf.
@@ -230,8 +276,9 @@ private:
     // shelf, so a sale that comes round again needs neither the deal nor the sum. A busy shop begins its batches at
     // every recipe in turn, so there is room for more sales than there are recipes.
     InTurn<UniformSale, 32> evenSales_;
-    UniformSale unevenSale_;  // The sale under way, if it is not kept among the even ones.
-    IndexSet worthTrying_;    // The stations that may have got work since they last looked for some.
+    UniformSale unevenSale_;                   // The sale under way, if it is not kept among the even ones.
+    const UniformSale* saleInHand_ = nullptr;  // The counter's job, while the floor is uniform and the counter busy.
+    IndexSet worthTrying_;                     // The stations that may have got work since they last looked for some.
 };
 
 }  // namespace Quorvel::Core

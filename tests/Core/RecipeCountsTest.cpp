@@ -41,5 +41,29 @@ TEST(RecipeCounts, MovesEveryCountAtOnce) {
     EXPECT_EQ(Counts({{0, 1}, {7, 20}, {19, 300}}).Total(), 321);
 }
 
+TEST(RoomCounts, LooksAtAndMovesARoomsFourCountsAtOnce) {
+    RecipeCounts counts = Counts({{4, 3}, {5, -2}, {6, 9}, {8, 1}});
+    const RoomCounts room = counts.Room(1);
+    EXPECT_EQ(room.Positive(), 0b0101u);
+    EXPECT_EQ(room.Zero(), 0b1000u);
+    EXPECT_EQ(room.Equal(9), 0b0100u);
+    EXPECT_EQ(room.Largest(), 9);
+    EXPECT_EQ(room.Total(), 10);
+    EXPECT_EQ(room.UpTo(4).Total(), 5);
+    EXPECT_EQ(room.Below(Counts({{4, 4}, {5, -2}, {6, 9}, {7, 1}}).Room(1)), 0b1001u);
+
+    // The less of each pair, and 0 for one below 0.
+    const RoomCounts least = RoomCounts::LeastAboveZero(room, Counts({{4, 2}, {5, 5}, {6, 10}, {7, -1}}).Room(1));
+    counts.SetRoom(0, least);
+    EXPECT_EQ(counts[0], 2);
+    EXPECT_EQ(counts[1], 0);
+    EXPECT_EQ(counts[2], 9);
+    EXPECT_EQ(counts[3], 0);
+    counts.SetRoom(1, room + least - RoomCounts());
+    EXPECT_EQ(counts[4], 5);
+    EXPECT_EQ(counts[6], 18);
+    EXPECT_EQ(counts[8], 1);  // The next room's counts are untouched.
+}
+
 }  // namespace
 }  // namespace Quorvel::Core
