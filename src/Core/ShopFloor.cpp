@@ -364,8 +364,7 @@ void ShopFloor::StartProcessing(int index) {
 
 void ShopFloor::StartDelivery(int index) {
     const Room& room = rooms_[index];
-    // A team that has just filled the shelf looks again at once; this spares it the search.
-    if ((room.recipes & shelfRoom_).Empty()) return;
+    if (!HasShelfRoom(index)) return;
     StationState& team = state_.deliveries[index];
     const RoomCounts ready = ready_.Room(index);
     const RoomCounts offers = RoomCounts::LeastAboveZero(ready, shelfCapacities_.Room(index) - shelved_.Room(index));
@@ -423,7 +422,7 @@ void ShopFloor::StartUniformSale() {
     const auto same = [&](const UniformSale& kept) {
         return kept.cursor == cursor && kept.stocked.Bits() == stocked.Bits();
     };
-    const UniformSale* sale = even ? evenSales_.Find(same) : nullptr;
+    const UniformSale* sale = even ? evenSales_[cursor].Find(same) : nullptr;
     if (!sale && !(sale = DealUniformSale(cursor, stocked, even))) return;
 
     // Every recipe at once, whether in the batch or not: a recipe that gives no units keeps its count, and the shelf
@@ -446,7 +445,7 @@ const UniformSale* ShopFloor::DealUniformSale(int cursor, IndexSet stocked, bool
     batch.Offer(bays_.Recipes(stocked), cursor, [&](int recipe) { return shelved_[bays_.Of(recipe)]; });
     if (batch.Empty()) return nullptr;
     batch.Deal(counterBatchSize_);
-    UniformSale& sale = even ? evenSales_.Add() : unevenSale_;
+    UniformSale& sale = even ? evenSales_[cursor].Add() : unevenSale_;
     sale = {.cursor = cursor, .stocked = stocked, .firstTurn = batch.Shares()[0].recipe, .nextTurn = batch.NextTurn()};
     for (const auto [recipe, units] : batch.Shares()) {
         sale.recipes.Add(bays_.Of(recipe));
@@ -581,7 +580,7 @@ void ShopFloor::CompleteProcessing(int room) {
     const IndexSet arrived = inJob_[place] & RoomBays(room, before.Zero());
     if (uniform_ && !arrived.Empty()) NoteArrivals(arrived, firstTurn_[place], readySince_);
     ClearJob(place, team);
-    worthTrying_.Add(Workplace::Delivery(room));
+    worthTrying_.AddIf(Workplace::Delivery(room), HasShelfRoom(room));
 }
 
 void ShopFloor::CompleteDelivery(int room) {
@@ -599,6 +598,7 @@ void ShopFloor::CompleteDelivery(int room) {
     const IndexSet arrived = inJob_[place] & RoomBays(room, before.Zero());
     if (uniform_ && !arrived.Empty()) NoteArrivals(arrived, firstTurn_[place], shelfSince_);
     ClearJob(place, team);
+    worthTrying_.Set(place, HasShelfRoom(room));
     worthTrying_.Add(Workplace::Counter);
 }
 

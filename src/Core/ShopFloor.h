@@ -186,6 +186,8 @@ private:
     bool ShouldTry(int place);
     void StartProcessing(int room);
     void StartDelivery(int room);
+    /// Whether the shelf has room for one of the room's recipes. A delivery team has no work until it does.
+    bool HasShelfRoom(int room) const { return !(rooms_[room].recipes & shelfRoom_).Empty(); }
     void StartSelling();
     void StartUniformSale();
     /// Deals the counter's batch, and returns it; none if the shelf is empty.
@@ -274,8 +276,8 @@ private:
     // The counter's last even sales of today's goods: sales in which every recipe on the shelf had more units than an
     // even share of the batch. The batch and its worth then follow from the cursor and from which recipes were on the
     // shelf, so a sale that comes round again needs neither the deal nor the sum. A busy shop begins its batches at
-    // every recipe in turn, so there is room for more sales than there are recipes.
-    InTurn<UniformSale, 32> evenSales_;
+    // every recipe in turn, so the last two are kept for each recipe at which a batch begins.
+    std::array<InTurn<UniformSale, 2>, Catalogue::RecipeCount> evenSales_;
     UniformSale unevenSale_;                   // The sale under way, if it is not kept among the even ones.
     const UniformSale* saleInHand_ = nullptr;  // The counter's job, while the floor is uniform and the counter busy.
     IndexSet worthTrying_;                     // The stations that may have got work since they last looked for some.
