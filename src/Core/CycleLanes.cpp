@@ -18,7 +18,8 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 #if defined(__SSE2__)
 
-// `_mm_max_pd(x, 0)` is `std::max(0.0, x)` and `_mm_min_pd(x, least)` is `std::min(least, x)`, NaN included.
+// `_mm_max_pd(x, 0)` is `std::max(0.0, x)` and `_mm_min_pd(x, least)` is `std::min(least, x)`, NaN included. A time
+// left with every bit set is NaN, which leaves out the lane.
 
 double LeastTimeLeftNarrow(const Values& progress, const Values& divisors) {
     const __m128d one = _mm_set1_pd(1.0);
@@ -38,18 +39,24 @@ double LeastTimeLeftNarrow(const Values& progress, const Values& divisors) {
     return std::min(std::min(least[0], least[1]), std::min(least[2], least[3]));
 }
 
-std::uint32_t AdvanceNarrow(Values& progress, const Values& steps, double seconds) {
+Moved AdvanceNarrow(Values& progress, const Values& steps, const Values& divisors, double seconds) {
     // Each pair of lanes is looked at as soon as it has moved, and without a branch for each, whose outcome no
     // processor could foresee.
     const __m128d step = _mm_set1_pd(seconds);
     const __m128d bound = _mm_set1_pd(ShopFloor::Finished);
-    std::uint32_t lanes = 0;
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d zero = _mm_setzero_pd();
+    __m128d least = _mm_set1_pd(Infinity);
+    std::uint32_t finished = 0;
     for (int lane = 0; lane < Workplace::Lanes; lane += 2) {
         const __m128d moved = _mm_add_pd(_mm_load_pd(&progress[lane]), _mm_mul_pd(step, _mm_load_pd(&steps[lane])));
         _mm_store_pd(&progress[lane], moved);
-        lanes |= static_cast<std::uint32_t>(_mm_movemask_pd(_mm_cmple_pd(bound, moved))) << lane;
+        const __m128d ends = _mm_cmple_pd(bound, moved);
+        finished |= static_cast<std::uint32_t>(_mm_movemask_pd(ends)) << lane;
+        const __m128d left = _mm_div_pd(_mm_max_pd(_mm_sub_pd(one, moved), zero), _mm_load_pd(&divisors[lane]));
+        least = _mm_min_pd(_mm_or_pd(left, ends), least);
     }
-    return lanes;
+    return {finished, std::min(_mm_cvtsd_f64(least), _mm_cvtsd_f64(_mm_unpackhi_pd(least, least)))};
 }
 
 #else
@@ -65,13 +72,17 @@ double LeastTimeLeftNarrow(const Values& progress, const Values& divisors) {
     return std::min(std::min(least[0], least[1]), std::min(least[2], least[3]));
 }
 
-std::uint32_t AdvanceNarrow(Values& progress, const Values& steps, double seconds) {
-    std::uint32_t lanes = 0;
+Moved AdvanceNarrow(Values& progress, const Values& steps, const Values& divisors, double seconds) {
+    Moved moved{0, Infinity};
     for (int lane = 0; lane < Workplace::Lanes; ++lane) {
         progress[lane] += seconds * steps[lane];
-        lanes |= std::uint32_t{progress[lane] >= ShopFloor::Finished} << lane;
+        if (progress[lane] >= ShopFloor::Finished) {
+            moved.finished |= 1u << lane;
+        } else {
+            moved.leastTimeLeft = std::min(moved.leastTimeLeft, std::max(0.0, 1 - progress[lane]) / divisors[lane]);
+        }
     }
-    return lanes;
+    return moved;
 }
 
 #endif
@@ -97,10 +108,15 @@ std::uint32_t AdvanceNarrow(Values& progress, const Values& steps, double second
     return std::min(_mm_cvtsd_f64(pair), _mm_cvtsd_f64(_mm_unpackhi_pd(pair, pair)));
 }
 
-[[gnu::target("avx")]] std::uint32_t AdvanceWide(Values& progress, const Values& steps, double seconds) {
+[[gnu::target("avx")]] Moved AdvanceWide(Values& progress, const Values& steps, const Values& divisors,
+                                         double seconds) {
     const __m256d step = _mm256_set1_pd(seconds);
     const __m256d bound = _mm256_set1_pd(ShopFloor::Finished);
-    std::uint32_t lanes = 0;
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d zero = _mm256_setzero_pd();
+    __m256d low = _mm256_set1_pd(Infinity);
+    __m256d high = low;
+    std::uint32_t finished = 0;
     static_assert(Workplace::Lanes % 8 == 0);
     for (int lane = 0; lane < Workplace::Lanes; lane += 8) {
         const __m256d first =
@@ -109,11 +125,20 @@ std::uint32_t AdvanceNarrow(Values& progress, const Values& steps, double second
             _mm256_add_pd(_mm256_loadu_pd(&progress[lane + 4]), _mm256_mul_pd(step, _mm256_loadu_pd(&steps[lane + 4])));
         _mm256_storeu_pd(&progress[lane], first);
         _mm256_storeu_pd(&progress[lane + 4], second);
-        const int low = _mm256_movemask_pd(_mm256_cmp_pd(bound, first, _CMP_LE_OS));
-        const int high = _mm256_movemask_pd(_mm256_cmp_pd(bound, second, _CMP_LE_OS));
-        lanes |= static_cast<std::uint32_t>(low | high << 4) << lane;
+        const __m256d firstEnds = _mm256_cmp_pd(bound, first, _CMP_LE_OS);
+        const __m256d secondEnds = _mm256_cmp_pd(bound, second, _CMP_LE_OS);
+        finished |= static_cast<std::uint32_t>(_mm256_movemask_pd(firstEnds) | _mm256_movemask_pd(secondEnds) << 4)
+                    << lane;
+        const __m256d firstLeft =
+            _mm256_div_pd(_mm256_max_pd(_mm256_sub_pd(one, first), zero), _mm256_loadu_pd(&divisors[lane]));
+        const __m256d secondLeft =
+            _mm256_div_pd(_mm256_max_pd(_mm256_sub_pd(one, second), zero), _mm256_loadu_pd(&divisors[lane + 4]));
+        low = _mm256_min_pd(_mm256_or_pd(firstLeft, firstEnds), low);
+        high = _mm256_min_pd(_mm256_or_pd(secondLeft, secondEnds), high);
     }
-    return lanes;
+    low = _mm256_min_pd(low, high);
+    const __m128d pair = _mm_min_pd(_mm256_castpd256_pd128(low), _mm256_extractf128_pd(low, 1));
+    return {finished, std::min(_mm_cvtsd_f64(pair), _mm_cvtsd_f64(_mm_unpackhi_pd(pair, pair)))};
 }
 
 #endif
@@ -139,11 +164,11 @@ double LeastTimeLeft(const Values& progress, const Values& divisors, bool wide) 
     return LeastTimeLeftNarrow(progress, divisors);
 }
 
-std::uint32_t Advance(Values& progress, const Values& steps, double seconds, bool wide) {
+Moved Advance(Values& progress, const Values& steps, const Values& divisors, double seconds, bool wide) {
 #if defined(QUORVEL_WIDE_LANES)
-    if (wide) return AdvanceWide(progress, steps, seconds);
+    if (wide) return AdvanceWide(progress, steps, divisors, seconds);
 #endif
-    return AdvanceNarrow(progress, steps, seconds);
+    return AdvanceNarrow(progress, steps, divisors, seconds);
 }
 
 }  // namespace Quorvel::Core::CycleLanes

@@ -21,8 +21,14 @@ bool CanWiden();
 /// aligned to 16 bytes.
 double LeastTimeLeft(const Values& progress, const Values& divisors, bool wide);
 
-/// Adds `seconds * steps` to each lane's progress, and returns the lanes that have then reached
-/// `ShopFloor::Finished`, one bit each. The arrays must be aligned to 16 bytes.
-std::uint32_t Advance(Values& progress, const Values& steps, double seconds, bool wide);
+struct Moved {
+    std::uint32_t finished;  // The lanes that have reached `ShopFloor::Finished`, one bit each.
+    double leastTimeLeft;    // As `LeastTimeLeft` gives it, over the other lanes.
+};
+
+/// Adds `seconds * steps` to each lane's progress. The lanes that have not finished keep their progress and their
+/// rates until the next step, so their least time left is worked out here too, where the processor can divide while
+/// it goes on to the jobs. The arrays must be aligned to 16 bytes.
+Moved Advance(Values& progress, const Values& steps, const Values& divisors, double seconds, bool wide);
 
 }  // namespace Quorvel::Core::CycleLanes

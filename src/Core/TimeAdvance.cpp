@@ -37,6 +37,7 @@ void TimeAdvance::Run(double seconds) {
         const IndexSet finished = AdvanceCycles(step);
         Decay(step);
         floor_.Complete(finished);
+        changedLanes_ = finished;
         seconds -= step;
     }
 }
@@ -55,6 +56,7 @@ void TimeAdvance::StartJobs() {
     });
     const IndexSet changed = unrated | IndexSet(working.Bits() ^ running_.Bits());
     changed.ForEach([&](int place) { SetLane(place, working.Has(place)); });
+    changedLanes_ = changedLanes_ | changed;
 }
 
 double TimeAdvance::ReadRate(int place) const {
@@ -72,7 +74,16 @@ void TimeAdvance::SetLane(int place, bool running) {
 }
 
 double TimeAdvance::TimeToNextEvent() {
-    double next = CycleLanes::LeastTimeLeft(floor_.Progress(), divisors_, wide_);
+    // Only a cycle that ended or a job that started can have changed a lane that goes on, and only a boost or a manager
+    // that ran out can have changed a rate.
+    double next = leastLeft_;
+    if (knowsLeastLeft_) {
+        (changedLanes_ & running_).ForEach([&](int place) {
+            next = std::min(next, std::max(0.0, 1 - floor_.Progress(place)) / divisors_[place]);
+        });
+    } else {
+        next = CycleLanes::LeastTimeLeft(floor_.Progress(), divisors_, wide_);
+    }
     for (const Timer& timer : std::span(timers_.data(), timerCount_)) {
         if (timer.endsStep && IsRunning(*timer.remaining)) next = std::min(next, *timer.remaining);
     }
@@ -82,7 +93,10 @@ double TimeAdvance::TimeToNextEvent() {
 /// Returns the workplaces whose cycles have reached their end.
 IndexSet TimeAdvance::AdvanceCycles(double seconds) {
     // Progress may overshoot 1 here, because completing the cycle sets it back to 0 within this step.
-    return IndexSet(CycleLanes::Advance(floor_.Progress(), steps_, seconds, wide_)) & running_;
+    const CycleLanes::Moved moved = CycleLanes::Advance(floor_.Progress(), steps_, divisors_, seconds, wide_);
+    leastLeft_ = moved.leastTimeLeft;
+    knowsLeastLeft_ = true;
+    return IndexSet(moved.finished) & running_;
 }
 
 void TimeAdvance::Decay(double seconds) {
@@ -91,6 +105,7 @@ void TimeAdvance::Decay(double seconds) {
         *timer.remaining = std::max(0.0, *timer.remaining - seconds);
         if (IsRunning(*timer.remaining)) continue;
         if (timer.endsStep) rated_ = {};
+        knowsLeastLeft_ = knowsLeastLeft_ && !timer.endsStep;
         if (*timer.remaining == 0) timers_[index] = timers_[--timerCount_];
     }
 }

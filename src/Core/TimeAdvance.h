@@ -49,6 +49,11 @@ private:
     alignas(16) Lanes<double> steps_;     // The rate of a running lane, -0 for an idle one.
     alignas(16) Lanes<double> divisors_;  // The rate of a running lane, 0 for an idle one.
     bool wide_;                           // Whether the lanes are moved four at a time.
+    // The least time left of the lanes that went on at the last step, which have neither moved nor changed since, if it
+    // is known; and the lanes that ended or were set up again since.
+    double leastLeft_ = 0;
+    bool knowsLeastLeft_ = false;
+    IndexSet changedLanes_;
 };
 
 }  // namespace Quorvel::Core

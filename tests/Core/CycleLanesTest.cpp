@@ -40,11 +40,12 @@ Lanes RandomLanes(std::mt19937_64& random) {
     return lanes;
 }
 
-/// The same, one lane at a time in the plain way.
-double PlainLeastTimeLeft(const Lanes& lanes) {
+/// The same, one lane at a time in the plain way, over the lanes not in `leftOut`.
+double PlainLeastTimeLeft(const Values& progress, const Values& divisors, std::uint32_t leftOut = 0) {
     double least = Infinity;
-    for (int lane = 0; lane < Workplace::Lanes; ++lane)
-        least = std::min(least, std::max(0.0, 1 - lanes.progress[lane]) / lanes.divisors[lane]);
+    for (int lane = 0; lane < Workplace::Lanes; ++lane) {
+        if ((leftOut >> lane & 1) == 0) least = std::min(least, std::max(0.0, 1 - progress[lane]) / divisors[lane]);
+    }
     return least;
 }
 
@@ -69,9 +70,13 @@ TEST(CycleLanes, EveryFormAgreesWithThePlainOneToTheLastBit) {
         for (const bool wide : forms) {
             SCOPED_TRACE(testing::Message() << "trial " << trial << (wide ? ", four lanes at a time" : ""));
             EXPECT_EQ(std::bit_cast<std::uint64_t>(CycleLanes::LeastTimeLeft(lanes.progress, lanes.divisors, wide)),
-                      std::bit_cast<std::uint64_t>(PlainLeastTimeLeft(lanes)));
+                      std::bit_cast<std::uint64_t>(PlainLeastTimeLeft(lanes.progress, lanes.divisors)));
             alignas(16) Values moved = lanes.progress;
-            EXPECT_EQ(CycleLanes::Advance(moved, lanes.steps, seconds, wide), expectedFinished);
+            const CycleLanes::Moved result = CycleLanes::Advance(moved, lanes.steps, lanes.divisors, seconds, wide);
+            EXPECT_EQ(result.finished, expectedFinished);
+            // Of the lanes that go on, as the next step would find them.
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(result.leastTimeLeft),
+                      std::bit_cast<std::uint64_t>(PlainLeastTimeLeft(expected, lanes.divisors, expectedFinished)));
             for (int lane = 0; lane < Workplace::Lanes; ++lane) {
                 ASSERT_EQ(std::bit_cast<std::uint64_t>(moved[lane]), std::bit_cast<std::uint64_t>(expected[lane]))
                     << "lane " << lane;
