@@ -52,6 +52,7 @@ void TimeAdvance::StartJobs() {
     const IndexSet unrated = working - rated_;
     unrated.ForEach([this](int place) {
         rates_[place] = ReadRate(place);
+        cycleTimes_[place] = 1 / rates_[place];
         rated_.Add(place);
     });
     const IndexSet changed = unrated | IndexSet(working.Bits() ^ running_.Bits());
@@ -78,8 +79,10 @@ double TimeAdvance::TimeToNextEvent() {
     // that ran out can have changed a rate.
     double next = leastLeft_;
     if (knowsLeastLeft_) {
+        // Most of them start a cycle, whose time left is the whole cycle's.
         (changedLanes_ & running_).ForEach([&](int place) {
-            next = std::min(next, std::max(0.0, 1 - floor_.Progress(place)) / divisors_[place]);
+            const double progress = floor_.Progress(place);
+            next = std::min(next, progress == 0 ? cycleTimes_[place] : std::max(0.0, 1 - progress) / divisors_[place]);
         });
     } else {
         next = CycleLanes::LeastTimeLeft(floor_.Progress(), divisors_, wide_);

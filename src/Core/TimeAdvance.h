@@ -38,8 +38,9 @@ private:
     const Economy& game_;
     ShopFloor floor_;
     std::array<double, Workplace::Count> rates_{};
-    IndexSet rated_;      // The workplaces whose entry in `rates_` is up to date.
-    IndexSet restarted_;  // The stations that have started a job during this advance.
+    std::array<double, Workplace::Count> cycleTimes_{};  // 1 / rate.
+    IndexSet rated_;                                     // The workplaces whose entry in `rates_` is up to date.
+    IndexSet restarted_;                                 // The stations that have started a job during this advance.
     std::array<Timer, MaxTimers> timers_;
     int timerCount_ = 0;
 
