@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <iterator>
+
 namespace Quorvel {
 namespace {
 
 /// Builds the tree itself so that it can bound the depth, and so that an object of a million keys takes no
-/// million searches: duplicates are kept, and FindMember takes the last.
+/// million searches: duplicates are kept, and FindMember takes the last. The keys and values of each open container
+/// are gathered in buffers kept for that depth, so that the many small objects of a long list cost one allocation each.
 class TreeBuilder final : public Json::json_sax_t {
 public:
     explicit TreeBuilder(Json& root) : root_(root) {}
@@ -22,21 +25,28 @@ public:
     bool start_array(std::size_t) override { return Open(); }
 
     bool key(string_t& name) override {
-        open_.back().keys.push_back(std::move(name));
+        open_[depth_ - 1].keys.push_back(std::move(name));
         return true;
     }
 
     bool end_object() override {
-        Container container = Close();
+        Container& container = open_[--depth_];
         Json::object_t members;
         members.reserve(container.keys.size());
         for (std::size_t i = 0; i < container.keys.size(); ++i) {
             members.emplace_back(std::move(container.keys[i]), std::move(container.values[i]));
         }
+        container.Clear();
         return Add(std::move(members));
     }
 
-    bool end_array() override { return Add(Close().values); }
+    bool end_array() override {
+        Container& container = open_[--depth_];
+        Json::array_t values(std::make_move_iterator(container.values.begin()),
+                             std::make_move_iterator(container.values.end()));
+        container.Clear();
+        return Add(std::move(values));
+    }
 
     bool parse_error(std::size_t position, const std::string&, const Json::exception&) override {
         throw InvalidDataException(fmt::format("The JSON text is malformed at byte {}.", position));
@@ -46,31 +56,32 @@ private:
     struct Container {
         std::vector<std::string> keys;
         Json::array_t values;
+
+        void Clear() {
+            keys.clear();
+            values.clear();
+        }
     };
 
     bool Add(Json value) {
-        if (open_.empty()) {
+        if (depth_ == 0) {
             root_ = std::move(value);
         } else {
-            open_.back().values.push_back(std::move(value));
+            open_[depth_ - 1].values.push_back(std::move(value));
         }
         return true;
     }
 
     bool Open() {
-        if (open_.size() == MaxJsonDepth) throw InvalidDataException("The JSON text is nested too deeply.");
-        open_.emplace_back();
+        if (depth_ == MaxJsonDepth) throw InvalidDataException("The JSON text is nested too deeply.");
+        if (open_.size() == depth_) open_.emplace_back();
+        ++depth_;
         return true;
     }
 
-    Container Close() {
-        Container container = std::move(open_.back());
-        open_.pop_back();
-        return container;
-    }
-
     Json& root_;
-    std::vector<Container> open_;
+    std::vector<Container> open_;  // Those beyond the depth are empty, kept for their room.
+    std::size_t depth_ = 0;
 };
 
 }  // namespace

@@ -82,15 +82,20 @@ std::string ToLower(std::string_view text) {
 }
 
 std::string Trim(std::string_view text) {
-    const char* begin = nullptr;
-    const char* end = nullptr;
+    // Only the white space at either end is looked at, so a long text costs no more than a short one.
+    for (std::string_view rest = text; !text.empty() && IsWhiteSpace(TakeFirst(rest)); rest = text) text = rest;
     while (!text.empty()) {
-        const char* start = text.data();
-        if (IsWhiteSpace(TakeFirst(text))) continue;
-        if (!begin) begin = start;
-        end = text.data();
+        // The last character begins at the last byte that does not continue one, at most three bytes back. Bytes that
+        // make no valid character are not white space, as read from the front they would not be either.
+        std::size_t start = text.size() - 1;
+        while (start > 0 && text.size() - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+            --start;
+        }
+        std::string_view last = text.substr(start);
+        if (!IsWhiteSpace(TakeFirst(last)) || !last.empty()) break;
+        text.remove_suffix(text.size() - start);
     }
-    return begin ? std::string(begin, end) : std::string();
+    return std::string(text);
 }
 
 bool IsBlank(std::string_view text) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+
 #include "Base/Digest.h"
 #include "Base/NumberFormat.h"
 #include "Base/Time.h"
@@ -45,6 +49,41 @@ TEST(Utf8, CountsCharactersAndDropsBrokenBytes) {
     EXPECT_EQ(Utf8::Trim("\u00A0\t a b\n"), "a b");
     EXPECT_TRUE(Utf8::IsLetterOrDigit(U'語'));
     EXPECT_FALSE(Utf8::IsLetterOrDigit(U'✦'));
+}
+
+/// Looks only at the ends of the text, and trims what reading every character from the front would.
+TEST(Utf8, TrimsTheEndsAsReadingFromTheFrontWould) {
+    // The length of the character at the front: of the shortest valid one there, or one byte.
+    const auto firstLength = [](std::string_view text) {
+        for (std::size_t size = 1; size <= std::min<std::size_t>(4, text.size()); ++size) {
+            const std::u32string character = Utf8::Decode(text.substr(0, size));
+            if (character.size() == 1 && Utf8::Encode(character) == text.substr(0, size)) return size;
+        }
+        return std::size_t{1};
+    };
+    const auto fromTheFront = [&](std::string_view text) {
+        std::size_t begin = text.size();
+        std::size_t end = 0;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t length = firstLength(text.substr(at));
+            const std::u32string character = Utf8::Decode(text.substr(at, length));
+            if (character.empty() || !Utf8::IsWhiteSpace(character[0])) {
+                begin = std::min(begin, at);
+                end = at + length;
+            }
+            at += length;
+        }
+        return begin < end ? std::string(text.substr(begin, end - begin)) : std::string();
+    };
+    const std::string_view pieces[] = {" ", "\t",   "\n",   "a",    "{",    "\u00A0", "\u3000",  "\u2028",
+                                       "é", "\xC2", "\xE2", "\x80", "\xA0", "\xFF",   "\xE2\x80"};
+    std::mt19937 random(11);
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::string text;
+        for (int piece = static_cast<int>(random() % 7); piece > 0; --piece)
+            text += pieces[random() % std::size(pieces)];
+        ASSERT_EQ(Utf8::Trim(text), fromTheFront(text)) << testing::PrintToString(text);
+    }
 }
 
 TEST(Time, FormatsEveryValidMomentAndNoOther) {
