@@ -75,11 +75,12 @@ void TimeAdvance::SetLane(int place, bool running) {
 }
 
 double TimeAdvance::TimeToNextEvent() {
-    // Only a cycle that ended or a job that started can have changed a lane that goes on, and only a boost or a manager
-    // that ran out can have changed a rate.
-    double next = leastLeft_;
+    // Between steps only the lanes of the cycles that ended and of the jobs that started change, and the rates change
+    // only when a boost or a manager runs out.
+    double next;
     if (knowsLeastLeft_) {
-        // Most of them start a cycle, whose time left is the whole cycle's.
+        next = leastLeft_;
+        // Most of those lanes start a cycle, whose time left is the whole cycle's.
         (changedLanes_ & running_).ForEach([&](int place) {
             const double progress = floor_.Progress(place);
             next = std::min(next, progress == 0 ? cycleTimes_[place] : std::max(0.0, 1 - progress) / divisors_[place]);
@@ -107,8 +108,10 @@ void TimeAdvance::Decay(double seconds) {
         const Timer timer = timers_[index];
         *timer.remaining = std::max(0.0, *timer.remaining - seconds);
         if (IsRunning(*timer.remaining)) continue;
-        if (timer.endsStep) rated_ = {};
-        knowsLeastLeft_ = knowsLeastLeft_ && !timer.endsStep;
+        if (timer.endsStep) {
+            rated_ = {};
+            knowsLeastLeft_ = false;
+        }
         if (*timer.remaining == 0) timers_[index] = timers_[--timerCount_];
     }
 }
