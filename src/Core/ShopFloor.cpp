@@ -345,12 +345,7 @@ void ShopFloor::StartProcessing(int index) {
         working_ = working_ | IndexSet(bays_.Recipes(index, growing));
         BeginWholeJob(Workplace::Crafting(index), index, team, offers);
     } else {
-        RoundRobin batch;
-        batch.Offer(bays_.Recipes(room.recipes), team.cursor, [&](int recipe) {
-            const int bay = bays_.Of(recipe);
-            return std::min(raw_[bay], readyCapacities_[bay] - ready_[bay]);
-        });
-        batch.Deal(room.batchSize);
+        const RoundRobin batch = DealRoom(index, team.cursor, offers);
         BeginJob(Workplace::Crafting(index), team, batch, true, [&](int recipe, int units, ProductLot* lot) {
             const int bay = bays_.Of(recipe);
             raw_[bay] -= units;
@@ -373,12 +368,7 @@ void ShopFloor::StartDelivery(int index) {
         ready_.SetRoom(index, ready - offers);
         BeginWholeJob(Workplace::Delivery(index), index, team, offers);
     } else {
-        RoundRobin batch;
-        batch.Offer(bays_.Recipes(room.recipes), team.cursor, [&](int recipe) {
-            const int bay = bays_.Of(recipe);
-            return std::min(ready_[bay], shelfCapacities_[bay] - shelved_[bay]);
-        });
-        batch.Deal(room.batchSize);
+        const RoundRobin batch = DealRoom(index, team.cursor, offers);
         const bool whole = uniform_ || HoldsWholeShares(*readyStock_, batch);
         BeginJob(Workplace::Delivery(index), team, batch, whole, [&](int recipe, int units, ProductLot* lot) {
             ready_[bays_.Of(recipe)] -= units;
@@ -389,6 +379,15 @@ void ShopFloor::StartDelivery(int index) {
     team.batchCapacity = room.batchSize;
     team.cycleSpeed = room.dispatchSpeed;
     worthTrying_.Add(Workplace::Crafting(index));
+}
+
+RoundRobin ShopFloor::DealRoom(int index, int cursor, RoomCounts offers) const {
+    RecipeCounts units;
+    units.SetRoom(index, offers);
+    RoundRobin batch;
+    batch.Offer(bays_.Recipes(rooms_[index].recipes), cursor, [&](int recipe) { return units[bays_.Of(recipe)]; });
+    batch.Deal(rooms_[index].batchSize);
+    return batch;
 }
 
 void ShopFloor::StartSelling() {

@@ -186,6 +186,8 @@ private:
     bool ShouldTry(int place);
     void StartProcessing(int room);
     void StartDelivery(int room);
+    /// Deals a room team's batch from what each of the room's recipes offers.
+    RoundRobin DealRoom(int room, int cursor, RoomCounts offers) const;
     /// Whether the shelf has room for one of the room's recipes. A delivery team has no work until it does.
     bool HasShelfRoom(int room) const { return !(rooms_[room].recipes & shelfRoom_).Empty(); }
     void StartSelling();
