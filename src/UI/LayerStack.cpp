@@ -166,7 +166,8 @@ constexpr std::array Rows{
         .shows = [](const Site& s) { return s.parts.popup.IsOpen(); },
         .front = [](const Site& s) { return &s.parts.popup.Backdrop().Object(); },
         .focus = [](const Site& s) -> std::optional<Focus> {
-            // The tour's callout stays beside the Station page, and so does the keyboard.
+            // The tour's callout stays beside the Station page, and the keyboard may go there too, though it lands
+            // in the page, which is named first.
             const bool station = s.parts.popup.CurrentPage() == Page::Station;
             const UiRect* guide = station && Tour(s) ? Tour(s)->ActiveGuide() : nullptr;
             return Focus{{&s.parts.popup.Panel(), guide}};

@@ -53,6 +53,23 @@ TEST(Tutorial, EnterAloneOpensTheShop) {
     EXPECT_TRUE(game.Game().IsShopOpen());
 }
 
+TEST(Tutorial, ADrawerOpenedWithEnterTakesTheKeyboardAndLeavesTheCalloutWithinReach) {
+    for (const ScreenMetrics& screen : {ScreenMetrics{}, PhoneScreen}) {
+        TestGame game({.save = std::nullopt, .screen = screen});
+        game.Click("StartTutorialButton");
+        for (int press = 0; press < 20 && game.Focused() != "Station0Button"; ++press) game.Press(Key::Tab);
+        game.Press(Key::Enter);
+        ASSERT_TRUE(game.Shows("PopupPanel"));
+        EXPECT_TRUE(game.Find(game.Focused()).IsInside(game.Find("PopupPanel"))) << game.Focused();
+
+        int presses = 0;
+        while (game.Focused() != "NextTutorialButton" && ++presses < 20) game.Press(Key::Tab);
+        EXPECT_LT(presses, 20) << "Tab still reaches the callout's NEXT.";
+        game.Press(Key::Enter);
+        EXPECT_EQ(game.Game().State().tutorialStep, 2);
+    }
+}
+
 TEST(Tutorial, TheFrameLeadsBackToTheLessonsRoom) {
     TestGame game({.save = std::nullopt});
     game.Click("StartTutorialButton");

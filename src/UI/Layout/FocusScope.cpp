@@ -1,6 +1,7 @@
 #include "UI/Layout/FocusScope.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Engine/Ui/FocusSystem.h"
 
@@ -28,13 +29,22 @@ void FocusScope::Confine(std::initializer_list<const UiRect*> layers, Control* f
         if (reachable && focus->Selected() == &object && control->IsUsable()) selectionStands = true;
     }
     if (selectionStands) return;
-    if (Control* next = fallback ? fallback : FirstReachable()) next->Select();
+    if (Control* next = fallback ? fallback : FirstReachable(layers)) next->Select();
 }
 
-Control* FocusScope::FirstReachable() const {
-    // Layers are raised while the game runs, so the order is read afresh.
-    for (Control* control : root_.FindAll<Control>(Search::ActiveOnly)) {
-        if (control->GetNavigation() == Navigation::Automatic && control->IsUsable()) return control;
+Control* FocusScope::FirstReachable(std::initializer_list<const UiRect*> layers) const {
+    // Layers are raised while the game runs, so the order is read afresh. It settles the order within a layer
+    // alone: a layer that sits beside another, as the tour's callout does beside a drawer, yields to the one
+    // named before it, whichever of the two was raised last.
+    const std::vector<Control*> controls = root_.FindAll<Control>(Search::ActiveOnly);
+    for (const UiRect* layer : layers) {
+        if (!layer) continue;
+        for (Control* control : controls) {
+            if (control->GetNavigation() == Navigation::Automatic && control->IsUsable() &&
+                control->Object().IsInside(*layer)) {
+                return control;
+            }
+        }
     }
     return nullptr;
 }

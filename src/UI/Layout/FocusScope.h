@@ -14,11 +14,11 @@ public:
     FocusScope(const UiRect& root, Control& bystander);
 
     /// Lets the keyboard reach only the controls inside `layers`, of which any may be null. Unless a usable one of
-    /// them is selected, selects `fallback`, or without one the first that is usable.
+    /// them is selected, selects `fallback`, or without one the first that is usable in the first layer that has one.
     void Confine(std::initializer_list<const UiRect*> layers, Control* fallback = nullptr) const;
 
 private:
-    Control* FirstReachable() const;
+    Control* FirstReachable(std::initializer_list<const UiRect*> layers) const;
 
     const UiRect& root_;
     std::vector<Handle<Control>> controls_;
