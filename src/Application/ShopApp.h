@@ -12,6 +12,7 @@
 #include "Application/NextGoalAdvisor.h"
 #include "Application/ScreenLink.h"
 #include "Application/UndoPolicy.h"
+#include "Application/VerbName.h"
 #include "Audio/SoundEffects.h"
 #include "Base/Event.h"
 
@@ -128,7 +129,8 @@ public:
     // ---- ShopAppCommands.cpp: each is true when the shop accepted it.
 
     /// Runs a verb of ShopVerbs.cpp, whose row says what follows it and whether it is undone when it cannot be saved.
-    bool Act(std::string_view action, int target = 0, int amount = 1);
+    /// A name without a row is a fault of the caller: it is logged as an error, and refused.
+    bool Act(VerbName verb, int target = 0, int amount = 1);
 
     // These are undone, with a notice, when they cannot be saved.
     /// The verb "orders-all".

@@ -6,6 +6,7 @@
 
 #include "Application/ShopApp.h"
 #include "Application/ShopVerbs.h"
+#include "Base/Log.h"
 #include "Core/TutorialProgress.h"
 
 namespace Quorvel {
@@ -50,18 +51,19 @@ struct ShopApp::Wallet {
     int gems;
 };
 
-bool ShopApp::Act(std::string_view action, int target, int amount) {
+bool ShopApp::Act(VerbName name, int target, int amount) {
+    const ShopVerb* verb = FindVerb(name);
+    if (!verb) LogError(fmt::format("ShopApp::Act was given \"{}\", which is no verb of the table.", name.Text()));
     if (IsSplashShowing()) return false;
     if (!Game().IsShopOpen()) {
         Notify("Finish the opening tour to start your shop.");
         return false;
     }
-    const ShopVerb* verb = FindVerb(action);
     return verb && Perform(*verb, target, amount);
 }
 
 bool ShopApp::CollectAllAvailableOrders() {
-    return AcceptsRewardClaims() && Perform(*FindVerb("orders-all"), 0, 1);
+    return AcceptsRewardClaims() && Act(Verbs::OrdersAll);
 }
 
 bool ShopApp::Perform(const ShopVerb& verb, int target, int amount) {

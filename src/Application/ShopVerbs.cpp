@@ -129,57 +129,68 @@ ShopMilestone OrdersCollected(Call, const std::string& notice) {
 }
 
 // clang-format off
-constexpr std::array Verbs{
-    ShopVerb{.name = "orders-all", .admits = HasOrdersToCollect, .apply = CollectOrders, .tone = Tone::Reward,
-        .describe = DescribeCollected, .noticeSeconds = 8,
+constexpr std::array Rows{
+    ShopVerb{.name = Verbs::OrdersAll, .ignoresTarget = true, .admits = HasOrdersToCollect, .apply = CollectOrders,
+        .tone = Tone::Reward, .describe = DescribeCollected, .noticeSeconds = 8,
         .undo = {UndoForm::Rebuild, "Couldn't save these rewards. Your completed orders are still ready to collect."},
         .event = VerbEvent::RewardCollected, .noticeAfterEvent = true, .milestone = OrdersCollected},
     // Taps come too fast to save each.
-    ShopVerb{.name = "tap", .apply = Tap, .tourHook = Core::TutorialProgress::OnTap, .save = SaveWhen::TourMoved},
-    ShopVerb{.name = "upgrade", .apply = Upgrade, .describe = DescribeUpgrade, .noticeSeconds = 3,
+    ShopVerb{.name = Verbs::Tap, .apply = Tap, .tourHook = Core::TutorialProgress::OnTap, .save = SaveWhen::TourMoved},
+    ShopVerb{.name = Verbs::Upgrade, .apply = Upgrade, .describe = DescribeUpgrade, .noticeSeconds = 3,
         .event = VerbEvent::StationUpgraded},
-    ShopVerb{.name = "hire", .apply = [](VerbCall& call) { return call.game.HireManager(call.target); },
+    ShopVerb{.name = Verbs::Hire, .apply = [](VerbCall& call) { return call.game.HireManager(call.target); },
         .describe = DescribeHire},
-    ShopVerb{.name = "boost", .apply = [](VerbCall& call) { return call.game.ActivateManager(call.target); },
+    ShopVerb{.name = Verbs::Boost, .apply = [](VerbCall& call) { return call.game.ActivateManager(call.target); },
         .describe = DescribeBoost},
-    ShopVerb{.name = "unlock", .apply = [](VerbCall& call) { return call.game.UnlockRecipe(call.target); },
+    ShopVerb{.name = Verbs::Unlock, .apply = [](VerbCall& call) { return call.game.UnlockRecipe(call.target); },
         .tone = Tone::Reward, .describe = DescribeUnlock, .milestone = ItemUnlocked},
-    ShopVerb{.name = "research", .apply = [](VerbCall& call) { return call.game.ResearchRecipe(call.target); },
+    ShopVerb{.name = Verbs::Research, .apply = [](VerbCall& call) { return call.game.ResearchRecipe(call.target); },
         .describe = [](Call) -> std::string { return "Recipe improved. Each future sale is worth more gold."; }},
-    ShopVerb{.name = "claim", .apply = [](VerbCall& call) { return call.game.ClaimGoal(call.target); },
+    ShopVerb{.name = Verbs::Claim, .apply = [](VerbCall& call) { return call.game.ClaimGoal(call.target); },
         .tone = Tone::Reward, .describe = [](Call) -> std::string { return "Guild reward collected!"; },
         .event = VerbEvent::RewardCollected},
-    ShopVerb{.name = "order", .apply = [](VerbCall& call) { return call.game.ClaimOrder(call.target); },
+    ShopVerb{.name = Verbs::Order, .apply = [](VerbCall& call) { return call.game.ClaimOrder(call.target); },
         .tone = Tone::Reward, .describe = DescribeOrder, .noticeSeconds = 6, .event = VerbEvent::RewardCollected,
         .noticeAfterEvent = true, .milestone = OrderClaimed},
-    ShopVerb{.name = "specialize", .apply = Specialize,
+    ShopVerb{.name = Verbs::Specialize, .apply = Specialize,
         .describe = [](Call) -> std::string {
             return "Workshop specialization changed. New batches use your choice.";
         }},
-    ShopVerb{.name = "rare", .apply = SelectRare, .describe = DescribeRare},
-    ShopVerb{.name = "gem-preview", .apply = [](VerbCall& call) { return call.game.PreviewGemBundle(call.target); },
+    ShopVerb{.name = Verbs::Rare, .apply = SelectRare, .describe = DescribeRare},
+    ShopVerb{.name = Verbs::GemPreview,
+        .apply = [](VerbCall& call) { return call.game.PreviewGemBundle(call.target); },
         .describe = [](Call) -> std::string { return "Preview gems added locally. No purchase or payment occurred."; }},
-    ShopVerb{.name = "reward-preview", .apply = [](VerbCall& call) { return call.game.ClaimPreviewReward(); },
+    ShopVerb{.name = Verbs::RewardPreview, .ignoresTarget = true,
+        .apply = [](VerbCall& call) { return call.game.ClaimPreviewReward(); },
         .describe = [](Call) -> std::string { return "Optional reward preview: +5 gems. No advertisement played."; }},
-    ShopVerb{.name = "production-boost", .apply = [](VerbCall& call) { return call.game.BuyProductionBoost(); },
+    ShopVerb{.name = Verbs::ProductionBoost, .ignoresTarget = true,
+        .apply = [](VerbCall& call) { return call.game.BuyProductionBoost(); },
         .describe = [](Call) -> std::string { return "2× ingredient production active for five minutes."; }},
-    ShopVerb{.name = "cosmetic-bundle",
+    ShopVerb{.name = Verbs::CosmeticBundle,
         .apply = [](VerbCall& call) { return call.game.BuyCosmeticBundle(call.target); },
         .describe = [](Call) -> std::string {
             return "Cosmetic bundle unlocked! Choose its items in Decorate. Local gems only; no real charge.";
         }, .noticeSeconds = 8},
-    ShopVerb{.name = "theme", .apply = ApplyTheme, .describe = DescribeTheme},
-    ShopVerb{.name = "renovate", .apply = [](VerbCall& call) { return call.game.Renovate(); },
+    ShopVerb{.name = Verbs::Theme, .apply = ApplyTheme, .describe = DescribeTheme},
+    ShopVerb{.name = Verbs::Renovate, .ignoresTarget = true,
+        .apply = [](VerbCall& call) { return call.game.Renovate(); },
         .selects = Core::CounterStation,
         .describe = [](Call) -> std::string { return "Shop renovated! Permanent income bonus increased."; }},
 };
 // clang-format on
 
+static_assert(Rows.size() == Verbs::All.size() && std::ranges::all_of(Verbs::All,
+                                                                      [](VerbName name) {
+                                                                          return std::ranges::count(
+                                                                                     Rows, name, &ShopVerb::name) == 1;
+                                                                      }),
+              "Each verb of Verbs::All needs exactly one row, and each row a verb of Verbs::All.");
+
 }  // namespace
 
-const ShopVerb* FindVerb(std::string_view name) {
-    const auto* verb = std::ranges::find(Verbs, name, &ShopVerb::name);
-    return verb == Verbs.end() ? nullptr : verb;
+const ShopVerb* FindVerb(VerbName name) {
+    const auto* verb = std::ranges::find(Rows, name, &ShopVerb::name);
+    return verb == Rows.end() ? nullptr : verb;
 }
 
 double StationRate(const Economy& game, int station) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "Application/ShopMilestone.h"
 #include "Application/UndoPolicy.h"
+#include "Application/VerbName.h"
 #include "Audio/Tone.h"
 
 namespace Quorvel {
@@ -40,7 +40,9 @@ enum class VerbEvent : int { None, StationUpgraded, RewardCollected };
 struct ShopVerb {
     static constexpr int NoStation = -1;
 
-    std::string_view name;
+    VerbName name;
+    /// The verb does the same whatever target it is given, and the command tests hold it to that.
+    bool ignoresTarget = false;
     /// Whether the session takes the verb now; none for always.
     bool (*admits)(const ShopApp&) = nullptr;
     /// False when the economy refuses, and then nothing follows.
@@ -63,8 +65,8 @@ struct ShopVerb {
     Runtime::ShopMilestone (*milestone)(const VerbCall&, const std::string& notice) = nullptr;
 };
 
-/// None for a name that is no verb.
-const ShopVerb* FindVerb(std::string_view name);
+/// None for a name without a row.
+const ShopVerb* FindVerb(VerbName name);
 
 /// Goods per second; 0 for no station.
 double StationRate(const Core::Economy& game, int station);

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "Application/SessionFixture.h"
+#include "Application/ShopVerbs.h"
 #include "Core/SaveJson.h"
 
 namespace Quorvel::Testing {
@@ -38,34 +39,35 @@ Core::SaveState RichShop() {
 
 TEST_F(Commands, EachVerbSoundsTellsAndSaves) {
     const struct {
-        std::string verb;
+        VerbName verb;
         int target, amount;
         const char* tone;
         std::string notice;
     } cases[] = {
-        {"upgrade", 0, 10, Click, R"(Production increased · [0-9.]+/s \(3\))"},
-        {"upgrade", 6, 1, Click, "Crafting increased · .*"},
-        {"upgrade", 7, -1, Click, "Sales increased · .*"},
-        {"hire", 0, 1, Click, Economy::ManagerDefinitions[0].name + " joined your team!.*"},
-        {"boost", 1, 1, Click, Economy::ManagerDefinitions[1].name + " cast a [0-9.]+× boost for [0-9]+ seconds!.*"},
-        {"unlock", 1, 1, Chime, ".+ added to the production chain.*"},
-        {"research", 0, 1, Click, "Recipe improved.*"},
-        {"claim", 0, 1, Chime, R"(Guild reward collected! \(5\))"},
-        {"order", 1, 1, Chime, R"(Next: [0-9]+ × .+ \(6\))"},
-        {"orders-all", 0, 1, Chime, R"(2 orders collected · Next: .+ sold.* \(8\))"},
-        {"specialize", 0, 2, Click, "Workshop specialization changed.*"},
-        {"rare", 0, 1, Click, "Rare crafting selected.*"},
-        {"gem-preview", 2, 1, Click, "Preview gems added.*"},
-        {"reward-preview", 0, 1, Click, "Optional reward preview.*"},
-        {"production-boost", 0, 1, Click, "2× ingredient production.*"},
-        {"cosmetic-bundle", 0, 1, Click, R"(Cosmetic bundle unlocked!.* \(8\))"},
-        {"theme", 3, 1, Click, Economy::ThemeNames[3] + " theme applied.*"},
-        {"renovate", 0, 1, Click, "Shop renovated!.*"},
+        {Verbs::Upgrade, 0, 10, Click, R"(Production increased · [0-9.]+/s \(3\))"},
+        {Verbs::Upgrade, 6, 1, Click, "Crafting increased · .*"},
+        {Verbs::Upgrade, 7, -1, Click, "Sales increased · .*"},
+        {Verbs::Hire, 0, 1, Click, Economy::ManagerDefinitions[0].name + " joined your team!.*"},
+        {Verbs::Boost, 1, 1, Click,
+         Economy::ManagerDefinitions[1].name + " cast a [0-9.]+× boost for [0-9]+ seconds!.*"},
+        {Verbs::Unlock, 1, 1, Chime, ".+ added to the production chain.*"},
+        {Verbs::Research, 0, 1, Click, "Recipe improved.*"},
+        {Verbs::Claim, 0, 1, Chime, R"(Guild reward collected! \(5\))"},
+        {Verbs::Order, 1, 1, Chime, R"(Next: [0-9]+ × .+ \(6\))"},
+        {Verbs::OrdersAll, 0, 1, Chime, R"(2 orders collected · Next: .+ sold.* \(8\))"},
+        {Verbs::Specialize, 0, 2, Click, "Workshop specialization changed.*"},
+        {Verbs::Rare, 0, 1, Click, "Rare crafting selected.*"},
+        {Verbs::GemPreview, 2, 1, Click, "Preview gems added.*"},
+        {Verbs::RewardPreview, 0, 1, Click, "Optional reward preview.*"},
+        {Verbs::ProductionBoost, 0, 1, Click, "2× ingredient production.*"},
+        {Verbs::CosmeticBundle, 0, 1, Click, R"(Cosmetic bundle unlocked!.* \(8\))"},
+        {Verbs::Theme, 3, 1, Click, Economy::ThemeNames[3] + " theme applied.*"},
+        {Verbs::Renovate, 0, 1, Click, "Shop renovated!.*"},
     };
     for (const auto& [verb, target, amount, tone, notice] : cases) {
-        SCOPED_TRACE(verb);
+        SCOPED_TRACE(verb.Text());
         Play(RichShop());
-        if (verb == "unlock") State().recipes[target].unlocked = false;
+        if (verb == Verbs::Unlock) State().recipes[target].unlocked = false;
         const auto before = State();
         Screen().station = 3;
         EXPECT_TRUE(App().Act(verb, target, amount));
@@ -73,7 +75,7 @@ TEST_F(Commands, EachVerbSoundsTellsAndSaves) {
         EXPECT_EQ(Stored(), Economy(State()).State());
         EXPECT_THAT(Tones(), ElementsAre(tone));
         EXPECT_THAT(Screen().notices, ElementsAre(MatchesRegex(notice)));
-        EXPECT_EQ(Screen().station, verb == "renovate" ? 7 : 3);
+        EXPECT_EQ(Screen().station, verb == Verbs::Renovate ? 7 : 3);
     }
 }
 
@@ -81,12 +83,13 @@ TEST_F(Commands, ARefusalLeavesNoTraceAndATapIsNotSaved) {
     Play(RichShop());
     const auto before = State();
     disk.operations = 0;
-    for (const char* verb : {"tap", "upgrade", "hire", "boost", "unlock", "research", "claim", "order", "specialize",
-                             "rare", "gem-preview", "cosmetic-bundle", "theme", "dance"}) {
-        EXPECT_FALSE(App().Act(verb, -1)) << verb;
-        EXPECT_FALSE(App().Act(verb, 26)) << verb;
+    for (const VerbName verb : {Verbs::Tap, Verbs::Upgrade, Verbs::Hire, Verbs::Boost, Verbs::Unlock, Verbs::Research,
+                                Verbs::Claim, Verbs::Order, Verbs::Specialize, Verbs::Rare, Verbs::GemPreview,
+                                Verbs::CosmeticBundle, Verbs::Theme, VerbName{"dance"}}) {
+        EXPECT_FALSE(App().Act(verb, -1)) << verb.Text();
+        EXPECT_FALSE(App().Act(verb, 26)) << verb.Text();
     }
-    EXPECT_FALSE(App().Act("rare", 0, 2));
+    EXPECT_FALSE(App().Act(Verbs::Rare, 0, 2));
     EXPECT_FALSE(App().TravelToLocation(5));
     EXPECT_FALSE(App().ClaimLocationAchievement(4));
     EXPECT_FALSE(App().ApplyRoomStyle(6, 0, 0));
@@ -97,17 +100,58 @@ TEST_F(Commands, ARefusalLeavesNoTraceAndATapIsNotSaved) {
     EXPECT_FALSE(App().CustomizeMaster(" ", "Shop Manager", std::array{1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(State(), before);
 
-    EXPECT_TRUE(App().Act("tap", 0));
+    EXPECT_TRUE(App().Act(Verbs::Tap, 0));
     EXPECT_EQ(disk.operations, 0);
     EXPECT_THAT(Tones(), ElementsAre(Click));
     EXPECT_THAT(Screen().notices, ElementsAre("Enter a name for your shopkeeper before saving. (5)"));
+}
+
+TEST_F(Commands, AVerbWithoutARowIsLoggedAsAFaultAndRefused) {
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open);
+        Core::SaveState shop = RichShop();
+        shop.shopOpened = open;
+        Play(shop);
+        const auto before = State();
+        host.errors.clear();
+        EXPECT_FALSE(App().Act(VerbName{"dance"}, 1));
+        EXPECT_THAT(host.errors, ElementsAre("ShopApp::Act was given \"dance\", which is no verb of the table."));
+        EXPECT_EQ(State(), before);
+        EXPECT_THAT(Tones(), IsEmpty());
+        const std::vector<std::string> refusal{"Finish the opening tour to start your shop. (5)"};
+        EXPECT_EQ(Screen().notices, open ? std::vector<std::string>{} : refusal);
+    }
+}
+
+TEST_F(Commands, AVerbThatIgnoresItsTargetDoesTheSameWithAnyTarget) {
+    std::vector<std::string_view> ignoring;
+    for (const VerbName verb : Verbs::All) {
+        if (!FindVerb(verb)->ignoresTarget) continue;
+        SCOPED_TRACE(verb.Text());
+        ignoring.push_back(verb.Text());
+        const auto act = [&](int target) {
+            Play(RichShop());
+            host.clock.SetUtcNow(SomeMoment);  // Each save is stamped with the time.
+            return App().Act(verb, target);
+        };
+        ASSERT_TRUE(act(0));
+        const auto [state, tones, notices, heard] = std::tuple(State(), Tones(), Screen().notices, events);
+        for (const int target : {-1, 3, 26, 1000}) {
+            EXPECT_TRUE(act(target)) << target;
+            EXPECT_EQ(State(), state) << target;
+            EXPECT_EQ(Tones(), tones) << target;
+            EXPECT_EQ(Screen().notices, notices) << target;
+            EXPECT_EQ(events, heard) << target;
+        }
+    }
+    EXPECT_THAT(ignoring, ElementsAre("orders-all", "reward-preview", "production-boost", "renovate"));
 }
 
 TEST_F(Commands, CollectingWithNothingReadyNeitherSoundsNorSaves) {
     Play(ShopWith(0));
     const auto before = State();
     disk.operations = 0;
-    EXPECT_FALSE(App().Act("orders-all"));
+    EXPECT_FALSE(App().Act(Verbs::OrdersAll));
     EXPECT_FALSE(App().CollectAllAvailableOrders());
     EXPECT_EQ(State(), before);
     EXPECT_EQ(disk.operations, 0);
@@ -124,18 +168,18 @@ TEST_F(Commands, EventsCarryWhatWasGainedEvenWhenTheSaveFails) {
     disk.FailEverything();
 
     const double slow = App().Game().SellingRate();
-    App().Act("upgrade", 7);
+    App().Act(Verbs::Upgrade, 7);
     EXPECT_THAT(events, ElementsAre(fmt::format("upgraded 7 from {} to {}", slow, App().Game().SellingRate())));
 
     events.clear();
-    App().Act("unlock", 1);
+    App().Act(Verbs::Unlock, 1);
     EXPECT_EQ(events.at(0), "New item unlocked at 1: " + App().Game().ProductName(1));
 
     events.clear();
     CompleteOrder(App().Game(), 0);
     State().gold = 0;
     const auto claimed = State().orders[0];
-    App().Act("order", 0);
+    App().Act(Verbs::Order, 0);
     const auto& next = State().orders[0];
     EXPECT_EQ(events.at(0), fmt::format("reward {} {} 1", claimed.goldReward, claimed.essenceReward));
     EXPECT_EQ(events.at(1),

@@ -75,7 +75,7 @@ TEST_F(Session, TheSplashHoldsBackCommandsScenesAndTheBackKey) {
     Play(ShopWith(0));
     App().ShowMainMenu();
     Settle();
-    EXPECT_FALSE(App().Act("gem-preview"));
+    EXPECT_FALSE(App().Act(Verbs::GemPreview));
     App().EnterShop();
     EXPECT_FALSE(App().IsTransitioning());
     PressKey(*engine, Key::Escape);
@@ -85,7 +85,7 @@ TEST_F(Session, TheSplashHoldsBackCommandsScenesAndTheBackKey) {
     EXPECT_EQ(Screen().refreshes, 1);
     PressKey(*engine, Key::Escape);
     EXPECT_EQ(Screen().backs, 1);
-    EXPECT_TRUE(App().Act("gem-preview"));
+    EXPECT_TRUE(App().Act(Verbs::GemPreview));
 }
 
 TEST_F(Session, ASceneThatCannotLoadIsReportedOnTheOldOne) {
@@ -178,7 +178,7 @@ TEST_F(Session, OnlyTheExactFlagIsolatesIt) {
 
 TEST_F(Session, TheTourPointsAtItsStationsAndOpensTheShopOnce) {
     Play(Core::SaveState());
-    EXPECT_FALSE(App().Act("gem-preview"));
+    EXPECT_FALSE(App().Act(Verbs::GemPreview));
     App().StartTutorial();
     std::vector<int> stations{Screen().station};
     for (int step = 2; step <= 5; ++step) {

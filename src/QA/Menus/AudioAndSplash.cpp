@@ -18,7 +18,7 @@ using UI::HalvernSplashView;
 /// From the splash's first frame to the press that skips it.
 Step WatchAndSkipSplash(RuntimeSmoke& run, Handle<HalvernSplashView> splash) {
     const Handle<UiGroup> group = splash->group;
-    run.Require(group && group->blocksRaycasts && group->interactable && !run.App().Act("tap", 0, 1),
+    run.Require(group && group->blocksRaycasts && group->interactable && !run.App().Act(Verbs::Tap, 0, 1),
                 "The visible launch splash blocks the underlying shop action.");
     run.App().EnterShop();
     run.Require(run.Hud().IsMainMenuOpen() && !run.App().IsTransitioning(),

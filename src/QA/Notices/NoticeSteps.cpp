@@ -157,7 +157,7 @@ Step VerifyAchievementNotice(RuntimeSmoke& run, const MilestoneLog& log) {
 Step VerifyUnlockNotice(RuntimeSmoke& run) {
     ClearNotices(run);
     run.State().gold = std::max(run.State().gold, 1000.0);
-    run.Require(run.App().Act("unlock", 1, 1),
+    run.Require(run.App().Act(Verbs::Unlock, 1, 1),
                 "The milestone fixture unlocks Torchcap through its real prerequisites and action.");
     co_await Frame(run);
     co_await FollowNotice(run);

@@ -75,7 +75,7 @@ void BottomDock::Initialize() {
             hud_.SelectRoom(room);
         });
     }
-    controls_->collectAllButton->SetListener([this] { hud_.App().Act("orders-all"); });
+    controls_->collectAllButton->SetListener([this] { hud_.App().Act(Verbs::OrdersAll); });
     CloseRoomPicker();
 }
 

@@ -73,7 +73,7 @@ std::function<void()> FloorControls::Inspect(int station) {
 void FloorControls::BuildRoomManagers(ScreenBinder& ui, UiRect& root) {
     for (int manager = 0; manager < Economy::ManagerCount; ++manager) {
         const auto cast = [this, manager] {
-            if (hud_.App().Act("boost", manager)) hud_.RequestFloorRedraw();
+            if (hud_.App().Act(Verbs::Boost, manager)) hud_.RequestFloorRedraw();
         };
         auto& [button, nameplate, line] = managers_[manager];
         button = ui.Button(root, fmt::format("ManagerWorld{}Button", manager), "", cast);

@@ -59,7 +59,7 @@ void BoutiquePage::Bind(ScreenBinder& ui, UiRect& root) {
 void BoutiquePage::BindGemPreviews(ScreenBinder& ui, UiRect& content) {
     ui.Label(content, "Gem previews title", "GEM PREVIEWS");
     for (int bundle = 0; bundle < std::ssize(gemPreviews_); ++bundle) {
-        const auto preview = [this, bundle] { App().Act("gem-preview", bundle); };
+        const auto preview = [this, bundle] { App().Act(Verbs::GemPreview, bundle); };
         gemPreviews_[bundle] =
             ui.Button(content, fmt::format("GemBundle{}Button", bundle),
                       fmt::format("Preview +{}\ngems", Economy::PreviewGemBundleAmounts[bundle]), preview);
@@ -69,17 +69,17 @@ void BoutiquePage::BindGemPreviews(ScreenBinder& ui, UiRect& content) {
 }
 
 void BoutiquePage::BindTimedOffers(ScreenBinder& ui, UiRect& content) {
-    const auto send = [this](const char* verb) { return [this, verb] { App().Act(verb); }; };
+    const auto send = [this](VerbName verb) { return [this, verb] { App().Act(verb); }; };
 
     UiRect& reward = ui.Frame(content, "Optional reward");
     ui.Label(reward, "Reward title", "FREE GEM PREVIEW");
     ui.Label(reward, "Reward description", "+5 gems every 5 minutes.\nNo ad plays.");
-    previewReward_ = ui.Button(reward, "PreviewRewardButton", "", send("reward-preview"));
+    previewReward_ = ui.Button(reward, "PreviewRewardButton", "", send(Verbs::RewardPreview));
 
     UiRect& boost = ui.Frame(content, "Production boost");
     ui.Label(boost, "Boost title", "2× INGREDIENTS");
     boostStatus_ = &ui.Label(boost, "Boost description");
-    productionBoost_ = ui.Button(boost, "ProductionBoostButton", "", send("production-boost"));
+    productionBoost_ = ui.Button(boost, "ProductionBoostButton", "", send(Verbs::ProductionBoost));
 }
 
 void BoutiquePage::BindCosmetics(ScreenBinder& ui, UiRect& content) {
@@ -111,7 +111,7 @@ void BoutiquePage::ConfirmCosmeticBundle(int bundle) const {
     Hud().Confirm(fmt::format("Unlock {}?", definition.name),
                   fmt::format("{} gems from your balance.\n{}\nApply the items to any room using Decorate.",
                               definition.gemCost, definition.description),
-                  [this, bundle] { App().Act("cosmetic-bundle", bundle); });
+                  [this, bundle] { App().Act(Verbs::CosmeticBundle, bundle); });
 }
 
 void BoutiquePage::Refresh(const Economy& game) {

@@ -54,7 +54,7 @@ PageHeading GoalsPage::Heading(const Economy& /*game*/) const {
 }
 
 void GoalsPage::ClaimGoal() const {
-    if (goal_ >= 0) App().Act("claim", goal_);
+    if (goal_ >= 0) App().Act(Verbs::Claim, goal_);
 }
 
 void GoalsPage::ConfirmRenovation() const {
@@ -66,7 +66,7 @@ void GoalsPage::ConfirmRenovation() const {
                   "stations and product unlocks restart. Recipe research,\n"
                   "managers, guild rewards and lifetime progress stay.",
                   [this] {
-                      App().Act("renovate");
+                      App().Act(Verbs::Renovate);
                       Hud().ClosePopup();
                   });
 }

@@ -128,7 +128,7 @@ void ManagersPage::ShowManagerPage(int page) {
 }
 
 void ManagersPage::HireOrCast(int manager) const {
-    App().Act(Hud().Game().State().managers[manager].hired ? "boost" : "hire", manager);
+    App().Act(Hud().Game().State().managers[manager].hired ? Verbs::Boost : Verbs::Hire, manager);
 }
 
 void ManagersPage::Refresh(const Economy& game) {

@@ -20,7 +20,7 @@ std::string ClaimButtonName(int slot) {
 }
 
 std::function<void()> Claim(HudHost& hud, int slot) {
-    return [&hud, slot] { hud.App().Act("order", slot); };
+    return [&hud, slot] { hud.App().Act(Verbs::Order, slot); };
 }
 
 template <class T>

@@ -56,7 +56,7 @@ void OrdersPage::Initialize() {
     for (const Handle<UiRect>& frame : controls_->extraOrderCards) {
         cards_.push_back(OrderCard::Adopt(Hud(), *frame, static_cast<int>(cards_.size())));
     }
-    controls_->orderCollectAllButton->SetListener([this] { App().Act("orders-all"); });
+    controls_->orderCollectAllButton->SetListener([this] { App().Act(Verbs::OrdersAll); });
     controls_->orderPreviousButton->SetListener([this] { ShowOrderPage(page_ - 1); });
     controls_->orderNextButton->SetListener([this] { ShowOrderPage(page_ + 1); });
 }

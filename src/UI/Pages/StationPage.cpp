@@ -55,7 +55,7 @@ void StationPage::BindOperating(ScreenBinder& ui, UiRect& root) {
         bulk_[index] = ui.Button(group, fmt::format("Bulk{}Button", index), choice.label,
                                  [this, choice] { bulkAmount_ = choice.amount; });
     }
-    upgrade_ = ui.Button(group, "UpgradeButton", "", [this] { App().Act("upgrade", Station(), bulkAmount_); });
+    upgrade_ = ui.Button(group, "UpgradeButton", "", [this] { App().Act(Verbs::Upgrade, Station(), bulkAmount_); });
     effect_ = &ui.Label(group, "Upgrade effect");
     milestoneTrack_ = &ui.Box(group, "Milestone track");
     milestoneFill_ = &ui.Box(group, "Milestone fill");
@@ -64,9 +64,10 @@ void StationPage::BindOperating(ScreenBinder& ui, UiRect& root) {
 }
 
 void StationPage::BindActions(ScreenBinder& ui, UiRect& group) {
-    haste_ = ui.Button(group, "TapButton", "HASTE", [this] { App().Act("tap", Station()); });
+    haste_ = ui.Button(group, "TapButton", "HASTE", [this] { App().Act(Verbs::Tap, Station()); });
     // Each kind of station has its own use for one place.
-    research_ = ui.Button(group, "ResearchButton", "", [this] { App().Act("research", ProducerRecipe(Station())); });
+    research_ =
+        ui.Button(group, "ResearchButton", "", [this] { App().Act(Verbs::Research, ProducerRecipe(Station())); });
     workshop_ = ui.Button(group, "WorkshopButton", "RECIPES & SPECIALIZATION",
                           [this] { Hud().OpenWorkshop(CraftRoom(Station())); });
     counterNote_ = &ui.Label(group, "Counter note", "Every workshop delivers to this counter.");
@@ -79,7 +80,8 @@ void StationPage::BindLocked(ScreenBinder& ui, UiRect& root) {
     ui.Label(group, "New product heading", "NEW PRODUCT");
     lockedDescription_ = &ui.Label(group, "New product description");
     lockedRequirements_ = &ui.Label(group, "New product requirements");
-    unlock_ = ui.Button(group, "UnlockButton", "", [this] { App().Act("unlock", UnlockRecipeForStation(Station())); });
+    unlock_ =
+        ui.Button(group, "UnlockButton", "", [this] { App().Act(Verbs::Unlock, UnlockRecipeForStation(Station())); });
     ui.Label(group, "Expansion note", "Automatic crafting and delivery.\nKeeps working while you visit other rooms.");
 }
 

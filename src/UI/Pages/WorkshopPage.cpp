@@ -34,7 +34,7 @@ void WorkshopPage::BindSpecializations(ScreenBinder& ui, UiRect& root) {
     for (int choice = 0; choice < std::ssize(specializations_); ++choice) {
         const int mode = choice + 1;
         specializations_[choice] = ui.Button(root, fmt::format("Specialization{}Button", mode), ModeTitles[choice],
-                                             [this, mode] { App().Act("specialize", room_, mode); });
+                                             [this, mode] { App().Act(Verbs::Specialize, room_, mode); });
     }
     modeStatus_ = &ui.Label(root, "Active specialization");
     ui.Label(root, "Batch snapshot note",
@@ -46,7 +46,7 @@ void WorkshopPage::BindRareRecipe(ScreenBinder& ui, UiRect& root) {
     rareTitle_ = &ui.Label(root, "Rare recipe name");
     rareDescription_ = &ui.Label(root, "Rare recipe description");
     rareProgress_ = &ui.Label(root, "Discovery progress");
-    const auto craft = [this](int rare) { return [this, rare] { App().Act("rare", room_, rare); }; };
+    const auto craft = [this](int rare) { return [this, rare] { App().Act(Verbs::Rare, room_, rare); }; };
     normalRecipe_ = ui.Button(root, "NormalRecipeButton", "NORMAL RECIPES", craft(0));
     rareRecipe_ = ui.Button(root, "RareRecipeButton", "CRAFT RARE RECIPE", craft(1));
     rareInventory_ = &ui.Label(root, "Rare stock");
