@@ -56,7 +56,7 @@ Moved AdvanceNarrow(Values& progress, const Values& steps, const Values& divisor
         const __m128d left = _mm_div_pd(_mm_max_pd(_mm_sub_pd(one, moved), zero), _mm_load_pd(&divisors[lane]));
         least = _mm_min_pd(_mm_or_pd(left, ends), least);
     }
-    return {finished, std::min(_mm_cvtsd_f64(least), _mm_cvtsd_f64(_mm_unpackhi_pd(least, least)))};
+    return {PlaceSet(finished), std::min(_mm_cvtsd_f64(least), _mm_cvtsd_f64(_mm_unpackhi_pd(least, least)))};
 }
 
 #else
@@ -73,11 +73,11 @@ double LeastTimeLeftNarrow(const Values& progress, const Values& divisors) {
 }
 
 Moved AdvanceNarrow(Values& progress, const Values& steps, const Values& divisors, double seconds) {
-    Moved moved{0, Infinity};
+    Moved moved{PlaceSet(), Infinity};
     for (int lane = 0; lane < Workplace::Lanes; ++lane) {
         progress[lane] += seconds * steps[lane];
         if (progress[lane] >= ShopFloor::Finished) {
-            moved.finished |= 1u << lane;
+            moved.finished.Add(Place(lane));
         } else {
             moved.leastTimeLeft = std::min(moved.leastTimeLeft, std::max(0.0, 1 - progress[lane]) / divisors[lane]);
         }
@@ -138,7 +138,7 @@ Moved AdvanceNarrow(Values& progress, const Values& steps, const Values& divisor
     }
     low = _mm256_min_pd(low, high);
     const __m128d pair = _mm_min_pd(_mm256_castpd256_pd128(low), _mm256_extractf128_pd(low, 1));
-    return {finished, std::min(_mm_cvtsd_f64(pair), _mm_cvtsd_f64(_mm_unpackhi_pd(pair, pair)))};
+    return {PlaceSet(finished), std::min(_mm_cvtsd_f64(pair), _mm_cvtsd_f64(_mm_unpackhi_pd(pair, pair)))};
 }
 
 #endif

@@ -12,7 +12,7 @@
 /// of numbers is the same in any order, so the two forms agree to the last bit.
 namespace Quorvel::Core::CycleLanes {
 
-using Values = std::array<double, Workplace::Lanes>;
+using Values = LaneArray<double>::Raw;
 
 /// Whether this processor can take four lanes at a time.
 bool CanWiden();
@@ -22,8 +22,8 @@ bool CanWiden();
 double LeastTimeLeft(const Values& progress, const Values& divisors, bool wide);
 
 struct Moved {
-    std::uint32_t finished;  // The lanes that have reached `ShopFloor::Finished`, one bit each.
-    double leastTimeLeft;    // As `LeastTimeLeft` gives it, over the other lanes.
+    PlaceSet finished;     // The lanes that have reached `ShopFloor::Finished`.
+    double leastTimeLeft;  // As `LeastTimeLeft` gives it, over the other lanes.
 };
 
 /// Adds `seconds * steps` to each lane's progress. The lanes that have not finished keep their progress and their

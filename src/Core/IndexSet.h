@@ -1,40 +1,108 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
 namespace Quorvel::Core {
 
-/// A set of the numbers 0 to 31 that is walked in ascending order, at the cost of its members alone.
+/// A number in one index space, such as a recipe or a crafting room, which converts to no other space's. `Space` says
+/// how many there are (`Space::Count`). Like an `int`, it is 0 when made with `{}`, and left as it is otherwise.
+template <typename Space>
+class Index {
+public:
+    static constexpr int Count = Space::Count;
+
+    Index() = default;
+    constexpr explicit Index(int value) : value_(value) {}
+
+    constexpr int Value() const { return value_; }
+    constexpr auto operator<=>(const Index&) const = default;
+
+private:
+    int value_;
+};
+
+/// The indices of a space from `from` up to `to`, in ascending order, for a range `for`.
+template <typename I>
+struct IndexRange {
+    int from = 0;
+    int to = I::Count;
+
+    struct Iterator {
+        int value;
+        constexpr I operator*() const { return I(value); }
+        constexpr Iterator& operator++() {
+            ++value;
+            return *this;
+        }
+        constexpr bool operator==(const Iterator&) const = default;
+    };
+    constexpr Iterator begin() const { return {from}; }
+    constexpr Iterator end() const { return {to}; }
+};
+
+/// Every index of a space.
+template <typename I>
+inline constexpr IndexRange<I> Every{};
+
+/// An array with an entry for each index of a space (or `Size` entries, for spares), read by that space's indices
+/// alone.
+template <typename I, typename T, int Size = I::Count>
+class IndexedArray {
+public:
+    static_assert(Size >= I::Count);
+    using Raw = std::array<T, Size>;
+
+    constexpr T& operator[](I index) { return entries_[index.Value()]; }
+    constexpr const T& operator[](I index) const { return entries_[index.Value()]; }
+    constexpr Raw& Entries() { return entries_; }
+    constexpr const Raw& Entries() const { return entries_; }
+    constexpr void Fill(const T& value) { entries_.fill(value); }
+
+private:
+    Raw entries_{};
+};
+
+/// A set of the indices of one space, at most 32 of them, that is walked in ascending order at the cost of its members
+/// alone.
+template <typename I>
 class IndexSet {
 public:
+    static_assert(I::Count <= 32, "An IndexSet holds 32 members at the most: this index space has more.");
+
     constexpr IndexSet() = default;
-    /// The numbers whose bits are set.
+    /// The indices whose bits are set.
     constexpr explicit IndexSet(std::uint32_t bits) : bits_(bits) {}
 
     constexpr std::uint32_t Bits() const { return bits_; }
     constexpr bool Empty() const { return bits_ == 0; }
-    constexpr bool Has(int index) const { return (bits_ >> index & 1) != 0; }
-    constexpr void Add(int index) { bits_ |= 1u << index; }
-    constexpr void AddIf(int index, bool condition) { bits_ |= std::uint32_t{condition} << index; }
-    constexpr void Remove(int index) { bits_ &= ~(1u << index); }
-    constexpr void Set(int index, bool member) { bits_ = (bits_ & ~(1u << index)) | std::uint32_t{member} << index; }
+    constexpr int Size() const { return std::popcount(bits_); }
+    constexpr bool Has(I index) const { return (bits_ >> index.Value() & 1) != 0; }
+    constexpr void Add(I index) { bits_ |= 1u << index.Value(); }
+    constexpr void AddIf(I index, bool condition) { bits_ |= std::uint32_t{condition} << index.Value(); }
+    constexpr void Remove(I index) { bits_ &= ~(1u << index.Value()); }
+    constexpr void Set(I index, bool member) {
+        bits_ = (bits_ & ~(1u << index.Value())) | std::uint32_t{member} << index.Value();
+    }
 
     constexpr IndexSet operator|(IndexSet other) const { return IndexSet(bits_ | other.bits_); }
     constexpr IndexSet operator-(IndexSet other) const { return IndexSet(bits_ & ~other.bits_); }
     constexpr IndexSet operator&(IndexSet other) const { return IndexSet(bits_ & other.bits_); }
+    constexpr bool operator==(const IndexSet&) const = default;
 
     /// Visits the members from `first` upwards and then the ones below it. The set may change meanwhile.
     template <typename Visit>
-    constexpr void ForEachFrom(int first, Visit visit) const {
-        for (std::uint32_t left = std::rotr(bits_, first); left != 0; left &= left - 1) {
-            visit((std::countr_zero(left) + first) & 31);
+    constexpr void ForEachFrom(I first, Visit visit) const {
+        const int start = first.Value();
+        for (std::uint32_t left = std::rotr(bits_, start); left != 0; left &= left - 1) {
+            visit(I((std::countr_zero(left) + start) & 31));
         }
     }
 
     template <typename Visit>
     constexpr void ForEach(Visit visit) const {
-        ForEachFrom(0, visit);
+        ForEachFrom(I(0), visit);
     }
 
 private:

@@ -39,8 +39,9 @@ void LotStock::AddBehindOldest(const ProductLot& lot) {
     }
     const int added = static_cast<int>(lots_.size());
     lots_.push_back(lot);
-    if (first_[lot.recipe] == None) first_[lot.recipe] = added;
-    last_[lot.recipe] = added;
+    const Recipe recipe(lot.recipe);
+    if (first_[recipe] == None) first_[recipe] = added;
+    last_[recipe] = added;
     if (index_) {
         index_->emplace(lot, added);
     } else if (lots_.size() == IndexedLength) {
@@ -53,13 +54,14 @@ int LotStock::FindSameGoods(const ProductLot& lot) const {
         const auto same = index_->find(lot);
         return same == index_->end() ? None : same->second;
     }
-    for (int index = first_[lot.recipe]; index != None; index = NextOf(lot.recipe, index)) {
+    const Recipe recipe(lot.recipe);
+    for (int index = first_[recipe]; index != None; index = NextOf(recipe, index)) {
         if (SameGoods(lots_[index], lot)) return index;
     }
     return None;
 }
 
-void LotStock::RemoveOldest(int recipe) {
+void LotStock::RemoveOldest(Recipe recipe) {
     const int removed = first_[recipe];
     if (index_) index_->erase(lots_[removed]);
     first_[recipe] = NextOf(recipe, removed);
@@ -69,9 +71,9 @@ void LotStock::RemoveOldest(int recipe) {
     if (++emptied_ > Catalogue::RecipeCount && 2 * emptied_ > static_cast<int>(lots_.size())) Tidy();
 }
 
-int LotStock::NextOf(int recipe, int index) const {
+int LotStock::NextOf(Recipe recipe, int index) const {
     if (index == last_[recipe]) return None;
-    while (lots_[++index].recipe != recipe) {
+    while (lots_[++index].recipe != recipe.Value()) {
     }
     return index;
 }
@@ -83,14 +85,14 @@ void LotStock::Tidy() {
 }
 
 void LotStock::Reindex() {
-    first_.fill(None);
-    last_.fill(None);
+    first_.Fill(None);
+    last_.Fill(None);
     const int length = static_cast<int>(lots_.size());
     for (int index = length - 1; index >= 0; --index) {
-        if (lots_[index].recipe != Emptied) first_[lots_[index].recipe] = index;
+        if (lots_[index].recipe != Emptied) first_[Recipe(lots_[index].recipe)] = index;
     }
     for (int index = 0; index < length; ++index) {
-        if (lots_[index].recipe != Emptied) last_[lots_[index].recipe] = index;
+        if (lots_[index].recipe != Emptied) last_[Recipe(lots_[index].recipe)] = index;
     }
     if (twins_ || lots_.size() < IndexedLength) return index_.reset();
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Core/FloorIndex.h"
 #include "Core/SaveState.h"
 
 namespace Quorvel::Core {
@@ -41,12 +42,12 @@ public:
     }
 
     /// The lot that the recipe's next unit leaves from, if it has any. Valid until the stock changes.
-    const ProductLot* Oldest(int recipe) const { return first_[recipe] == None ? nullptr : &lots_[first_[recipe]]; }
+    const ProductLot* Oldest(Recipe recipe) const { return first_[recipe] == None ? nullptr : &lots_[first_[recipe]]; }
 
     /// As `AddLot`.
     void Add(const ProductLot& lot) {
         if (lot.quantity <= 0) return;
-        const int oldest = first_[lot.recipe];
+        const int oldest = first_[Recipe(lot.recipe)];
         if (oldest != None && SameGoods(lots_[oldest], lot)) {
             lots_[oldest].quantity += lot.quantity;
         } else {
@@ -55,7 +56,7 @@ public:
     }
 
     /// Takes units out of the recipe's oldest lot, which must hold that many.
-    ProductLot Take(int recipe, int quantity) {
+    ProductLot Take(Recipe recipe, int quantity) {
         ProductLot& oldest = lots_[first_[recipe]];
         ProductLot taken = oldest;
         taken.quantity = quantity;
@@ -82,15 +83,16 @@ private:
 
     void AddBehindOldest(const ProductLot& lot);
     int FindSameGoods(const ProductLot& lot) const;
-    void RemoveOldest(int recipe);
+    void RemoveOldest(Recipe recipe);
     /// The recipe's next lot after the one at `index`, or `None`.
-    int NextOf(int recipe, int index) const;
+    int NextOf(Recipe recipe, int index) const;
     void Tidy();
     void Reindex();
 
     std::vector<ProductLot>& lots_;
-    std::array<int, Catalogue::RecipeCount> first_;
-    std::array<int, Catalogue::RecipeCount> last_;
+    // By their places in the list.
+    IndexedArray<Recipe, int> first_;
+    IndexedArray<Recipe, int> last_;
     int emptied_ = 0;
     std::unique_ptr<GoodsIndex> index_;
     bool twins_ = false;  // The list held two lots of the same goods, so the index cannot name only the first.

@@ -10,18 +10,22 @@ namespace {
 
 constexpr double TapProgress = 0.25;
 
-bool Tap(ShopFloor& floor, int place, double& cooldown) {
+bool Tap(ShopFloor& floor, Place place, double& cooldown) {
     if (IsRunning(cooldown) || !floor.Working().Has(place)) return false;
     cooldown = Catalogue::TapCooldownSeconds;
     double& progress = floor.Progress(place);
     progress += TapProgress;
-    if (progress >= ShopFloor::Finished) floor.Complete(IndexSet(1u << place));
+    if (progress >= ShopFloor::Finished) {
+        PlaceSet finished;
+        finished.Add(place);
+        floor.Complete(finished);
+    }
     floor.StartJobs();
     return true;
 }
 
 /// Jobs start first, so that a tap can hasten the batch it has just set going.
-bool TapStation(Economy& game, int place, StationState& station) {
+bool TapStation(Economy& game, Place place, StationState& station) {
     ShopFloor floor(game);
     floor.StartJobs();
     return Tap(floor, place, station.tapCooldown);
@@ -43,12 +47,12 @@ void Economy::Tick(double seconds) {
 bool Economy::TapProducer(int recipe) {
     if (!IsShopOpen() || !ValidRecipe(recipe)) return false;
     ShopFloor floor(*this);
-    return Tap(floor, Workplace::Producer(recipe), state_->recipes[recipe].tapCooldown);
+    return Tap(floor, Workplace::Producer(Recipe(recipe)), state_->recipes[recipe].tapCooldown);
 }
 
 bool Economy::TapRoomProcessor(int room) {
     return IsShopOpen() && IsRoomOpen(room) &&
-           TapStation(*this, Workplace::Crafting(room), state_->roomProcessors[room]);
+           TapStation(*this, Workplace::Crafting(CraftRoom(room)), state_->roomProcessors[room]);
 }
 
 bool Economy::TapCounter() {

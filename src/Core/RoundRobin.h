@@ -4,8 +4,7 @@
 #include <array>
 #include <span>
 
-#include "Core/Catalogue.h"
-#include "Core/IndexSet.h"
+#include "Core/FloorIndex.h"
 
 namespace Quorvel::Core {
 
@@ -13,20 +12,20 @@ namespace Quorvel::Core {
 class RoundRobin {
 public:
     struct Share {
-        int recipe;
+        Recipe recipe;
         int units;
     };
 
     /// Offers the recipes in the order of their turns from `first` on, each with the units that `units(recipe)` says it
     /// could give, if any.
     template <typename Units>
-    void Offer(IndexSet recipes, int first, Units units) {
+    void Offer(RecipeSet recipes, Recipe first, Units units) {
         // Counted in locals, which the compiler can keep at hand, and stored once.
         int count = 0;
         int offered = 0;
         int largest = 0;
-        int last = 0;
-        recipes.ForEachFrom(first, [&](int recipe) {
+        Recipe last{};
+        recipes.ForEachFrom(first, [&](Recipe recipe) {
             const int given = units(recipe);
             const bool gives = given > 0;
             shares_[count] = {recipe, given};
@@ -74,24 +73,24 @@ public:
     std::span<const Share> Shares() const { return std::span(shares_.data(), count_); }
 
     /// The recipe whose turn comes after the last unit dealt.
-    int NextTurn() const { return lastRecipe_ + 1 == Catalogue::RecipeCount ? 0 : lastRecipe_ + 1; }
+    Recipe NextTurn() const { return Recipe(lastRecipe_.Value() + 1 == Recipe::Count ? 0 : lastRecipe_.Value() + 1); }
 
-    /// Visits the dealt units one by one in the order they are taken, each by its place in `Shares`.
+    /// Visits the dealt units one by one in the order they are taken, each by the number of its share in `Shares`.
     template <typename Visit>
     void ForEachUnit(Visit visit) const {
         for (int round = 0; round < rounds_; ++round) {
-            for (int place = 0; place < count_; ++place) {
-                if (shares_[place].units > round) visit(place);
+            for (int share = 0; share < count_; ++share) {
+                if (shares_[share].units > round) visit(share);
             }
         }
     }
 
 private:
-    std::array<Share, Catalogue::RecipeCount> shares_;
+    std::array<Share, Recipe::Count> shares_;
     int count_ = 0;
     int offered_ = 0;
     int rounds_ = 0;
-    int lastRecipe_ = 0;
+    Recipe lastRecipe_{};
 };
 
 }  // namespace Quorvel::Core

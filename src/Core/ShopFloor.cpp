@@ -16,13 +16,10 @@ constexpr int SalesPerEssence = 25;
 /// How many sales a floor that keeps its lots makes before it looks again whether it must.
 constexpr int SalesBetweenLooks = 64;
 
+/// The first team's place.
+constexpr int FirstStation = Workplace::Crafting(CraftRoom(0)).Value();
 /// The bits of the rooms' crafting teams, counted from the first team's.
-constexpr std::uint32_t PairStarts = [] {
-    std::uint32_t bits = 0;
-    for (int room = 0; room < Catalogue::RoomCount; ++room)
-        bits |= 1u << (Workplace::Crafting(room) - Workplace::Crafting(0));
-    return bits;
-}();
+constexpr std::uint32_t PairStarts = Workplace::CraftingTeams.Bits() >> FirstStation;
 
 void CreditLocationSale(SaveState& state, const ProductLot& lot) {
     const int location = Catalogue::ValidLocation(lot.location) ? lot.location : 0;
@@ -30,21 +27,19 @@ void CreditLocationSale(SaveState& state, const ProductLot& lot) {
     state.locationEarnings[location] = AddGold(state.locationEarnings[location], lot.unitValue * lot.quantity);
 }
 
-/// A room's bays in a mask of four bits, as a set of bays.
-constexpr IndexSet RoomBays(int room, std::uint32_t mask) {
-    return IndexSet(mask << RoomCounts::Size * room);
-}
-
-/// For turns that begin at a room's bay `start`, and for each mask of the room's bays, the first of them in turn order
-/// and the last, both counted from the room's first bay.
+/// For turns that begin at a room's bay `start`, and for each set of the room's bays, the first of them in turn order
+/// and the last.
 struct TurnOrder {
-    using Bays = std::array<std::uint8_t, 1 << RoomCounts::Size>;
-    std::array<Bays, RoomCounts::Size> first;
-    std::array<Bays, RoomCounts::Size> last;
+    using Bays = std::array<std::uint8_t, 1 << BaysPerRoom>;
+    std::array<Bays, BaysPerRoom> first;
+    std::array<Bays, BaysPerRoom> last;
+
+    constexpr RoomBay First(RoomBay start, RoomBaySet bays) const { return RoomBay(first[start.Value()][bays.Bits()]); }
+    constexpr RoomBay Last(RoomBay start, RoomBaySet bays) const { return RoomBay(last[start.Value()][bays.Bits()]); }
 };
 
 constexpr TurnOrder Turns = [] {
-    constexpr int size = RoomCounts::Size;
+    constexpr int size = BaysPerRoom;
     TurnOrder turns{};
     for (int start = 0; start < size; ++start) {
         for (std::uint32_t mask = 1; mask < turns.first[start].size(); ++mask) {
@@ -60,20 +55,24 @@ constexpr TurnOrder Turns = [] {
 
 const RecipeBays& RecipeBays::Get() {
     static const RecipeBays bays = [] {
+        // The catalogue gives no room more recipes than it has bays, so every recipe has one.
         RecipeBays made;
-        for (int room = 0; room < Catalogue::RoomCount; ++room) {
-            const std::vector<int>& recipes = Catalogue::RecipesInRoom(room);
-            Room& bay = made.rooms_[room];
-            for (int first = 0; first < RoomCounts::Size && first < std::ssize(recipes); ++first) {
-                made.bays_[recipes[first]] = RoomCounts::Size * room + first;
-                made.recipes_[RoomCounts::Size * room + first] = recipes[first];
+        for (const CraftRoom room : Every<CraftRoom>) {
+            const std::vector<int>& recipes = Catalogue::RecipesInRoom(room.Value());
+            Room& entry = made.rooms_[room];
+            for (int first = 0; first < std::ssize(recipes); ++first) {
+                made.bays_[Recipe(recipes[first])] = BayOf(room, RoomBay(first));
+                made.recipes_[BayOf(room, RoomBay(first))] = Recipe(recipes[first]);
             }
-            for (std::uint32_t mask = 0; mask < bay.recipes.size(); ++mask) {
-                IndexSet(mask).ForEach([&](int first) { bay.recipes[mask] |= 1u << recipes[first]; });
+            for (std::uint32_t bits = 0; bits < entry.recipes.size(); ++bits) {
+                RoomBaySet(bits).ForEach([&](RoomBay bay) {
+                    if (bay.Value() < std::ssize(recipes)) entry.recipes[bits].Add(Recipe(recipes[bay.Value()]));
+                });
             }
-            for (int cursor = 0; cursor < std::ssize(bay.firstTurn); ++cursor) {
-                const auto before = std::ranges::count_if(recipes, [cursor](int recipe) { return recipe < cursor; });
-                bay.firstTurn[cursor] = static_cast<std::uint8_t>(before % std::ssize(recipes));
+            if (recipes.empty()) continue;
+            for (const Recipe cursor : Every<Recipe>) {
+                const auto before = std::ranges::count_if(recipes, [&](int recipe) { return recipe < cursor.Value(); });
+                entry.firstTurn[cursor.Value()] = static_cast<std::uint8_t>(before % std::ssize(recipes));
             }
         }
         return made;
@@ -81,12 +80,10 @@ const RecipeBays& RecipeBays::Get() {
     return bays;
 }
 
-IndexSet RecipeBays::Recipes(IndexSet bays) const {
-    std::uint32_t recipes = 0;
-    for (int room = 0; room < Catalogue::RoomCount; ++room) {
-        recipes |= Recipes(room, bays.Bits() >> RoomCounts::Size * room & ((1u << RoomCounts::Size) - 1));
-    }
-    return IndexSet(recipes);
+RecipeSet RecipeBays::Recipes(BaySet bays) const {
+    RecipeSet recipes;
+    for (const CraftRoom room : Every<CraftRoom>) recipes = recipes | Recipes(room, RoomBaysOf(room, bays));
+    return recipes;
 }
 
 template <typename UnitValue>
@@ -94,8 +91,8 @@ double SaleValues::Of(const RoundRobin& batch, UnitValue unitValue) {
     const std::span<const RoundRobin::Share> shares = batch.Shares();
     const auto same = [&](const Sale& sale) {
         if (sale.shares != static_cast<int>(shares.size())) return false;
-        for (int place = 0; place < sale.shares; ++place) {
-            if (sale.units[place] != shares[place].units || sale.unitValues[place] != unitValue(place)) return false;
+        for (int share = 0; share < sale.shares; ++share) {
+            if (sale.units[share] != shares[share].units || sale.unitValues[share] != unitValue(share)) return false;
         }
         return true;
     };
@@ -103,13 +100,13 @@ double SaleValues::Of(const RoundRobin& batch, UnitValue unitValue) {
 
     Sale& sale = sales_.Add();
     sale.shares = static_cast<int>(shares.size());
-    for (int place = 0; place < sale.shares; ++place) {
-        sale.units[place] = shares[place].units;
-        sale.unitValues[place] = unitValue(place);
+    for (int share = 0; share < sale.shares; ++share) {
+        sale.units[share] = shares[share].units;
+        sale.unitValues[share] = unitValue(share);
     }
     // Added up one unit at a time: multiplying by the quantity would round differently.
     sale.value = 0;
-    batch.ForEachUnit([&](int place) { sale.value += sale.unitValues[place]; });
+    batch.ForEachUnit([&](int share) { sale.value += sale.unitValues[share]; });
     return sale.value;
 }
 
@@ -120,18 +117,18 @@ ShopFloor::ShopFloor(Economy& game)
       readyStock_(std::in_place, state_.readyLots),
       shelfStock_(std::in_place, state_.shopLots),
       counterBatchSize_(Economy::CounterBatchSize(state_.counter.level)) {
-    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) ReadProduct(recipe);
-    for (int room = 0; room < Catalogue::RoomCount; ++room) ReadRoom(room);
+    for (const Recipe recipe : Every<Recipe>) ReadProduct(recipe);
+    for (const CraftRoom room : Every<CraftRoom>) ReadRoom(room);
     ReadStation(Workplace::Counter, state_.counter);
     ReadOrders();
     TryUniform();
 }
 
 ShopFloor::~ShopFloor() {
-    for (int place = 0; place < Workplace::Count; ++place) *progressInShop_[place] = progress_[place];
-    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
-        RecipeState& state = state_.recipes[recipe];
-        const int bay = bays_.Of(recipe);
+    for (const Place place : Every<Place>) *progressInShop_[place] = progress_[place];
+    for (const Recipe recipe : Every<Recipe>) {
+        RecipeState& state = state_.recipes[recipe.Value()];
+        const Bay bay = bays_.Of(recipe);
         state.raw = raw_[bay];
         state.ready = ready_[bay];
         state.finished = shelved_[bay];
@@ -141,61 +138,61 @@ ShopFloor::~ShopFloor() {
             *total = BoundCount(*total + units);
         }
     }
-    for (int place = Workplace::Crafting(0); place < Workplace::Count; ++place) {
+    for (const Place place : Workplace::Stations) {
         std::vector<int>& batch = Station(place).batch;
-        for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe)
-            batch[recipe] = jobs_[Job(place)][bays_.Of(recipe)];
+        for (const Recipe recipe : Every<Recipe>) batch[recipe.Value()] = JobOf(place)[bays_.Of(recipe)];
     }
-    (finishedCargo_ - working_).ForEach([this](int place) { Station(place).cargo.clear(); });
+    (finishedCargo_ - working_).ForEach([this](Place place) { Station(place).cargo.clear(); });
     if (uniform_) WriteUniformLots();
 }
 
-StationState& ShopFloor::Station(int place) {
+StationState& ShopFloor::Station(Place place) {
     if (place == Workplace::Counter) return state_.counter;
-    const int room = Workplace::RoomOf(place);
-    return place == Workplace::Crafting(room) ? state_.roomProcessors[room] : state_.deliveries[room];
+    const CraftRoom room = Workplace::RoomOf(place);
+    return place == Workplace::Crafting(room) ? state_.roomProcessors[room.Value()] : state_.deliveries[room.Value()];
 }
 
-void ShopFloor::ReadProduct(int recipe) {
-    RecipeState& producer = state_.recipes[recipe];
+void ShopFloor::ReadProduct(Recipe recipe) {
+    RecipeState& producer = state_.recipes[recipe.Value()];
     Product& product = products_[recipe];
-    const int bay = bays_.Of(recipe);
+    const Bay bay = bays_.Of(recipe);
     progressInShop_[Workplace::Producer(recipe)] = &producer.progress;
     progress_[Workplace::Producer(recipe)] = producer.progress;
     raw_[bay] = producer.raw;
     ready_[bay] = producer.ready;
     shelved_[bay] = producer.finished;
-    product.room = Catalogue::RoomForRecipe(recipe);
+    product.room = CraftRoom(Catalogue::RoomForRecipe(recipe.Value()));
     if (!producer.unlocked) return;
     product.harvest = Economy::BatchSize(producer.level);
-    rawCapacities_[bay] = game_.RawCapacity(recipe);
-    readyCapacities_[bay] = game_.ReadyCapacity(recipe);
-    shelfCapacities_[bay] = game_.FinishedCapacity(recipe);
-    product.craftedValue = game_.CraftedValue(recipe);
+    rawCapacities_[bay] = game_.RawCapacity(recipe.Value());
+    readyCapacities_[bay] = game_.ReadyCapacity(recipe.Value());
+    shelfCapacities_[bay] = game_.FinishedCapacity(recipe.Value());
+    product.craftedValue = game_.CraftedValue(recipe.Value());
     unlocked_.Add(bay);
-    rareRecipes_.AddIf(bay, game_.IsRareRecipeSelected(product.room));
-    rooms_[product.room].recipes.Add(bay);
+    rareBays_.AddIf(bay, game_.IsRareRecipeSelected(product.room.Value()));
+    rooms_[product.room].bays.Add(bay);
     working_.AddIf(Workplace::Producer(recipe), raw_[bay] < rawCapacities_[bay]);
     shelfRoom_.AddIf(bay, shelved_[bay] < shelfCapacities_[bay]);
 }
 
-void ShopFloor::ReadRoom(int index) {
+void ShopFloor::ReadRoom(CraftRoom index) {
     Room& room = rooms_[index];
-    room.batchSize = game_.WorkshopBatchSize(index, state_.roomProcessors[index].level);
-    room.rare = game_.IsRareRecipeSelected(index);
-    room.craftSpeed = game_.CraftModeSpeed(index);
-    room.dispatchSpeed = game_.DispatchModeSpeed(index);
-    ReadStation(Workplace::Crafting(index), state_.roomProcessors[index]);
-    ReadStation(Workplace::Delivery(index), state_.deliveries[index]);
+    const int number = index.Value();
+    room.batchSize = game_.WorkshopBatchSize(number, state_.roomProcessors[number].level);
+    room.rare = game_.IsRareRecipeSelected(number);
+    room.craftSpeed = game_.CraftModeSpeed(number);
+    room.dispatchSpeed = game_.DispatchModeSpeed(number);
+    ReadStation(Workplace::Crafting(index), state_.roomProcessors[number]);
+    ReadStation(Workplace::Delivery(index), state_.deliveries[number]);
 }
 
-void ShopFloor::ReadStation(int place, StationState& station) {
+void ShopFloor::ReadStation(Place place, StationState& station) {
     progressInShop_[place] = &station.progress;
     progress_[place] = station.progress;
-    RecipeCounts& job = jobs_[Job(place)];
-    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
-        const int bay = bays_.Of(recipe);
-        job[bay] = station.batch[recipe];
+    BayCounts& job = JobOf(place);
+    for (const Recipe recipe : Every<Recipe>) {
+        const Bay bay = bays_.Of(recipe);
+        job[bay] = station.batch[recipe.Value()];
         inJob_[place].AddIf(bay, job[bay] > 0);
     }
     working_.AddIf(place, !inJob_[place].Empty());
@@ -205,15 +202,15 @@ void ShopFloor::ReadStation(int place, StationState& station) {
 void ShopFloor::ReadOrders() {
     ordered_ = {};
     for (const CustomerOrderState& order : state_.orders) {
-        if (!IsFulfilled(order) && Catalogue::ValidRecipe(order.recipe)) ordered_.Add(bays_.Of(order.recipe));
+        if (!IsFulfilled(order) && Catalogue::ValidRecipe(order.recipe)) ordered_.Add(bays_.Of(Recipe(order.recipe)));
     }
 }
 
 // ---- Lots of today's goods alone
 
-ProductLot ShopFloor::Goods(int recipe, int quantity) const {
+ProductLot ShopFloor::Goods(Recipe recipe, int quantity) const {
     const Product& product = products_[recipe];
-    return {recipe, quantity, state_.activeLocation, rooms_[product.room].rare, product.craftedValue};
+    return {recipe.Value(), quantity, state_.activeLocation, rooms_[product.room].rare, product.craftedValue};
 }
 
 void ShopFloor::TryUniform() {
@@ -221,7 +218,7 @@ void ShopFloor::TryUniform() {
     if (readyStock_->Count() > Catalogue::RecipeCount || shelfStock_->Count() > Catalogue::RecipeCount) return;
     if (!Uniform(*readyStock_, ready_, readySince_)) return;
     if (!Uniform(*shelfStock_, shelved_, shelfSince_)) return;
-    for (int place = Workplace::Crafting(0); place < Workplace::Count; ++place) {
+    for (const Place place : Workplace::Stations) {
         if (working_.Has(place) && !Uniform(place, Station(place))) return;
     }
     readyStock_.reset();
@@ -230,124 +227,121 @@ void ShopFloor::TryUniform() {
     // and one to a share in each cargo.
     state_.readyLots.reserve(Catalogue::RecipeCount);
     state_.shopLots.reserve(Catalogue::RecipeCount);
-    for (int place = Workplace::Crafting(0); place < Workplace::Count; ++place) {
-        Station(place).cargo.reserve(Catalogue::RecipeCount);
-    }
+    for (const Place place : Workplace::Stations) Station(place).cargo.reserve(Catalogue::RecipeCount);
     arrivals_ = 2 * Catalogue::RecipeCount;  // After every lot in stock now.
     uniform_ = true;
     if (!working_.Has(Workplace::Counter)) return;
-    const int counter = Workplace::Counter;
-    unevenSale_ = {.recipes = inJob_[counter], .units = jobs_[Job(counter)], .firstTurn = firstTurn_[counter]};
+    const Place counter = Workplace::Counter;
+    unevenSale_ = {.bays = inJob_[counter], .units = JobOf(counter), .firstTurn = firstTurn_[counter]};
     AddUpShares(unevenSale_);
     saleInHand_ = &unevenSale_;
 }
 
-bool ShopFloor::Uniform(const LotStock& stock, const RecipeCounts& counts,
-                        std::array<int, Catalogue::RecipeCount>& since) {
-    IndexSet stocked;
+bool ShopFloor::Uniform(const LotStock& stock, const BayCounts& counts, Arrivals& since) {
+    RecipeSet stocked;
     bool uniform = true;
     int order = 0;
     stock.ForEach([&](const ProductLot& lot) {
-        const int recipe = lot.recipe;
+        const Recipe recipe(lot.recipe);
         uniform = uniform && !stocked.Has(recipe) && lot.quantity == counts[bays_.Of(recipe)] &&
                   SameGoods(lot, Goods(recipe, 0));
         stocked.Add(recipe);
         since[recipe] = order++;
     });
-    for (int recipe = 0; recipe < Catalogue::RecipeCount && uniform; ++recipe) {
-        uniform = stocked.Has(recipe) || counts[bays_.Of(recipe)] == 0;
+    for (const Recipe recipe : Every<Recipe>) {
+        uniform = uniform && (stocked.Has(recipe) || counts[bays_.Of(recipe)] == 0);
     }
     return uniform;
 }
 
-bool ShopFloor::Uniform(int place, const StationState& station) {
+bool ShopFloor::Uniform(Place place, const StationState& station) {
     const std::vector<ProductLot>& cargo = station.cargo;
     if (cargo.empty()) return false;
     std::size_t share = 0;
     bool uniform = true;
-    const RecipeCounts& job = jobs_[Job(place)];
-    bays_.Recipes(inJob_[place]).ForEachFrom(cargo.front().recipe, [&](int recipe) {
-        uniform = uniform && share < cargo.size() && cargo[share].recipe == recipe &&
+    const BayCounts& job = JobOf(place);
+    const Recipe first(cargo.front().recipe);
+    bays_.Recipes(inJob_[place]).ForEachFrom(first, [&](Recipe recipe) {
+        uniform = uniform && share < cargo.size() && cargo[share].recipe == recipe.Value() &&
                   SameGoods(cargo[share], Goods(recipe, 0)) && cargo[share].quantity == job[bays_.Of(recipe)];
         ++share;
     });
-    firstTurn_[place] = cargo.front().recipe;
+    firstTurn_[place] = first;
     return uniform && share == cargo.size();
 }
 
 void ShopFloor::WriteUniformLots() {
     WriteStock(state_.readyLots, ready_, readySince_);
     WriteStock(state_.shopLots, shelved_, shelfSince_);
-    (loadedUniform_ & working_).ForEach([this](int place) {
+    (loadedUniform_ & working_).ForEach([this](Place place) {
         std::vector<ProductLot>& cargo = Station(place).cargo;
-        const RecipeCounts& job = jobs_[Job(place)];
+        const BayCounts& job = JobOf(place);
         cargo.clear();
-        bays_.Recipes(inJob_[place]).ForEachFrom(firstTurn_[place], [&](int recipe) {
+        bays_.Recipes(inJob_[place]).ForEachFrom(firstTurn_[place], [&](Recipe recipe) {
             cargo.push_back(Goods(recipe, job[bays_.Of(recipe)]));
         });
     });
 }
 
-void ShopFloor::WriteStock(std::vector<ProductLot>& lots, const RecipeCounts& counts,
-                           const std::array<int, Catalogue::RecipeCount>& since) const {
+void ShopFloor::WriteStock(std::vector<ProductLot>& lots, const BayCounts& counts, const Arrivals& since) const {
     lots.clear();
-    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
+    for (const Recipe recipe : Every<Recipe>) {
         const int units = counts[bays_.Of(recipe)];
         if (units > 0) lots.push_back(Goods(recipe, units));
     }
-    std::ranges::sort(lots, {}, [&](const ProductLot& lot) { return since[lot.recipe]; });
+    std::ranges::sort(lots, {}, [&](const ProductLot& lot) { return since[Recipe(lot.recipe)]; });
 }
 
-void ShopFloor::NoteArrivals(IndexSet arrived, int firstTurn, std::array<int, Catalogue::RecipeCount>& since) {
-    bays_.Recipes(arrived).ForEachFrom(firstTurn, [&](int recipe) { since[recipe] = arrivals_++; });
+void ShopFloor::NoteArrivals(BaySet arrived, Recipe firstTurn, Arrivals& since) {
+    bays_.Recipes(arrived).ForEachFrom(firstTurn, [&](Recipe recipe) { since[recipe] = arrivals_++; });
 }
 
 // ---- Starting jobs
 
-IndexSet ShopFloor::StartJobs() {
+PlaceSet ShopFloor::StartJobs() {
     if ((worthTrying_ - working_).Empty()) return {};
-    const IndexSet before = working_;
+    const PlaceSet before = working_;
     // Down the chain and back up it: a station that takes goods makes room for the one before it. Going down, a start
     // can only give work to a station already passed, so the stations to try are known at the outset.
-    (worthTrying_ - working_).ForEachFrom(Workplace::Crafting(0), [this](int place) {
-        if (place < Workplace::Crafting(0)) return;
+    (worthTrying_ - working_).ForEachFrom(Place(FirstStation), [this](Place place) {
+        if (Workplace::IsProducer(place)) return;
         worthTrying_.Remove(place);
         if (place == Workplace::Counter) return StartSelling();
-        const int room = Workplace::RoomOf(place);
+        const CraftRoom room = Workplace::RoomOf(place);
         return place == Workplace::Crafting(room) ? StartProcessing(room) : StartDelivery(room);
     });
     // Going up, a delivery may give work to its own room's crafting team, and to no other.
-    const std::uint32_t stations = (worthTrying_ - working_).Bits() >> Workplace::Crafting(0);
-    IndexSet((stations | stations >> 1) & PairStarts).ForEach([this](int pair) {
-        const int room = pair / 2;
+    const std::uint32_t stations = (worthTrying_ - working_).Bits() >> FirstStation;
+    for (std::uint32_t pairs = (stations | stations >> 1) & PairStarts; pairs != 0; pairs &= pairs - 1) {
+        const CraftRoom room(std::countr_zero(pairs) / 2);
         if (ShouldTry(Workplace::Delivery(room))) StartDelivery(room);
         if (ShouldTry(Workplace::Crafting(room))) StartProcessing(room);
-    });
+    }
     return working_ - before;
 }
 
-bool ShopFloor::ShouldTry(int place) {
+bool ShopFloor::ShouldTry(Place place) {
     if (!(worthTrying_ - working_).Has(place)) return false;
     worthTrying_.Remove(place);
     return true;
 }
 
-void ShopFloor::StartProcessing(int index) {
+void ShopFloor::StartProcessing(CraftRoom index) {
     const Room& room = rooms_[index];
-    StationState& team = state_.roomProcessors[index];
+    StationState& team = state_.roomProcessors[index.Value()];
     const RoomCounts raw = raw_.Room(index);
     const RoomCounts offers = RoomCounts::LeastAboveZero(raw, readyCapacities_.Room(index) - ready_.Room(index));
-    if (offers.Positive() == 0) return;
+    if (offers.Positive().Empty()) return;
     if (uniform_ && offers.Total() <= room.batchSize) {
         const RoomCounts left = raw - offers;
         raw_.SetRoom(index, left);
-        const std::uint32_t growing = left.Below(rawCapacities_.Room(index)) & offers.Positive();
-        working_ = working_ | IndexSet(bays_.Recipes(index, growing));
+        const RoomBaySet growing = left.Below(rawCapacities_.Room(index)) & offers.Positive();
+        working_ = working_ | Workplace::Producers(bays_.Recipes(index, growing));
         BeginWholeJob(Workplace::Crafting(index), index, team, offers);
     } else {
-        const RoundRobin batch = DealRoom(index, team.cursor, offers);
-        BeginJob(Workplace::Crafting(index), team, batch, true, [&](int recipe, int units, ProductLot* lot) {
-            const int bay = bays_.Of(recipe);
+        const RoundRobin batch = DealRoom(index, Recipe(team.cursor), offers);
+        BeginJob(Workplace::Crafting(index), team, batch, true, [&](Recipe recipe, int units, ProductLot* lot) {
+            const Bay bay = bays_.Of(recipe);
             raw_[bay] -= units;
             working_.AddIf(Workplace::Producer(recipe), raw_[bay] < rawCapacities_[bay]);
             if (lot) *lot = Goods(recipe, units);
@@ -357,20 +351,20 @@ void ShopFloor::StartProcessing(int index) {
     team.cycleSpeed = room.craftSpeed;
 }
 
-void ShopFloor::StartDelivery(int index) {
+void ShopFloor::StartDelivery(CraftRoom index) {
     const Room& room = rooms_[index];
     if (!HasShelfRoom(index)) return;
-    StationState& team = state_.deliveries[index];
+    StationState& team = state_.deliveries[index.Value()];
     const RoomCounts ready = ready_.Room(index);
     const RoomCounts offers = RoomCounts::LeastAboveZero(ready, shelfCapacities_.Room(index) - shelved_.Room(index));
-    if (offers.Positive() == 0) return;
+    if (offers.Positive().Empty()) return;
     if (uniform_ && offers.Total() <= room.batchSize) {
         ready_.SetRoom(index, ready - offers);
         BeginWholeJob(Workplace::Delivery(index), index, team, offers);
     } else {
-        const RoundRobin batch = DealRoom(index, team.cursor, offers);
+        const RoundRobin batch = DealRoom(index, Recipe(team.cursor), offers);
         const bool whole = uniform_ || HoldsWholeShares(*readyStock_, batch);
-        BeginJob(Workplace::Delivery(index), team, batch, whole, [&](int recipe, int units, ProductLot* lot) {
+        BeginJob(Workplace::Delivery(index), team, batch, whole, [&](Recipe recipe, int units, ProductLot* lot) {
             ready_[bays_.Of(recipe)] -= units;
             if (lot) *lot = readyStock_->Take(recipe, units);
         });
@@ -381,11 +375,11 @@ void ShopFloor::StartDelivery(int index) {
     worthTrying_.Add(Workplace::Crafting(index));
 }
 
-RoundRobin ShopFloor::DealRoom(int index, int cursor, RoomCounts offers) const {
-    RecipeCounts units;
+RoundRobin ShopFloor::DealRoom(CraftRoom index, Recipe cursor, RoomCounts offers) const {
+    BayCounts units;
     units.SetRoom(index, offers);
     RoundRobin batch;
-    batch.Offer(bays_.Recipes(rooms_[index].recipes), cursor, [&](int recipe) { return units[bays_.Of(recipe)]; });
+    batch.Offer(bays_.Recipes(rooms_[index].bays), cursor, [&](Recipe recipe) { return units[bays_.Of(recipe)]; });
     batch.Deal(rooms_[index].batchSize);
     return batch;
 }
@@ -396,31 +390,30 @@ void ShopFloor::StartSelling() {
     if (uniform_) return StartUniformSale();
 
     RoundRobin batch;
-    batch.Offer(bays_.Recipes(unlocked_), counter.cursor, [&](int recipe) { return shelved_[bays_.Of(recipe)]; });
+    const Recipe cursor(counter.cursor);
+    batch.Offer(bays_.Recipes(unlocked_), cursor, [&](Recipe recipe) { return shelved_[bays_.Of(recipe)]; });
     if (batch.Empty()) return;
     batch.Deal(counterBatchSize_);
     const bool whole = HoldsWholeShares(*shelfStock_, batch);
-    BeginJob(Workplace::Counter, counter, batch, whole, [&](int recipe, int units, ProductLot* lot) {
-        const int bay = bays_.Of(recipe);
+    BeginJob(Workplace::Counter, counter, batch, whole, [&](Recipe recipe, int units, ProductLot* lot) {
+        const Bay bay = bays_.Of(recipe);
         const int finished = shelved_[bay] -= units;
         shelfRoom_.AddIf(bay, finished < shelfCapacities_[bay]);
         worthTrying_.Add(Workplace::Delivery(products_[recipe].room));
         if (lot) *lot = shelfStock_->Take(recipe, units);
     });
-    counter.reservedValue = whole ? saleValues_.Of(batch, [&](int place) { return counter.cargo[place].unitValue; })
+    counter.reservedValue = whole ? saleValues_.Of(batch, [&](int share) { return counter.cargo[share].unitValue; })
                                   : LoadUnitByUnit(counter, *shelfStock_, batch);
 }
 
 void ShopFloor::StartUniformSale() {
     StationState& counter = state_.counter;
-    const int cursor = counter.cursor;
+    const Recipe cursor(counter.cursor);
     // A locked recipe has nothing on the shelf.
-    const IndexSet stocked = shelved_.Positive();
-    const int shares = std::min(std::popcount(stocked.Bits()), counterBatchSize_);
+    const BaySet stocked = shelved_.Positive();
+    const int shares = std::min(stocked.Size(), counterBatchSize_);
     const bool even = shares > 0 && shelved_.LeastPositive() > counterBatchSize_ / shares;
-    const auto same = [&](const UniformSale& kept) {
-        return kept.cursor == cursor && kept.stocked.Bits() == stocked.Bits();
-    };
+    const auto same = [&](const UniformSale& kept) { return kept.cursor == cursor && kept.stocked == stocked; };
     const UniformSale* sale = even ? evenSales_[cursor].Find(same) : nullptr;
     if (!sale && !(sale = DealUniformSale(cursor, stocked, even))) return;
 
@@ -428,30 +421,30 @@ void ShopFloor::StartUniformSale() {
     // has room for exactly those recipes that stand below their capacity.
     shelved_ -= sale->units;
     shelfRoom_ = shelved_.Below(shelfCapacities_);
-    jobs_[Job(Workplace::Counter)] = sale->units;
+    JobOf(Workplace::Counter) = sale->units;
     worthTrying_ = worthTrying_ | sale->deliveries;
-    inJob_[Workplace::Counter] = sale->recipes;
+    inJob_[Workplace::Counter] = sale->bays;
     firstTurn_[Workplace::Counter] = sale->firstTurn;
     loadedUniform_.Add(Workplace::Counter);
-    counter.cursor = sale->nextTurn;
+    counter.cursor = sale->nextTurn.Value();
     counter.reservedValue = sale->value;
     working_.Add(Workplace::Counter);
     saleInHand_ = sale;
 }
 
-const UniformSale* ShopFloor::DealUniformSale(int cursor, IndexSet stocked, bool even) {
+const UniformSale* ShopFloor::DealUniformSale(Recipe cursor, BaySet stocked, bool even) {
     RoundRobin batch;
-    batch.Offer(bays_.Recipes(stocked), cursor, [&](int recipe) { return shelved_[bays_.Of(recipe)]; });
+    batch.Offer(bays_.Recipes(stocked), cursor, [&](Recipe recipe) { return shelved_[bays_.Of(recipe)]; });
     if (batch.Empty()) return nullptr;
     batch.Deal(counterBatchSize_);
     UniformSale& sale = even ? evenSales_[cursor].Add() : unevenSale_;
     sale = {.cursor = cursor, .stocked = stocked, .firstTurn = batch.Shares()[0].recipe, .nextTurn = batch.NextTurn()};
     for (const auto [recipe, units] : batch.Shares()) {
-        sale.recipes.Add(bays_.Of(recipe));
+        sale.bays.Add(bays_.Of(recipe));
         sale.units[bays_.Of(recipe)] = units;
         sale.deliveries.Add(Workplace::Delivery(products_[recipe].room));
     }
-    sale.value = saleValues_.Of(batch, [&](int place) { return products_[batch.Shares()[place].recipe].craftedValue; });
+    sale.value = saleValues_.Of(batch, [&](int share) { return products_[batch.Shares()[share].recipe].craftedValue; });
     AddUpShares(sale);
     return &sale;
 }
@@ -459,7 +452,7 @@ const UniformSale* ShopFloor::DealUniformSale(int cursor, IndexSet stocked, bool
 void ShopFloor::AddUpShares(UniformSale& sale) const {
     sale.shares = 0;
     sale.total = 0;
-    bays_.Recipes(sale.recipes).ForEachFrom(sale.firstTurn, [&](int recipe) {
+    bays_.Recipes(sale.bays).ForEachFrom(sale.firstTurn, [&](Recipe recipe) {
         const int units = sale.units[bays_.Of(recipe)];
         sale.earnings[sale.shares++] = products_[recipe].craftedValue * units;
         sale.total += units;
@@ -467,16 +460,16 @@ void ShopFloor::AddUpShares(UniformSale& sale) const {
 }
 
 template <typename Take>
-void ShopFloor::BeginJob(int place, StationState& station, const RoundRobin& batch, bool loadsShares, Take take) {
+void ShopFloor::BeginJob(Place place, StationState& station, const RoundRobin& batch, bool loadsShares, Take take) {
     // A finished job leaves its cargo in place, so the next one of the same length needs no new room for its lots.
     std::vector<ProductLot>& cargo = station.cargo;
-    RecipeCounts& job = jobs_[Job(place)];
-    IndexSet recipes;
+    BayCounts& job = JobOf(place);
+    BaySet bays;
     if (uniform_) {
         // The cargo is made when the floor goes.
         for (const auto [recipe, units] : batch.Shares()) {
             job[bays_.Of(recipe)] = units;
-            recipes.Add(bays_.Of(recipe));
+            bays.Add(bays_.Of(recipe));
             take(recipe, units, nullptr);
         }
         firstTurn_[place] = batch.Shares()[0].recipe;
@@ -487,26 +480,26 @@ void ShopFloor::BeginJob(int place, StationState& station, const RoundRobin& bat
         for (std::size_t share = 0; share < batch.Shares().size(); ++share) {
             const auto [recipe, units] = batch.Shares()[share];
             job[bays_.Of(recipe)] = units;
-            recipes.Add(bays_.Of(recipe));
+            bays.Add(bays_.Of(recipe));
             take(recipe, units, loadsShares ? &cargo[share] : nullptr);
         }
     }
-    inJob_[place] = recipes;
-    station.cursor = batch.NextTurn();
+    inJob_[place] = bays;
+    station.cursor = batch.NextTurn().Value();
     working_.Add(place);
 }
 
-void ShopFloor::BeginWholeJob(int place, int room, StationState& station, RoomCounts offers) {
-    jobs_[Job(place)].SetRoom(room, offers);
-    const std::uint32_t giving = offers.Positive();
+void ShopFloor::BeginWholeJob(Place place, CraftRoom room, StationState& station, RoomCounts offers) {
+    JobOf(place).SetRoom(room, offers);
+    const RoomBaySet giving = offers.Positive();
     // The batch begins at the first recipe from the cursor on that gives units, and the next one after the last
     // recipe to give the most.
-    const int start = bays_.FirstTurn(room, station.cursor);
-    const std::uint32_t largest = offers.Equal(offers.Largest()) & giving;
-    firstTurn_[place] = bays_.RecipeAt(RoomCounts::Size * room + Turns.first[start][giving]);
-    const int next = bays_.RecipeAt(RoomCounts::Size * room + Turns.last[start][largest]) + 1;
-    station.cursor = next == Catalogue::RecipeCount ? 0 : next;
-    inJob_[place] = RoomBays(room, giving);
+    const RoomBay start = bays_.FirstTurn(room, Recipe(station.cursor));
+    const RoomBaySet largest = offers.Equal(offers.Largest()) & giving;
+    firstTurn_[place] = bays_.RecipeAt(BayOf(room, Turns.First(start, giving)));
+    const int next = bays_.RecipeAt(BayOf(room, Turns.Last(start, largest))).Value() + 1;
+    station.cursor = next == Recipe::Count ? 0 : next;
+    inJob_[place] = BaysOf(room, giving);
     loadedUniform_.Add(place);
     working_.Add(place);
 }
@@ -523,38 +516,35 @@ bool ShopFloor::HoldsWholeShares(const LotStock& stock, const RoundRobin& batch)
 /// For a batch that crosses from one price to the next. Returns what the cargo is worth.
 double ShopFloor::LoadUnitByUnit(StationState& station, LotStock& stock, const RoundRobin& batch) const {
     double value = 0;
-    batch.ForEachUnit([&](int place) {
-        const ProductLot unit = TakeOneLot(stock, batch.Shares()[place].recipe);
+    batch.ForEachUnit([&](int share) {
+        const ProductLot unit = TakeOneLot(stock, batch.Shares()[share].recipe);
         AddLot(station.cargo, unit);
         value += unit.unitValue;
     });
     return value;
 }
 
-ProductLot ShopFloor::TakeOneLot(LotStock& stock, int recipe) const {
+ProductLot ShopFloor::TakeOneLot(LotStock& stock, Recipe recipe) const {
     if (stock.Oldest(recipe)) return stock.Take(recipe, 1);
     // A unit that was put into stock without a lot is a plain one at today's value.
-    return {.recipe = recipe, .quantity = 1, .unitValue = game_.ProductValue(recipe)};
+    return {.recipe = recipe.Value(), .quantity = 1, .unitValue = game_.ProductValue(recipe.Value())};
 }
 
 // ---- Completing jobs
 
-void ShopFloor::Complete(IndexSet places) {
+void ShopFloor::Complete(PlaceSet places) {
     // Cycles that end together end in the order of their places. Taking every producer, then every crafting team, then
     // every delivery team and the counter comes to the same: a crafting team and a delivery team bring goods into
     // different stocks, and each stock still sees its goods come in the same order.
-    constexpr std::uint32_t producers = (1u << Catalogue::RecipeCount) - 1;
-    constexpr std::uint32_t crafting = PairStarts << Workplace::Crafting(0);
-    constexpr std::uint32_t deliveries = crafting << 1;
-    IndexSet(places.Bits() & producers).ForEach([this](int recipe) { CompleteProducer(recipe); });
-    IndexSet(places.Bits() & crafting).ForEach([this](int place) { CompleteProcessing(Workplace::RoomOf(place)); });
-    IndexSet(places.Bits() & deliveries).ForEach([this](int place) { CompleteDelivery(Workplace::RoomOf(place)); });
+    (places & Workplace::AllProducers).ForEach([this](Place place) { CompleteProducer(Workplace::RecipeOf(place)); });
+    (places & Workplace::CraftingTeams).ForEach([this](Place place) { CompleteProcessing(Workplace::RoomOf(place)); });
+    (places & Workplace::DeliveryTeams).ForEach([this](Place place) { CompleteDelivery(Workplace::RoomOf(place)); });
     if (places.Has(Workplace::Counter)) CompleteSelling();
 }
 
-void ShopFloor::CompleteProducer(int recipe) {
+void ShopFloor::CompleteProducer(Recipe recipe) {
     const Product& product = products_[recipe];
-    const int bay = bays_.Of(recipe);
+    const Bay bay = bays_.Of(recipe);
     int& raw = raw_[bay];
     const int amount = std::min(product.harvest, rawCapacities_[bay] - raw);
     raw += amount;
@@ -564,37 +554,37 @@ void ShopFloor::CompleteProducer(int recipe) {
     worthTrying_.Add(Workplace::Crafting(product.room));
 }
 
-void ShopFloor::CompleteProcessing(int room) {
-    const int place = Workplace::Crafting(room);
-    StationState& team = state_.roomProcessors[room];
+void ShopFloor::CompleteProcessing(CraftRoom room) {
+    const Place place = Workplace::Crafting(room);
+    StationState& team = state_.roomProcessors[room.Value()];
     if (!uniform_) {
         for (const ProductLot& lot : team.cargo) readyStock_->Add(lot);
     }
-    RecipeCounts& job = jobs_[Job(place)];
+    BayCounts& job = JobOf(place);
     const RoomCounts units = job.Room(room);
     const RoomCounts before = ready_.Room(room);
     ready_.SetRoom(room, before + units);
     crafted_.SetRoom(room, (crafted_.Room(room) + units).UpTo(CounterLimit));
     job.SetRoom(room, {});
-    const IndexSet arrived = inJob_[place] & RoomBays(room, before.Zero());
+    const BaySet arrived = inJob_[place] & BaysOf(room, before.Zero());
     if (uniform_ && !arrived.Empty()) NoteArrivals(arrived, firstTurn_[place], readySince_);
     ClearJob(place, team);
     worthTrying_.AddIf(Workplace::Delivery(room), HasShelfRoom(room));
 }
 
-void ShopFloor::CompleteDelivery(int room) {
-    const int place = Workplace::Delivery(room);
-    StationState& team = state_.deliveries[room];
+void ShopFloor::CompleteDelivery(CraftRoom room) {
+    const Place place = Workplace::Delivery(room);
+    StationState& team = state_.deliveries[room.Value()];
     if (!uniform_) {
         for (const ProductLot& lot : team.cargo) shelfStock_->Add(lot);
     }
-    RecipeCounts& job = jobs_[Job(place)];
+    BayCounts& job = JobOf(place);
     const RoomCounts before = shelved_.Room(room);
     const RoomCounts after = before + job.Room(room);
     shelved_.SetRoom(room, after);
-    shelfRoom_ = shelfRoom_ - (inJob_[place] - RoomBays(room, after.Below(shelfCapacities_.Room(room))));
+    shelfRoom_ = shelfRoom_ - (inJob_[place] - BaysOf(room, after.Below(shelfCapacities_.Room(room))));
     job.SetRoom(room, {});
-    const IndexSet arrived = inJob_[place] & RoomBays(room, before.Zero());
+    const BaySet arrived = inJob_[place] & BaysOf(room, before.Zero());
     if (uniform_ && !arrived.Empty()) NoteArrivals(arrived, firstTurn_[place], shelfSince_);
     ClearJob(place, team);
     worthTrying_.Set(place, HasShelfRoom(room));
@@ -603,10 +593,10 @@ void ShopFloor::CompleteDelivery(int room) {
 
 void ShopFloor::CompleteSelling() {
     StationState& counter = state_.counter;
-    RecipeCounts& job = jobs_[Job(Workplace::Counter)];
-    const IndexSet recipes = inJob_[Workplace::Counter];
-    if (!(recipes & ordered_).Empty()) {
-        bays_.Recipes(recipes & ordered_).ForEach([&](int recipe) { CreditOrderSales(recipe, job[bays_.Of(recipe)]); });
+    BayCounts& job = JobOf(Workplace::Counter);
+    const BaySet bays = inJob_[Workplace::Counter];
+    if (!(bays & ordered_).Empty()) {
+        bays_.Recipes(bays & ordered_).ForEach([&](Recipe recipe) { CreditOrderSales(recipe, job[bays_.Of(recipe)]); });
     }
 
     int sold = 0;
@@ -616,10 +606,10 @@ void ShopFloor::CompleteSelling() {
         for (const ProductLot& lot : counter.cargo) {
             CreditLocationSale(state_, lot);
             if (!lot.rare) continue;
-            int& rareSales = state_.rareSales[products_[lot.recipe].room];
+            int& rareSales = state_.rareSales[products_[Recipe(lot.recipe)].room.Value()];
             rareSales = Add(rareSales, lot.quantity);
         }
-        recipes.ForEach([&](int bay) {
+        bays.ForEach([&](Bay bay) {
             const int units = std::exchange(job[bay], 0);
             sold_[bay] = Add(sold_[bay], units);
             sold += units;
@@ -642,15 +632,15 @@ void ShopFloor::CompleteSelling() {
 /// Credits a sale of today's goods alone, and returns how many units it sold.
 int ShopFloor::CreditUniformSale() {
     const UniformSale& sale = *std::exchange(saleInHand_, nullptr);
-    jobs_[Job(Workplace::Counter)] = {};
+    JobOf(Workplace::Counter) = {};
     // Each share is a lot of today's goods, and its worth is credited in turn order to the place where the shop
     // stands. Counts only grow, and every count is in range, so the place's sales may take the batch's units at once.
     const int location = Catalogue::ValidLocation(state_.activeLocation) ? state_.activeLocation : 0;
     double earnings = state_.locationEarnings[location];
     for (const double share : std::span(sale.earnings.data(), sale.shares)) earnings = AddGold(earnings, share);
     state_.locationEarnings[location] = earnings;
-    (sale.recipes & rareRecipes_).ForEach([&](int bay) {
-        int& rareSales = state_.rareSales[RecipeBays::RoomOf(bay)];
+    (sale.bays & rareBays_).ForEach([&](Bay bay) {
+        int& rareSales = state_.rareSales[RoomOf(bay).Value()];
         rareSales = Add(rareSales, sale.units[bay]);
     });
     sold_.AddUpTo(sale.units, CounterLimit);
@@ -659,11 +649,11 @@ int ShopFloor::CreditUniformSale() {
 }
 
 /// Hands sold units one by one to the orders that wait for them, going round the slots so that none is starved.
-void ShopFloor::CreditOrderSales(int recipe, int amount) {
+void ShopFloor::CreditOrderSales(Recipe recipe, int amount) {
     for (int slot = state_.orderCreditCursor; amount > 0 && ordered_.Has(bays_.Of(recipe));) {
         CustomerOrderState& order = state_.orders[slot];
         slot = (slot + 1) % Catalogue::OrderSlotCount;
-        if (order.recipe != recipe || IsFulfilled(order)) continue;
+        if (order.recipe != recipe.Value() || IsFulfilled(order)) continue;
         ++order.delivered;
         --amount;
         state_.orderCreditCursor = slot;
@@ -671,7 +661,7 @@ void ShopFloor::CreditOrderSales(int recipe, int amount) {
     }
 }
 
-void ShopFloor::ClearJob(int place, StationState& station) {
+void ShopFloor::ClearJob(Place place, StationState& station) {
     progress_[place] = 0;
     station.cycleSpeed = 1;
     station.batchCapacity = 0;

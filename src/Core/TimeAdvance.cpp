@@ -16,13 +16,13 @@ TimeAdvance::TimeAdvance(Economy& game) : game_(game), floor_(game), wide_(Cycle
         Watch(state.managers[manager].activeRemaining, true);
         Watch(state.managers[manager].cooldownRemaining, false);
     }
-    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) Watch(state.recipes[recipe].tapCooldown, false);
+    for (RecipeState& recipe : state.recipes) Watch(recipe.tapCooldown, false);
     for (int room = 0; room < Catalogue::RoomCount; ++room) {
         Watch(state.roomProcessors[room].tapCooldown, false);
         Watch(state.deliveries[room].tapCooldown, false);
     }
     Watch(state.counter.tapCooldown, false);
-    for (int lane = 0; lane < Workplace::Lanes; ++lane) SetLane(lane, false);
+    for (const Place lane : IndexRange<Place>{0, Workplace::Lanes}) SetLane(lane, false);
 }
 
 void TimeAdvance::Watch(double& remaining, bool endsStep) {
@@ -34,7 +34,7 @@ void TimeAdvance::Run(double seconds) {
     for (StartJobs(); IsRunning(seconds); StartJobs()) {
         const double step = std::min(seconds, TimeToNextEvent());
         // Cycles move before the timers do, so a boost that ends on this step still counts for all of it.
-        const IndexSet finished = AdvanceCycles(step);
+        const PlaceSet finished = AdvanceCycles(step);
         Decay(step);
         floor_.Complete(finished);
         changedLanes_ = finished;
@@ -44,30 +44,31 @@ void TimeAdvance::Run(double seconds) {
 
 void TimeAdvance::StartJobs() {
     // A job left from before may run at another speed than the new ones, but those are all alike.
-    const IndexSet firstJobs = floor_.StartJobs() - restarted_;
+    const PlaceSet firstJobs = floor_.StartJobs() - restarted_;
     restarted_ = restarted_ | firstJobs;
     rated_ = rated_ - firstJobs;
 
-    const IndexSet working = floor_.Working();
-    const IndexSet unrated = working - rated_;
-    unrated.ForEach([this](int place) {
+    const PlaceSet working = floor_.Working();
+    const PlaceSet unrated = working - rated_;
+    unrated.ForEach([this](Place place) {
         rates_[place] = ReadRate(place);
         cycleTimes_[place] = 1 / rates_[place];
         rated_.Add(place);
     });
-    const IndexSet changed = unrated | IndexSet(working.Bits() ^ running_.Bits());
-    changed.ForEach([&](int place) { SetLane(place, working.Has(place)); });
+    const PlaceSet changed = unrated | PlaceSet(working.Bits() ^ running_.Bits());
+    changed.ForEach([&](Place place) { SetLane(place, working.Has(place)); });
     changedLanes_ = changedLanes_ | changed;
 }
 
-double TimeAdvance::ReadRate(int place) const {
-    if (Workplace::IsProducer(place)) return game_.ProducerCycleRate(place);
+double TimeAdvance::ReadRate(Place place) const {
+    if (Workplace::IsProducer(place)) return game_.ProducerCycleRate(Workplace::RecipeOf(place).Value());
     if (place == Workplace::Counter) return game_.CounterCycleRate();
-    const int room = Workplace::RoomOf(place);
-    return place == Workplace::Crafting(room) ? game_.ProcessorCycleRate(room) : game_.DeliveryCycleRate(room);
+    const CraftRoom room = Workplace::RoomOf(place);
+    return place == Workplace::Crafting(room) ? game_.ProcessorCycleRate(room.Value())
+                                              : game_.DeliveryCycleRate(room.Value());
 }
 
-void TimeAdvance::SetLane(int place, bool running) {
+void TimeAdvance::SetLane(Place place, bool running) {
     running_.Set(place, running);
     // An idle lane's time left is then infinite, or NaN, and neither is ever the least.
     divisors_[place] = running ? rates_[place] : 0.0;
@@ -81,12 +82,12 @@ double TimeAdvance::TimeToNextEvent() {
     if (knowsLeastLeft_) {
         next = leastLeft_;
         // Most of those lanes start a cycle, whose time left is the whole cycle's.
-        (changedLanes_ & running_).ForEach([&](int place) {
+        (changedLanes_ & running_).ForEach([&](Place place) {
             const double progress = floor_.Progress(place);
             next = std::min(next, progress == 0 ? cycleTimes_[place] : std::max(0.0, 1 - progress) / divisors_[place]);
         });
     } else {
-        next = CycleLanes::LeastTimeLeft(floor_.Progress(), divisors_, wide_);
+        next = CycleLanes::LeastTimeLeft(floor_.Progress().Entries(), divisors_.Entries(), wide_);
     }
     for (const Timer& timer : std::span(timers_.data(), timerCount_)) {
         if (timer.endsStep && IsRunning(*timer.remaining)) next = std::min(next, *timer.remaining);
@@ -95,12 +96,13 @@ double TimeAdvance::TimeToNextEvent() {
 }
 
 /// Returns the workplaces whose cycles have reached their end.
-IndexSet TimeAdvance::AdvanceCycles(double seconds) {
+PlaceSet TimeAdvance::AdvanceCycles(double seconds) {
     // Progress may overshoot 1 here, because completing the cycle sets it back to 0 within this step.
-    const CycleLanes::Moved moved = CycleLanes::Advance(floor_.Progress(), steps_, divisors_, seconds, wide_);
+    const CycleLanes::Moved moved =
+        CycleLanes::Advance(floor_.Progress().Entries(), steps_.Entries(), divisors_.Entries(), seconds, wide_);
     leastLeft_ = moved.leastTimeLeft;
     knowsLeastLeft_ = true;
-    return IndexSet(moved.finished) & running_;
+    return moved.finished & running_;
 }
 
 void TimeAdvance::Decay(double seconds) {

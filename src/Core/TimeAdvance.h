@@ -24,37 +24,35 @@ private:
     };
     /// The boost and the reward, two for each manager, and the tap cooldown of every workplace.
     static constexpr int MaxTimers = 2 + 2 * Catalogue::ManagerCount + Workplace::Count;
-    template <typename T>
-    using Lanes = std::array<T, Workplace::Lanes>;
 
     void Watch(double& remaining, bool endsStep);
     void StartJobs();
-    double ReadRate(int place) const;
-    void SetLane(int place, bool running);
+    double ReadRate(Place place) const;
+    void SetLane(Place place, bool running);
     double TimeToNextEvent();
-    IndexSet AdvanceCycles(double seconds);
+    PlaceSet AdvanceCycles(double seconds);
     void Decay(double seconds);
 
     const Economy& game_;
     ShopFloor floor_;
-    std::array<double, Workplace::Count> rates_{};
-    std::array<double, Workplace::Count> cycleTimes_{};  // 1 / rate.
-    IndexSet rated_;                                     // The workplaces whose entry in `rates_` is up to date.
-    IndexSet restarted_;                                 // The stations that have started a job during this advance.
+    IndexedArray<Place, double> rates_{};
+    IndexedArray<Place, double> cycleTimes_{};  // 1 / rate.
+    PlaceSet rated_;                            // The workplaces whose entry in `rates_` is up to date.
+    PlaceSet restarted_;                        // The stations that have started a job during this advance.
     std::array<Timer, MaxTimers> timers_;
     int timerCount_ = 0;
 
     // Every cycle has a lane, and a step moves all lanes alike, several at a time. An idle lane moves by -0, which
     // leaves it as it is.
-    IndexSet running_;                    // The lanes set up with their rates.
-    alignas(16) Lanes<double> steps_;     // The rate of a running lane, -0 for an idle one.
-    alignas(16) Lanes<double> divisors_;  // The rate of a running lane, 0 for an idle one.
-    bool wide_;                           // Whether the lanes are moved four at a time.
+    PlaceSet running_;                        // The lanes set up with their rates.
+    alignas(16) LaneArray<double> steps_;     // The rate of a running lane, -0 for an idle one.
+    alignas(16) LaneArray<double> divisors_;  // The rate of a running lane, 0 for an idle one.
+    bool wide_;                               // Whether the lanes are moved four at a time.
     // The least time left of the lanes that went on at the last step, which have neither moved nor changed since, if it
     // is known; and the lanes that ended or were set up again since.
     double leastLeft_ = 0;
     bool knowsLeastLeft_ = false;
-    IndexSet changedLanes_;
+    PlaceSet changedLanes_;
 };
 
 }  // namespace Quorvel::Core

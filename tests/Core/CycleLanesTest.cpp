@@ -73,7 +73,7 @@ TEST(CycleLanes, EveryFormAgreesWithThePlainOneToTheLastBit) {
                       std::bit_cast<std::uint64_t>(PlainLeastTimeLeft(lanes.progress, lanes.divisors)));
             alignas(16) Values moved = lanes.progress;
             const CycleLanes::Moved result = CycleLanes::Advance(moved, lanes.steps, lanes.divisors, seconds, wide);
-            EXPECT_EQ(result.finished, expectedFinished);
+            EXPECT_EQ(result.finished.Bits(), expectedFinished);
             // Of the lanes that go on, as the next step would find them.
             EXPECT_EQ(std::bit_cast<std::uint64_t>(result.leastTimeLeft),
                       std::bit_cast<std::uint64_t>(PlainLeastTimeLeft(expected, lanes.divisors, expectedFinished)));

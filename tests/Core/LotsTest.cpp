@@ -64,16 +64,16 @@ TEST(LotStock, MovesGoodsInTheOrderOfAPlainList) {
             for (int move = 0; move < 300; ++move) {
                 const int recipe = below(4);
                 const std::optional<ProductLot> first = FirstOf(plain, recipe);
-                ASSERT_EQ(first.has_value(), stock.Oldest(recipe) != nullptr) << test.name;
+                ASSERT_EQ(first.has_value(), stock.Oldest(Recipe(recipe)) != nullptr) << test.name;
                 if (first) {
-                    ASSERT_EQ(*first, *stock.Oldest(recipe)) << test.name;
+                    ASSERT_EQ(*first, *stock.Oldest(Recipe(recipe))) << test.name;
                 }
                 // Taking a little more often than adding lets lists of either length empty and fill again.
                 if (first && below(5) < 3) {
                     const int quantity = 1 + below(first->quantity);
                     ProductLot expected = *first;
                     expected.quantity = quantity;
-                    EXPECT_EQ(stock.Take(recipe, quantity), expected) << test.name;
+                    EXPECT_EQ(stock.Take(Recipe(recipe), quantity), expected) << test.name;
                     TakePlainly(plain, recipe, quantity);
                 } else {
                     const ProductLot lot = someLot();

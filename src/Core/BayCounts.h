@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "Core/Catalogue.h"
-#include "Core/IndexSet.h"
+#include "Core/FloorIndex.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -14,11 +13,13 @@
 
 namespace Quorvel::Core {
 
-/// Four counts side by side, those of one crafting room's recipes, looked at and moved at once. A mask has a bit for
-/// each count, the first count's lowest.
+/// Four counts side by side, those of one crafting room's bays, looked at and moved at once.
 class RoomCounts {
 public:
     static constexpr int Size = 4;
+    static_assert(BaysPerRoom == Size,
+                  "RoomCounts holds the counts of a room's BaysPerRoom bays in one register of "
+                  "four: give it a wider register to give a room more bays.");
 
     /// All four at 0.
     RoomCounts();
@@ -31,10 +32,10 @@ public:
     /// Each count the less of the two, and then 0 if that is below 0.
     static RoomCounts LeastAboveZero(RoomCounts left, RoomCounts right);
 
-    std::uint32_t Positive() const;
-    std::uint32_t Zero() const;
-    std::uint32_t Below(RoomCounts limits) const;
-    std::uint32_t Equal(int value) const;
+    RoomBaySet Positive() const;
+    RoomBaySet Zero() const;
+    RoomBaySet Below(RoomCounts limits) const;
+    RoomBaySet Equal(int value) const;
     int Total() const;
     int Largest() const;
     /// Each count, or `limit` if that is less.
@@ -43,8 +44,8 @@ public:
 private:
 #if defined(__SSE2__)
     explicit RoomCounts(__m128i counts) : counts_(counts) {}
-    static std::uint32_t Mask(__m128i lanes) {
-        return static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(lanes)));
+    static RoomBaySet Mask(__m128i lanes) {
+        return RoomBaySet(static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(lanes))));
     }
     __m128i counts_;
 #else
@@ -52,56 +53,55 @@ private:
 #endif
 };
 
-/// A count for each recipe, side by side, so that the counts of every recipe can be looked at and moved at once.
-class alignas(16) RecipeCounts {
+/// A count for each bay, side by side, so that the counts of every recipe can be looked at and moved at once.
+class alignas(16) BayCounts {
 public:
-    int& operator[](int recipe) { return counts_[recipe]; }
-    int operator[](int recipe) const { return counts_[recipe]; }
+    int& operator[](Bay bay) { return counts_[bay.Value()]; }
+    int operator[](Bay bay) const { return counts_[bay.Value()]; }
     int* begin() { return counts_.data(); }
     int* end() { return counts_.data() + counts_.size(); }
     const int* begin() const { return counts_.data(); }
     const int* end() const { return counts_.data() + counts_.size(); }
 
-    /// The recipes whose count is above 0.
-    IndexSet Positive() const;
+    /// The bays whose count is above 0.
+    BaySet Positive() const;
     /// The least count above 0, or the largest `int` if there is none.
     int LeastPositive() const;
-    /// The recipes whose count is below their limit.
-    IndexSet Below(const RecipeCounts& limits) const;
-    RecipeCounts& operator-=(const RecipeCounts& amounts);
+    /// The bays whose count is below their limit.
+    BaySet Below(const BayCounts& limits) const;
+    BayCounts& operator-=(const BayCounts& amounts);
     /// Adds the amounts, none of them below 0, and keeps each count at most `limit`. The counts and the limit must be
     /// small enough for each sum to fit.
-    void AddUpTo(const RecipeCounts& amounts, int limit);
+    void AddUpTo(const BayCounts& amounts, int limit);
     /// The sum of the counts, which must fit.
     int Total() const;
 
-    /// The counts of a room, where the recipes are numbered so that each room's are side by side.
-    RoomCounts Room(int room) const { return RoomCounts::Load(&counts_[RoomCounts::Size * room]); }
-    void SetRoom(int room, RoomCounts counts) { counts.Store(&counts_[RoomCounts::Size * room]); }
+    /// The counts of a room's bays.
+    RoomCounts Room(CraftRoom room) const { return RoomCounts::Load(&counts_[BayOf(room, RoomBay(0)).Value()]); }
+    void SetRoom(CraftRoom room, RoomCounts counts) { counts.Store(&counts_[BayOf(room, RoomBay(0)).Value()]); }
 
 private:
-    static constexpr int Width = 4;  // Counts to a register.
-    static_assert(Catalogue::RecipeCount % Width == 0 && Width == RoomCounts::Size);
+    static constexpr int Width = RoomCounts::Size;  // Counts to a register, a room's.
 
-    std::array<int, Catalogue::RecipeCount> counts_{};
+    std::array<int, Bay::Count> counts_{};
 };
 
 #if defined(__SSE2__)
 
-inline IndexSet RecipeCounts::Positive() const {
+inline BaySet BayCounts::Positive() const {
     std::uint32_t bits = 0;
-    for (int first = 0; first < Catalogue::RecipeCount; first += Width) {
+    for (int first = 0; first < Bay::Count; first += Width) {
         const __m128i counts = _mm_load_si128(reinterpret_cast<const __m128i*>(&counts_[first]));
         const __m128i above = _mm_cmpgt_epi32(counts, _mm_setzero_si128());
         bits |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(above))) << first;
     }
-    return IndexSet(bits);
+    return BaySet(bits);
 }
 
-inline int RecipeCounts::LeastPositive() const {
+inline int BayCounts::LeastPositive() const {
     const __m128i none = _mm_set1_epi32(std::numeric_limits<int>::max());
     __m128i least = none;
-    for (int first = 0; first < Catalogue::RecipeCount; first += Width) {
+    for (int first = 0; first < Bay::Count; first += Width) {
         const __m128i counts = _mm_load_si128(reinterpret_cast<const __m128i*>(&counts_[first]));
         const __m128i above = _mm_cmpgt_epi32(counts, _mm_setzero_si128());
         const __m128i candidates = _mm_or_si128(_mm_and_si128(above, counts), _mm_andnot_si128(above, none));
@@ -113,19 +113,19 @@ inline int RecipeCounts::LeastPositive() const {
     return std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
 }
 
-inline IndexSet RecipeCounts::Below(const RecipeCounts& limits) const {
+inline BaySet BayCounts::Below(const BayCounts& limits) const {
     std::uint32_t bits = 0;
-    for (int first = 0; first < Catalogue::RecipeCount; first += Width) {
+    for (int first = 0; first < Bay::Count; first += Width) {
         const __m128i counts = _mm_load_si128(reinterpret_cast<const __m128i*>(&counts_[first]));
         const __m128i limit = _mm_load_si128(reinterpret_cast<const __m128i*>(&limits.counts_[first]));
         const __m128i below = _mm_cmplt_epi32(counts, limit);
         bits |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(below))) << first;
     }
-    return IndexSet(bits);
+    return BaySet(bits);
 }
 
-inline RecipeCounts& RecipeCounts::operator-=(const RecipeCounts& amounts) {
-    for (int first = 0; first < Catalogue::RecipeCount; first += Width) {
+inline BayCounts& BayCounts::operator-=(const BayCounts& amounts) {
+    for (int first = 0; first < Bay::Count; first += Width) {
         auto* counts = reinterpret_cast<__m128i*>(&counts_[first]);
         const __m128i amount = _mm_load_si128(reinterpret_cast<const __m128i*>(&amounts.counts_[first]));
         _mm_store_si128(counts, _mm_sub_epi32(_mm_load_si128(counts), amount));
@@ -133,9 +133,9 @@ inline RecipeCounts& RecipeCounts::operator-=(const RecipeCounts& amounts) {
     return *this;
 }
 
-inline void RecipeCounts::AddUpTo(const RecipeCounts& amounts, int limit) {
+inline void BayCounts::AddUpTo(const BayCounts& amounts, int limit) {
     const __m128i most = _mm_set1_epi32(limit);
-    for (int first = 0; first < Catalogue::RecipeCount; first += Width) {
+    for (int first = 0; first < Bay::Count; first += Width) {
         auto* counts = reinterpret_cast<__m128i*>(&counts_[first]);
         const __m128i amount = _mm_load_si128(reinterpret_cast<const __m128i*>(&amounts.counts_[first]));
         const __m128i sum = _mm_add_epi32(_mm_load_si128(counts), amount);
@@ -144,9 +144,9 @@ inline void RecipeCounts::AddUpTo(const RecipeCounts& amounts, int limit) {
     }
 }
 
-inline int RecipeCounts::Total() const {
+inline int BayCounts::Total() const {
     __m128i sum = _mm_setzero_si128();
-    for (int first = 0; first < Catalogue::RecipeCount; first += Width) {
+    for (int first = 0; first < Bay::Count; first += Width) {
         sum = _mm_add_epi32(sum, _mm_load_si128(reinterpret_cast<const __m128i*>(&counts_[first])));
     }
     sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(1, 0, 3, 2)));
@@ -178,19 +178,19 @@ inline RoomCounts RoomCounts::LeastAboveZero(RoomCounts left, RoomCounts right) 
     return RoomCounts(_mm_and_si128(least, _mm_cmpgt_epi32(least, _mm_setzero_si128())));
 }
 
-inline std::uint32_t RoomCounts::Positive() const {
+inline RoomBaySet RoomCounts::Positive() const {
     return Mask(_mm_cmpgt_epi32(counts_, _mm_setzero_si128()));
 }
 
-inline std::uint32_t RoomCounts::Zero() const {
+inline RoomBaySet RoomCounts::Zero() const {
     return Mask(_mm_cmpeq_epi32(counts_, _mm_setzero_si128()));
 }
 
-inline std::uint32_t RoomCounts::Below(RoomCounts limits) const {
+inline RoomBaySet RoomCounts::Below(RoomCounts limits) const {
     return Mask(_mm_cmplt_epi32(counts_, limits.counts_));
 }
 
-inline std::uint32_t RoomCounts::Equal(int value) const {
+inline RoomBaySet RoomCounts::Equal(int value) const {
     return Mask(_mm_cmpeq_epi32(counts_, _mm_set1_epi32(value)));
 }
 
@@ -217,38 +217,36 @@ inline int RoomCounts::Largest() const {
 
 #else
 
-inline IndexSet RecipeCounts::Positive() const {
-    IndexSet recipes;
-    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) recipes.AddIf(recipe, counts_[recipe] > 0);
-    return recipes;
+inline BaySet BayCounts::Positive() const {
+    BaySet bays;
+    for (const Bay bay : Every<Bay>) bays.AddIf(bay, (*this)[bay] > 0);
+    return bays;
 }
 
-inline int RecipeCounts::LeastPositive() const {
+inline int BayCounts::LeastPositive() const {
     int least = std::numeric_limits<int>::max();
     for (const int count : counts_) least = count > 0 ? std::min(least, count) : least;
     return least;
 }
 
-inline IndexSet RecipeCounts::Below(const RecipeCounts& limits) const {
-    IndexSet recipes;
-    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
-        recipes.AddIf(recipe, counts_[recipe] < limits.counts_[recipe]);
-    }
-    return recipes;
+inline BaySet BayCounts::Below(const BayCounts& limits) const {
+    BaySet bays;
+    for (const Bay bay : Every<Bay>) bays.AddIf(bay, (*this)[bay] < limits[bay]);
+    return bays;
 }
 
-inline RecipeCounts& RecipeCounts::operator-=(const RecipeCounts& amounts) {
-    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) counts_[recipe] -= amounts.counts_[recipe];
+inline BayCounts& BayCounts::operator-=(const BayCounts& amounts) {
+    for (int bay = 0; bay < Bay::Count; ++bay) counts_[bay] -= amounts.counts_[bay];
     return *this;
 }
 
-inline void RecipeCounts::AddUpTo(const RecipeCounts& amounts, int limit) {
-    for (int recipe = 0; recipe < Catalogue::RecipeCount; ++recipe) {
-        counts_[recipe] = std::min(counts_[recipe] + amounts.counts_[recipe], limit);
+inline void BayCounts::AddUpTo(const BayCounts& amounts, int limit) {
+    for (int bay = 0; bay < Bay::Count; ++bay) {
+        counts_[bay] = std::min(counts_[bay] + amounts.counts_[bay], limit);
     }
 }
 
-inline int RecipeCounts::Total() const {
+inline int BayCounts::Total() const {
     int total = 0;
     for (const int count : counts_) total += count;
     return total;
@@ -283,28 +281,28 @@ inline RoomCounts RoomCounts::LeastAboveZero(RoomCounts left, RoomCounts right) 
     return left;
 }
 
-inline std::uint32_t RoomCounts::Positive() const {
-    std::uint32_t mask = 0;
-    for (int lane = 0; lane < Size; ++lane) mask |= std::uint32_t{counts_[lane] > 0} << lane;
-    return mask;
+inline RoomBaySet RoomCounts::Positive() const {
+    RoomBaySet bays;
+    for (int lane = 0; lane < Size; ++lane) mask.AddIf(RoomBay(lane), counts_[lane] > 0);
+    return bays;
 }
 
-inline std::uint32_t RoomCounts::Zero() const {
-    std::uint32_t mask = 0;
-    for (int lane = 0; lane < Size; ++lane) mask |= std::uint32_t{counts_[lane] == 0} << lane;
-    return mask;
+inline RoomBaySet RoomCounts::Zero() const {
+    RoomBaySet bays;
+    for (int lane = 0; lane < Size; ++lane) mask.AddIf(RoomBay(lane), counts_[lane] == 0);
+    return bays;
 }
 
-inline std::uint32_t RoomCounts::Below(RoomCounts limits) const {
-    std::uint32_t mask = 0;
-    for (int lane = 0; lane < Size; ++lane) mask |= std::uint32_t{counts_[lane] < limits.counts_[lane]} << lane;
-    return mask;
+inline RoomBaySet RoomCounts::Below(RoomCounts limits) const {
+    RoomBaySet bays;
+    for (int lane = 0; lane < Size; ++lane) mask.AddIf(RoomBay(lane), counts_[lane] < limits.counts_[lane]);
+    return bays;
 }
 
-inline std::uint32_t RoomCounts::Equal(int value) const {
-    std::uint32_t mask = 0;
-    for (int lane = 0; lane < Size; ++lane) mask |= std::uint32_t{counts_[lane] == value} << lane;
-    return mask;
+inline RoomBaySet RoomCounts::Equal(int value) const {
+    RoomBaySet bays;
+    for (int lane = 0; lane < Size; ++lane) mask.AddIf(RoomBay(lane), counts_[lane] == value);
+    return bays;
 }
 
 inline int RoomCounts::Total() const {
