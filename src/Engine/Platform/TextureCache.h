@@ -38,7 +38,9 @@ public:
     void EndFrame();
 
 private:
-    using Key = std::tuple<const Texture*, int, int, int, int, int, int>;  // The picture, the region, the size.
+    // The picture, the region, the size, and whether the copy is exact: an exact copy and one to be stretched may
+    // have the same size, yet are made differently and kept in textures of different kinds.
+    using Key = std::tuple<const Texture*, int, int, int, int, int, int, bool>;
 
     struct Entry {
         std::weak_ptr<const Texture> picture;

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+
+#include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "Engine/Platform/Surface.h"
 
@@ -168,6 +176,242 @@ TEST(ChangedRegions, AnExactCopyLooksAsAStretchedOne) {
         }
         EXPECT_EQ(worst, 0) << translucent;
     }
+}
+
+/// A quad of a random draw list, kept by how it is placed so that one change leaves the rest as it was.
+struct Shape {
+    std::shared_ptr<Texture> picture;  ///< None for a fill.
+    Rect uv{0, 0, 1, 1};
+    Vec2 centre{};
+    Vec2 size{};
+    int degrees = 0;  ///< Anticlockwise; quarter turns are exact.
+    bool mirrored = false;
+    bool flipped = false;
+    Color color = Color::White();
+
+    DrawQuad Quad() const {
+        constexpr std::array<Vec2, 4> unit{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)};
+        const std::array<float, 2> quarter[]{{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        const auto [cos, sin] = degrees % 90 == 0 ? quarter[degrees / 90 % 4]
+                                                  : std::array{std::cos(glm::radians(static_cast<float>(degrees))),
+                                                               std::sin(glm::radians(static_cast<float>(degrees)))};
+        std::array<Vec2, 4> corners{};
+        for (std::size_t i = 0; i < unit.size(); ++i) {
+            const Vec2 p = unit[i] * size * 0.5f * Vec2(mirrored ? -1 : 1, flipped ? -1 : 1);
+            corners[i] = centre + Vec2(p.x * cos - p.y * sin, p.x * sin + p.y * cos);
+        }
+        return {corners, picture, picture ? picture->Revision() : 0, uv, color};
+    }
+};
+
+/// A draw list that one random change after another makes over: fills and pictures of both filters, mirrored,
+/// turned, translucent and partly off the screen, put in, taken out and reordered, and texels of the pictures edited.
+class RandomDrawing {
+public:
+    explicit RandomDrawing(unsigned seed) : random_(seed) {
+        pictures_ = {Speckled(24, 20, TextureFilter::Bilinear),      Speckled(24, 20, TextureFilter::Point),
+                     Speckled(7, 5, TextureFilter::Point),           Speckled(10, 9, TextureFilter::Bilinear, 200),
+                     Holed(Speckled(30, 21, TextureFilter::Point)),  Speckled(5, 3, TextureFilter::Point),
+                     Holed(Speckled(40, 8, TextureFilter::Bilinear))};
+        for (int i = 0; i < 6; ++i) shapes_.push_back(AnyShape());
+    }
+
+    DrawList List() const {
+        DrawList list{{Width, Height}, {0.1f, 0.1f, 0.2f, 1}};
+        for (const Shape& shape : shapes_) list.items.emplace_back(shape.Quad());
+        return list;
+    }
+
+    /// Makes one change, and names it.
+    const char* Change() {
+        if (shapes_.empty()) return Insert();
+        Shape& shape = shapes_[Below(shapes_.size())];
+        switch (Below(14)) {
+            case 0: return shapes_.size() < 14 ? Insert() : Remove();
+            case 1: return Remove();
+            case 2: {
+                const std::size_t from = Below(shapes_.size());
+                const Shape moved = shapes_[from];
+                shapes_.erase(shapes_.begin() + static_cast<std::ptrdiff_t>(from));
+                shapes_.insert(shapes_.begin() + static_cast<std::ptrdiff_t>(Below(shapes_.size() + 1)), moved);
+                return "reordered";
+            }
+            case 3: shape.centre = Below(2) ? AnyPlace() : shape.centre + Vec2(Offset(), Offset()); return "moved";
+            case 4: shape.size = SizeFor(shape); return "resized";
+            case 5:
+            case 6: shape.degrees = AnyTurn(); return "turned";
+            case 7: (Below(2) ? shape.mirrored : shape.flipped) ^= true; return "mirrored";
+            case 8: shape.color = AnyColor(); return "tinted";
+            case 9: shape.uv = AnyRegion(shape.picture); return "another region";
+            case 10: shape.picture = AnyPicture(); return "another picture";
+            case 11: return ReplacePicture();
+            default: return EditTexels();
+        }
+    }
+
+private:
+    std::size_t Below(std::size_t limit) { return random_() % limit; }
+    float Between(float low, float high) { return std::uniform_real_distribution(low, high)(random_); }
+    float Offset() { return static_cast<float>(static_cast<int>(Below(9)) - 4) * 0.5f; }
+
+    static std::shared_ptr<Texture> Holed(std::shared_ptr<Texture> picture) {
+        const std::span<Color32> texels = picture->EditPixels();
+        for (std::size_t i = 0; i < texels.size(); i += 5) texels[i].a = 0;
+        return picture;
+    }
+
+    std::shared_ptr<Texture> AnyPicture() { return Below(4) == 0 ? nullptr : pictures_[Below(pictures_.size())]; }
+
+    Vec2 AnyPlace() {
+        const Vec2 place{Between(-20, Width + 20), Between(-20, Height + 20)};
+        return Below(2) ? glm::round(place * 4.0f) / 4.0f : place;
+    }
+
+    int AnyTurn() {
+        const std::size_t roll = Below(10);
+        if (roll < 4) return 0;
+        if (roll < 6) return 90 * static_cast<int>(1 + Below(3));
+        return static_cast<int>(1 + Below(359));
+    }
+
+    Color AnyColor() {
+        switch (Below(6)) {
+            case 0: return {1, 1, 1, 0.5f};
+            case 1: return {Between(0, 1), Between(0, 1), Between(0, 1), 1};
+            case 2: return {Between(0, 1), Between(0, 1), Between(0, 1), Between(0, 1)};
+            default: return Color::White();
+        }
+    }
+
+    /// Mostly the whole picture or one of two parts, so that several items show the same region.
+    Rect AnyRegion(const std::shared_ptr<Texture>& picture) {
+        switch (Below(6)) {
+            case 0: return {0, 0, 0.5f, 1};
+            case 1: return {0.25f, 0.5f, 0.5f, 0.5f};
+            case 2: {
+                if (!picture) break;
+                const int x = static_cast<int>(Below(picture->Width()));
+                const int y = static_cast<int>(Below(picture->Height()));
+                const int w = static_cast<int>(1 + Below(picture->Width() - x));
+                const int h = static_cast<int>(1 + Below(picture->Height() - y));
+                const float across = static_cast<float>(picture->Width());
+                const float down = static_cast<float>(picture->Height());
+                return {x / across, y / down, w / across, h / down};
+            }
+            default: break;
+        }
+        return {0, 0, 1, 1};
+    }
+
+    /// Mostly a few sizes to each region, so that the same copy of it is often drawn upright and turned.
+    Vec2 SizeFor(const Shape& shape) {
+        if (!shape.picture || Below(4) == 0) return {Between(0.3f, 100), Between(0.3f, 100)};
+        constexpr float scales[]{1, 2, 3, 0.5f, 0.8f, 1.5f, 2.6f};
+        const Vec2 texels = Vec2(shape.picture->Width(), shape.picture->Height()) * shape.uv.Size();
+        return glm::max(glm::round(texels * scales[Below(std::size(scales))]), Vec2(1));
+    }
+
+    Shape AnyShape() {
+        Shape shape{.picture = AnyPicture(), .centre = AnyPlace(), .degrees = AnyTurn(), .color = AnyColor()};
+        shape.uv = AnyRegion(shape.picture);
+        shape.size = SizeFor(shape);
+        shape.mirrored = Below(5) == 0;
+        shape.flipped = Below(5) == 0;
+        return shape;
+    }
+
+    const char* Insert() {
+        shapes_.insert(shapes_.begin() + static_cast<std::ptrdiff_t>(Below(shapes_.size() + 1)), AnyShape());
+        return "put in";
+    }
+
+    const char* Remove() {
+        shapes_.erase(shapes_.begin() + static_cast<std::ptrdiff_t>(Below(shapes_.size())));
+        return "taken out";
+    }
+
+    /// A few texels, a block of them or all, as a room's picture changes between two drawings.
+    const char* EditTexels() {
+        Texture& picture = *pictures_[Below(pictures_.size())];
+        const std::span<Color32> texels = picture.EditPixels();
+        const auto any = [&] {
+            return Color32{static_cast<std::uint8_t>(Below(256)), static_cast<std::uint8_t>(Below(256)),
+                           static_cast<std::uint8_t>(Below(256)), Below(4) ? std::uint8_t{255} : std::uint8_t{0}};
+        };
+        switch (Below(3)) {
+            case 0:
+                for (std::size_t n = 1 + Below(3); n-- > 0;) texels[Below(texels.size())] = any();
+                return "texels edited";
+            case 1: {
+                const int x = static_cast<int>(Below(picture.Width()));
+                const int y = static_cast<int>(Below(picture.Height()));
+                const Color32 colour = any();
+                for (int row = y; row < std::min(y + 6, picture.Height()); ++row) {
+                    for (int column = x; column < std::min(x + 6, picture.Width()); ++column)
+                        texels[row * picture.Width() + column] = colour;
+                }
+                return "a block of texels edited";
+            }
+            default: std::ranges::generate(texels, any); return "every texel edited";
+        }
+    }
+
+    /// A new picture in place of an old one, which is freed.
+    const char* ReplacePicture() {
+        auto& old = pictures_[Below(pictures_.size())];
+        const auto fresh = Speckled(old->Width(), old->Height(), old->Filter(), static_cast<std::uint8_t>(Below(256)));
+        for (Shape& shape : shapes_) {
+            if (shape.picture == old) shape.picture = fresh;
+        }
+        old = fresh;
+        return "a picture replaced";
+    }
+
+    std::mt19937 random_;
+    std::vector<std::shared_ptr<Texture>> pictures_;
+    std::vector<Shape> shapes_;
+};
+
+int PixelsThatDiffer(const Texture& a, const Texture& b) {
+    int differ = 0;
+    for (std::size_t i = 0; i < a.Pixels().size(); ++i) differ += a.Pixels()[i] != b.Pixels()[i];
+    return differ;
+}
+
+// QUORVEL_RANDOM_DRAW_STEPS asks for a longer run.
+TEST(ChangedRegions, RandomChangesLeaveThePixelsOfARedrawOfAll) {
+    const char* asked = std::getenv("QUORVEL_RANDOM_DRAW_STEPS");
+    const long steps = asked ? std::atol(asked) : 2000;
+    RandomDrawing drawing(27);
+    std::optional<KeptScreen> kept(std::in_place);
+    kept->DrawWhole(drawing.List());
+    long wrong = 0;
+    long threw = 0;
+    std::map<std::string, int> byChange;
+    std::ostringstream report;  // The first few, and how many came after each kind of change.
+    for (long step = 1; step <= steps; ++step) {
+        const char* change = drawing.Change();
+        const DrawList list = drawing.List();
+        std::string error;
+        try {
+            kept->DrawChanges(list);
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+        KeptScreen whole;
+        whole.DrawWhole(list);
+        const int differ = PixelsThatDiffer(kept->Pixels(), whole.Pixels());
+        if (error.empty() && differ == 0) continue;
+        ++wrong;
+        threw += !error.empty();
+        ++byChange[change];
+        if (wrong <= 5) report << "\nstep " << step << ", " << change << ": " << differ << " pixels differ " << error;
+        // Each fault counts once: the next step starts from a whole redraw.
+        kept.emplace();
+        kept->DrawWhole(list);
+    }
+    for (const auto& [change, count] : byChange) report << "\n" << count << " after " << change;
+    EXPECT_EQ(wrong, 0) << "of " << steps << " steps, " << threw << " of them throwing:" << report.str();
 }
 
 }  // namespace
