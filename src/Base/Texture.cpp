@@ -1,13 +1,17 @@
 #include "Base/Texture.h"
 
+#include <atomic>
+
 #include "Base/Errors.h"
 
 namespace Quorvel {
 namespace {
 
+/// Pictures are made on other threads too, as a scene is read ahead. Each revision is taken in one step, so no two are
+/// alike; the pictures themselves are handed over by other means, so the count need order nothing else.
 std::uint64_t NextRevision() {
-    static std::uint64_t last = 0;
-    return ++last;
+    static std::atomic<std::uint64_t> last = 0;
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 }  // namespace
