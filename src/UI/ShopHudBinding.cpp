@@ -3,9 +3,11 @@
 #include "Engine/Scene/SceneOwner.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "UI/HudParts.h"
+#include "UI/Kit/AuthoredHandles.h"
 #include "UI/Kit/UiAuthoredAppearance.h"
 #include "UI/Kit/UiHierarchyBindings.h"
 #include "UI/LayerStack.h"
+#include "UI/Layout/ShopV017Controls.h"
 #include "UI/MainMenu/HalvernSplashView.h"
 #include "UI/MainMenu/MainMenuView.h"
 #include "UI/ShopHud.h"
@@ -58,6 +60,9 @@ void ShopHud::ValidateAuthoringReferences() const {
                 "The Main Menu scene needs its authored MainMenuView and button references.");
     } else {
         Require(Object().Get<ShopTutorial>(), "The Gameplay screen needs its authored tutorial component.");
+        const auto* controls = Object().Get<ShopV017Controls>();
+        Require(controls, "Apply the v0.17 gameplay authoring update before playing.");
+        RequireAuthoredHandles(*controls);
     }
 }
 

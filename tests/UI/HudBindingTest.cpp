@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "Base/Errors.h"
 #include "Core/SaveJson.h"
 #include "Engine/Ui/Text.h"
@@ -35,6 +37,39 @@ TEST(HudBinding, AMissingObjectIsNamedAndTheShopIsStillSaved) {
     const Path save = game.App().SavePath();
     game.Quit();
     EXPECT_EQ(Core::ReadSaveJson(FileSystem::Disk().Read(save)).gems, 77);
+}
+
+// A control that a layout makes by hand is found through the screen's holder, not the binding table.
+TEST(HudBinding, AMissingHandMadeControlIsNamed) {
+    const struct {
+        bool classic;
+        std::string field;
+        int index;  ///< In an array field; -1 for a single handle.
+        std::string name;
+    } cases[] = {
+        {false, "optionsHelpButton", -1, "ShopV017Controls.optionsHelpButton"},
+        {true, "locationAchievementAction", -1, "ShopV017Controls.locationAchievementAction"},
+        {false, "roomButtons", 3, "ShopV017Controls.roomButtons[3]"},
+        {true, "extraTapTargets", 0, "ShopV017Controls.extraTapTargets[0]"},
+    };
+    for (const auto& [classic, field, index, name] : cases) {
+        SCOPED_TRACE(name);
+        TestGame game({.scene = ShopSceneKind::MainMenu, .classic = classic});
+        std::string scene = *game.Machine().assets.ReadText("Scenes/Gameplay");
+        std::smatch found;
+        const std::regex value(index < 0 ? "\"" + field + "\":(\\d+)"
+                                         : "\"" + field + "\":\\[(?:\\d+,){" + std::to_string(index) + "}(\\d+)");
+        ASSERT_TRUE(std::regex_search(scene, found, value));
+        scene.replace(found.position(1), found.length(1), "null");
+        game.Machine().assets.texts["Scenes/Gameplay"] = scene;
+
+        game.Hud().EnterShop();
+        Testing::RunFrames(game.Scene(), 10);
+        EXPECT_EQ(game.App().Hud(), nullptr);
+        EXPECT_EQ(game.Machine().errors.at(0),
+                  "Missing authored control reference: " + name +
+                      ". Repair the screen template; runtime will not replace your layout.");
+    }
 }
 
 TEST(HudBinding, ACopyBindsAfreshAndKeepsWhatWasAuthored) {

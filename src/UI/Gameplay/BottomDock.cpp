@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "Application/ShopApp.h"
-#include "Base/Errors.h"
 #include "Core/Economy.h"
 #include "UI/Gameplay/FloorRules.h"
 #include "UI/Kit/LabelledButton.h"
@@ -52,8 +51,8 @@ int ReadyManagerCount(const Economy& game) {
 }  // namespace
 
 void BottomDock::Initialize() {
+    // The screen's checks have made sure of it and of each of its controls.
     controls_ = hud_.Object().Get<ShopV017Controls>();
-    if (!controls_) throw InvalidOperationException("Apply the v0.17 gameplay authoring update before playing.");
 
     controls_->roomsButton->SetListener([this] { ToggleRoomPicker(); });
     controls_->locationsButton->SetListener([this] {

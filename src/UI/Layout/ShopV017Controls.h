@@ -8,7 +8,7 @@
 namespace Quorvel::UI {
 
 /// The gameplay controls that are authored by hand rather than bound by name. Each is wired by the dock, the floor
-/// or the page that shows it.
+/// or the page that shows it. The screen refuses to author or to bind while one is empty (`RequireAuthoredHandles`).
 class ShopV017Controls final : public Component {
 public:
     // The dock and its room drawer

@@ -83,13 +83,13 @@ void SettingsPage::BindCloudEntry(ScreenBinder& ui, UiRect& root) {
 
 void SettingsPage::Initialize() {
     if (const auto* controls = Hud().Object().Get<ShopV017Controls>()) {
-        const auto link = [this](Button* button, Page page) {
-            if (button) button->SetListener([this, page] { Hud().OpenPage(page); });
+        const auto link = [this](Button& button, Page page) {
+            button.SetListener([this, page] { Hud().OpenPage(page); });
         };
-        link(controls->optionsGoalsButton, Page::Goals);
-        link(controls->optionsRecipesButton, Page::Recipes);
-        link(controls->optionsBoutiqueButton, Page::Boutique);
-        link(controls->optionsHelpButton, Page::Journal);
+        link(*controls->optionsGoalsButton, Page::Goals);
+        link(*controls->optionsRecipesButton, Page::Recipes);
+        link(*controls->optionsBoutiqueButton, Page::Boutique);
+        link(*controls->optionsHelpButton, Page::Journal);
     }
     const ShopVuruvovGlassLayout* glass = Hud().GlassLayout();
     if (glass && glass->optionsMainMenuButton) {
