@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "Base/FileSystem.h"
 
 namespace Quorvel {
@@ -8,6 +11,9 @@ namespace Quorvel {
 /// The system drops the claim however the process ends.
 class FolderLock {
 public:
+    /// The file in the folder that the claim is held on. It stays when the game ends, and means nothing by itself.
+    static constexpr std::string_view FileName = "quorvel.lock";
+
     /// Creates the folder if need be. Where it cannot be made or locked, the game goes on unguarded.
     explicit FolderLock(const Path& folder);
     FolderLock(const FolderLock&) = delete;
@@ -18,7 +24,7 @@ public:
     bool IsHeldElsewhere() const { return heldElsewhere_; }
 
 private:
-    int descriptor_ = -1;
+    std::array<int, 2> descriptors_{-1, -1};
     bool heldElsewhere_ = false;
 };
 

@@ -117,6 +117,10 @@ void LiveShop::WriteSave() {
     const UtcTicks previousStamp = std::exchange(game_->State().lastSavedUtcTicks, now);
     try {
         store_.Write(game_->State());
+    } catch (const SaveOutOfReach&) {
+        game_->State().lastSavedUtcTicks = previousStamp;
+        saveStatus_ = "Not saved — your save could not be opened";  // Loading told why, once.
+        throw;
     } catch (const std::exception& error) {
         game_->State().lastSavedUtcTicks = previousStamp;
         const auto* folder = dynamic_cast<const FolderInTheWay*>(&error);

@@ -15,21 +15,49 @@ constexpr int ReadAttempts = 3;
 std::string ReadBounded(FileSystem& files, const Path& path) {
     for (int attempt = 1;; ++attempt) {
         try {
-            std::string bytes = files.Read(path, Core::MaxSaveBytes + 1);
-            if (bytes.size() > Core::MaxSaveBytes) throw InvalidDataException("The save file is too large.");
-            return bytes;
+            return files.Read(path, Core::MaxSaveBytes + 1);
         } catch (const IOException&) {
             if (attempt == ReadAttempts) throw;
         }
     }
 }
 
-Core::SaveReading ReadSaveFile(FileSystem& files, const Path& path, std::string& bytes) {
+void RefuseTooLarge(std::string_view bytes) {
+    if (bytes.size() > Core::MaxSaveBytes) throw InvalidDataException("The save file is too large.");
+}
+
+Core::SaveReading ParseSave(std::string_view text) {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    bytes = ReadBounded(files, path);
-    std::string_view text = bytes;
+    RefuseTooLarge(text);
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     return Core::ReadSaveJsonNotingRepairs(text);
+}
+
+/// What one look at a candidate found.
+struct Look {
+    enum class Found { Nothing, Bytes, OddFile, OutOfReach };
+    Found found = Found::Nothing;
+    std::string bytes{};  ///< With `Bytes`.
+    std::string error{};  ///< With `OddFile`, why it could not be read; with `OutOfReach`, the system's reason.
+};
+
+/// Tells what stands at the path and reads it, trying the whole look again as a read is tried. A regular file, or a
+/// path that could not even be examined, is out of reach when that keeps failing; anything else is no save at all.
+Look LookAt(FileSystem& files, const Path& path) {
+    for (int attempt = 1;; ++attempt) {
+        std::optional<PathKind> kind;
+        try {
+            kind = files.Kind(path);
+            // A folder is never the player's save, and never moved: saving names it instead.
+            if (kind == PathKind::Missing || kind == PathKind::Folder) return {};
+            return {Look::Found::Bytes, files.Read(path, Core::MaxSaveBytes + 1)};
+        } catch (const IOException& error) {
+            if (attempt < ReadAttempts) continue;
+            if (kind == PathKind::Other) return {Look::Found::OddFile, {}, error.what()};
+            const auto* refused = dynamic_cast<const FileError*>(&error);
+            return {Look::Found::OutOfReach, {}, refused ? refused->reason : error.what()};
+        }
+    }
 }
 
 Path KeptName(const Path& path, std::string_view kind, UtcTicks now) {
@@ -57,6 +85,7 @@ bool KeepAside(FileSystem& files, const Path& path, std::string_view kind, UtcTi
     try {
         std::string read;
         const std::string_view bytes = knownBytes ? *knownBytes : (read = ReadBounded(files, path));
+        RefuseTooLarge(bytes);
         if (IsKept(files, path, kind, bytes)) return true;
         const Path copy = KeptName(path, kind, now);
         if (files.Kind(copy) != PathKind::Missing) {
@@ -73,30 +102,37 @@ bool KeepAside(FileSystem& files, const Path& path, std::string_view kind, UtcTi
 }  // namespace
 
 Core::SaveState ReadSave(FileSystem& files, const Path& path) {
-    std::string bytes;
-    return ReadSaveFile(files, path, bytes).state;
+    return ParseSave(ReadBounded(files, path)).state;
 }
 
 SaveSearch ReadFirstAvailableSave(FileSystem& files, std::span<const Path> candidates, UtcTicks now) {
     SaveSearch search;
     for (int index = 0; index < std::ssize(candidates); ++index) {
         const Path& candidate = candidates[index];
+        const Look look = LookAt(files, candidate);
+        if (look.found == Look::Found::Nothing) continue;
+        if (look.found == Look::Found::OutOfReach) {
+            LogWarning(fmt::format("A save candidate could not be opened, and is left as it is: {}: {}",
+                                   candidate.string(), look.error));
+            search.outOfReach.push_back({index, look.error});
+            continue;
+        }
         try {
-            const PathKind kind = files.Kind(candidate);
-            // A folder is never the player's save, and never moved: saving names it instead.
-            if (kind == PathKind::Missing || kind == PathKind::Folder) continue;
-            std::string bytes;
-            Core::SaveReading reading = ReadSaveFile(files, candidate, bytes);
+            if (look.found == Look::Found::OddFile) throw IOException(look.error);
+            Core::SaveReading reading = ParseSave(look.bytes);
             search.state = std::move(reading.state);
             search.sourceIndex = index;
             if (reading.repaired) {
                 LogWarning(fmt::format("A save lacked parts, which start afresh: {}", candidate.string()));
-                search.repaired = KeepAside(files, candidate, RepairedKind, now, bytes);
+                search.repaired = KeepAside(files, candidate, RepairedKind, now, look.bytes);
             }
             break;
         } catch (const std::exception& error) {
             LogWarning(fmt::format("A save candidate could not be read: {}", error.what()));
-            search.unreadable.push_back({index, KeepAside(files, candidate, UnreadableKind, now)});
+            const bool hasBytes = look.found == Look::Found::Bytes;
+            search.unreadable.push_back(
+                {index, KeepAside(files, candidate, UnreadableKind, now,
+                                  hasBytes ? std::optional<std::string_view>(look.bytes) : std::nullopt)});
         }
     }
     return search;

@@ -21,6 +21,11 @@ struct SaveSearch {
         int index = 0;
         bool preserved = false;  ///< A copy of it was put aside.
     };
+    /// A file that is there, or may be, but that could not be looked at: it tells nothing of what the file holds.
+    struct OutOfReach {
+        int index = 0;
+        std::string reason;  ///< The system's, such as "Permission denied".
+    };
 
     std::optional<Core::SaveState> state{};
     int sourceIndex = -1;
@@ -28,6 +33,7 @@ struct SaveSearch {
     /// copy of the source as it was has been put aside.
     std::optional<bool> repaired{};
     std::vector<Unreadable> unreadable{};  ///< The files that were met before the source, in order.
+    std::vector<OutOfReach> outOfReach{};  ///< The same; none of them has been copied, moved or changed.
 };
 
 /// The kinds of copies put aside, as they appear in the copies' names.
@@ -35,8 +41,9 @@ inline constexpr std::string_view UnreadableKind = "unreadable";
 inline constexpr std::string_view RepairedKind = "repaired";
 
 /// Reads the first candidate that can be read. Each unreadable one on the way is logged and copied aside, and so is a
-/// repaired source, unless a copy of the same name and bytes is kept already; no candidate is ever changed. A read
-/// that fails is tried again before the file counts as unreadable.
+/// repaired source, unless a copy of the same name and bytes is kept already; no candidate is ever changed. A look at
+/// a file that fails is tried again; a file that still cannot be looked at is out of reach, and is passed over
+/// untouched, since nothing is known of its bytes. Only a file that is there and holds no save is unreadable.
 SaveSearch ReadFirstAvailableSave(FileSystem& files, std::span<const Path> candidates, UtcTicks now);
 
 /// The names under which an unreadable or a repaired save is kept.

@@ -38,6 +38,12 @@ std::vector<Path> Candidates(const Path& folder) {
 }
 
 std::string WelcomeFor(const SaveSearch& search) {
+    if (!search.outOfReach.empty()) {
+        return fmt::format(
+            "Your save could not be opened: {}. Nothing will be written over it, and this session will not be saved; "
+            "the game tries again when you next start it.",
+            search.outOfReach.front().reason);
+    }
     if (search.repaired) return "Parts of your save were damaged and have been reset; the original file is preserved.";
     if (search.sourceIndex % 2 == 1) return "Your shop was recovered from its backup save.";
     if (search.unreadable.empty()) return {};
@@ -60,6 +66,9 @@ bool IsUnfinishedCopy(const Path& entry, std::span<const Path> candidates) {
 
 }  // namespace
 
+SaveOutOfReach::SaveOutOfReach()
+    : IOException("A save file could not be opened, so nothing is saved until the next start.") {}
+
 FolderInTheWay::FolderInTheWay(Path path)
     : IOException(fmt::format("A folder is in the way of the save: {}", path.string())), folder(std::move(path)) {}
 
@@ -77,6 +86,7 @@ SaveStore::Loaded SaveStore::Load(UtcTicks now) {
     const std::vector<Path> candidates = Candidates(folder_);
     RemoveUnfinishedCopies(candidates);
     SaveSearch search = ReadFirstAvailableSave(*files_, candidates, now);
+    aSaveIsOutOfReach_ = !search.outOfReach.empty();
     for (const auto& [index, preserved] : search.unreadable) {
         if (index == 0) saveIsDamaged_ = true;
         if (!preserved) unpreserved_.emplace(candidates[index], UnreadableName(candidates[index], now));
@@ -91,6 +101,7 @@ SaveStore::Loaded SaveStore::Load(UtcTicks now) {
 }
 
 void SaveStore::Write(const Core::SaveState& state) {
+    if (aSaveIsOutOfReach_) throw SaveOutOfReach();
     const std::string text = Core::ToIndentedJson(state);
     // The next start could not read it, and would lose the shop that is on the disk now.
     if (text.size() > Core::MaxSaveBytes) throw IOException("The shop has grown too large to save.");

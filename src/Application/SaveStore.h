@@ -20,11 +20,17 @@ struct FolderInTheWay : IOException {
     Path folder;
 };
 
+/// A save was refused because, when the shop was loaded, a save file could not be reached. Nothing is known of what
+/// it holds, so this session writes nothing over it, nor beside it.
+struct SaveOutOfReach : IOException {
+    SaveOutOfReach();
+};
+
 /// The save file, its backup and the saves of earlier versions, in one folder.
 ///
 /// Whichever step fails, and whenever the program dies, the folder holds the last shop or the new one, whole. A file
 /// that could not be read, or that opened only with parts made up, is never replaced before its bytes are safe under
-/// another name.
+/// another name. A file that could not be reached at all is never touched: while one is, the store writes nothing.
 class SaveStore {
 public:
     struct Loaded {
@@ -41,7 +47,7 @@ public:
 
     /// Tries the save, its backup, then each earlier version and its backup, newest first.
     Loaded Load(UtcTicks now);
-    /// Replaces the save, whose old content becomes the backup. Throws IOException, or FolderInTheWay.
+    /// Replaces the save, whose old content becomes the backup. Throws IOException, FolderInTheWay or SaveOutOfReach.
     void Write(const Core::SaveState& state);
     /// Copies the save to its name plus `suffix`. Throws IOException, and then an older copy is still whole.
     void CopyAside(std::string_view suffix);
@@ -56,6 +62,7 @@ private:
     FileSystem* files_ = &FileSystem::Disk();
     Path folder_;
     bool saveIsDamaged_ = false;
+    bool aSaveIsOutOfReach_ = false;
     std::map<Path, Path> unpreserved_;  // Files to keep of which no copy could be made, and the names to move them to.
 };
 

@@ -17,7 +17,8 @@ namespace Quorvel {
 namespace {
 
 [[noreturn]] void Fail(std::string_view verb, const Path& path, int code = errno) {
-    throw IOException(fmt::format("Could not {} '{}': {}.", verb, path.string(), std::strerror(code)));
+    throw FileError(fmt::format("Could not {} '{}': {}.", verb, path.string(), std::strerror(code)),
+                    std::strerror(code));
 }
 
 class OpenFile {

@@ -3,11 +3,21 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "Base/Errors.h"
 
 namespace Quorvel {
 
 using Path = std::filesystem::path;
+
+/// A step on the disk that the system refused. `reason` is the system's own word for why ("Permission denied").
+struct FileError : IOException {
+    FileError(const std::string& message, std::string why) : IOException(message), reason(std::move(why)) {}
+
+    std::string reason;
+};
 
 /// `Other` is whatever holds no file and no folder: a pipe, a device, or a link that leads nowhere or round in a loop.
 enum class PathKind { Missing, File, Folder, Other };

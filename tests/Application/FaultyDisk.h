@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "Base/Errors.h"
@@ -15,9 +16,17 @@ class FaultyDisk final : public FileSystem {
 public:
     std::function<bool(std::string_view operation, const Path& path)> fails;
     int operations = 0;
+    /// What a failure says, and the system's reason that it gives.
+    std::string message = "The disk is full.";
+    std::string reason = "No space left on device";
 
     void FailEverything() {
         fails = [](auto&&...) { return true; };
+    }
+    /// Failures from now on are those of a file or folder that this user may not read.
+    void DenyAccess() {
+        message = "Permission denied.";
+        reason = "Permission denied";
     }
 
     PathKind Kind(const Path& path) override {
@@ -59,7 +68,7 @@ public:
 private:
     void Check(std::string_view operation, const Path& path) {
         ++operations;
-        if (fails && fails(operation, path)) throw IOException("The disk is full.");
+        if (fails && fails(operation, path)) throw FileError(message, reason);
     }
 };
 

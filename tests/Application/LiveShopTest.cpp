@@ -33,6 +33,14 @@ const std::string FromLegacy =
     "Your shop was recovered from the previous version's save. Unreadable files were preserved.";
 const std::string FromNothing = "Your save could not be read. A fresh shop has opened; unreadable files are preserved.";
 const std::string FromRepaired = "Parts of your save were damaged and have been reset; the original file is preserved.";
+const std::string NotSaved = "Not saved — your save could not be opened";
+
+std::string OutOfReach(std::string_view reason) {
+    return fmt::format(
+        "Your save could not be opened: {}. Nothing will be written over it, and this session will not be saved; the "
+        "game tries again when you next start it.",
+        reason);
+}
 
 std::string ShopText(int gems) {
     return Core::ToIndentedJson(ShopWith(gems));
@@ -340,22 +348,68 @@ TEST(Loading, ASaveThatOpensWithPartsMadeUpIsKeptAsItWas) {
     EXPECT_EQ(upgrading.Contents().size(), 2u);
 }
 
-TEST(Loading, AFailedReadIsTriedAgainBeforeTheSaveCountsAsUnreadable) {
-    for (const int failures : {1, 2, 100}) {
-        Device device(Files{{Current, ShopText(1)}});
-        int reads = 0;
-        device.disk.fails = [&](std::string_view operation, const Path&) {
-            return operation == "Read" && reads++ < failures;
-        };
-        const std::string message = device.Start();
-        if (failures < 100) {
-            EXPECT_EQ(message, "");
-            EXPECT_EQ(device.State().gems, 1);
-            EXPECT_EQ(device.Contents().size(), 2u);
-        } else {
-            EXPECT_EQ(message, FromNothing);
-            EXPECT_EQ(device.NamesOf(ShopText(1)), std::vector{Current + Stamp});
+TEST(Loading, AFailedLookIsTriedAgainAndASaveStillOutOfReachIsLeftAsItIs) {
+    const Files stored{{Current, ShopText(1)}, {Backup, ShopText(2)}};
+    for (const std::string_view step : {"Kind", "Read"}) {
+        for (const int failures : {1, 2, 100}) {
+            SCOPED_TRACE(fmt::format("{} fails {} times", step, failures));
+            Device device(stored);
+            int count = 0;
+            device.disk.fails = [&](std::string_view operation, const Path& path) {
+                return operation == step && path.filename() == Current && count++ < failures;
+            };
+            const std::string message = device.Start();
+            device.shop.Save();
+            if (failures < 100) {
+                EXPECT_EQ(message, "");
+                EXPECT_EQ(device.State().gems, 1);
+                EXPECT_EQ(device.GemsIn(Backup), 1);
+                EXPECT_EQ(device.Contents().size(), 2u);
+            } else {
+                EXPECT_EQ(message, OutOfReach("No space left on device"));
+                EXPECT_EQ(device.Contents(), stored);
+            }
         }
+    }
+}
+
+TEST(Loading, ASaveOutOfReachIsNeitherSetAsideNorWrittenOverAndOpensNextTime) {
+    using Denial = std::function<bool(std::string_view operation, const Path& path)>;
+    const Files whole{{Current, ShopText(1)}, {Backup, ShopText(2)}};
+    const Files torn{{Current, "torn save"}, {Backup, ShopText(2)}};
+    const struct {
+        std::string what;
+        Denial denied;
+        Files files;
+        int gems;
+        int gemsNextTime;
+        std::string messageNextTime;
+    } cases[] = {
+        {"the folder", [](auto, const Path&) { return true; }, whole, 0, 1, ""},
+        {"the save", [](auto step, const Path& path) { return step == "Read" && path.filename() == Current; }, whole, 2,
+         1, ""},
+        {"the backup of a torn save", [](auto, const Path& path) { return path.filename() == Backup; }, torn, 0, 2,
+         FromBackup},
+    };
+    for (const auto& [what, denied, files, gems, gemsNextTime, messageNextTime] : cases) {
+        SCOPED_TRACE(what);
+        Device device(files);
+        device.disk.DenyAccess();
+        device.disk.fails = denied;
+        EXPECT_EQ(device.Start(), OutOfReach("Permission denied"));
+        EXPECT_EQ(device.State().gems, gems);
+        device.State().gems = 9;
+        EXPECT_FALSE(device.shop.Save());
+        EXPECT_EQ(device.shop.SaveStatus(), NotSaved);
+
+        device.disk.fails = nullptr;  // Access comes back while the game runs.
+        device.now += 60 * TicksPerSecond;
+        device.shop.CatchUp();
+        EXPECT_FALSE(device.shop.Save());
+        for (const auto& [name, bytes] : files) EXPECT_EQ(device.Bytes(name), bytes) << name;
+        Device next(device.Contents());
+        EXPECT_EQ(next.Start(), messageNextTime);
+        EXPECT_EQ(next.State().gems, gemsNextTime);
     }
 }
 
