@@ -35,6 +35,29 @@ TEST(Drawers, LeaveTheShopsNameGoldAndGemsInSightOnEveryScreen) {
     }
 }
 
+TEST(Drawers, EndAboveTheBottomBarOnEveryScreen) {
+    constexpr ScreenMetrics Laptop{1366, 768};
+    for (const ScreenMetrics& screen : {ScreenMetrics{}, Laptop, PhoneScreen}) {
+        TestGame game({.screen = screen});
+        for (int index = 0; index < UI::PageCount; ++index) {
+            const auto page = static_cast<Page>(index);
+            if (page == Page::Workshop) {
+                game.Hud().OpenWorkshop(0);
+                game.Settle();
+            } else {
+                Open(game, page);
+            }
+            const Rect glass = UiRect::From(game.Find("PopupPanel").Child("Glass"))->ScreenBounds();
+            for (const char* tab :
+                 {"BottomRoomsButton", "BottomLocationsButton", "BottomOptionsButton", "BottomManagersButton"}) {
+                EXPECT_FALSE(glass.Overlaps(game.Find(tab).ScreenBounds()))
+                    << screen.width << " " << index << " " << tab;
+            }
+            game.Hud().ClosePopup();
+        }
+    }
+}
+
 TEST(OrdersPage, AReadyOrderOnTheOtherPageIsAnnouncedAndClaimedThere) {
     for (const bool classic : {false, true}) {
         TestGame game({.classic = classic});

@@ -19,19 +19,32 @@ PageSize SizeOfPage(std::string_view name) {
     return DefaultPage;
 }
 
+bool IsCompact(PageSize page) {
+    return page.height == CompactPage.height;
+}
+
 /// The height of the clear band over a drawer of that size, which leaves the header's name and figures in sight on a
 /// screen that has one. A tall drawer fills the display's height, and its band then reaches just past the header. A
 /// compact drawer stays clear of the header on a desktop; on a phone, where it grows, its band lifts it as far as it
 /// can go and still leave room for the shop below it.
 float ClearBand(const ScreenDraft& draft, PageSize page) {
     if (draft.IsTitle()) return 0;
-    return page.height == CompactPage.height ? 16 : 64;
+    if (IsCompact(page)) return 16;
+    // Scaled down by the room for the bottom bar, it must still clear the header.
+    return draft.IsGlass() ? 70 : 64;
 }
 
 float BottomMargin(const ScreenDraft& draft, PageSize page) {
     if (!draft.IsGlass()) return HintRoom;
     // A compact drawer then ends where the shortcuts at the bottom begin.
-    return page.height == CompactPage.height ? 12 : 16;
+    return IsCompact(page) ? 12 : 16;
+}
+
+/// The clear room under a tall drawer on the glass floor. Filling the display's height, the drawer scales to fit
+/// this in too, and its glass then ends where the bottom bar begins, as a compact drawer's does, so that the drawer
+/// hides no part of a tab.
+float BarRoom(const ScreenDraft& draft, PageSize page) {
+    return draft.IsGlass() && !IsCompact(page) ? 88 : 0;
 }
 
 /// The panel's own image is clear, and its glass is drawn by the child "Glass" below the band.
@@ -43,10 +56,12 @@ struct DrawerFrame {
 
     UI::ShopPopupLayout::Layout For(const ScreenDraft& draft, PageSize page) const {
         const float band = ClearBand(draft, page);
+        const float below = BarRoom(draft, page);
         UI::ShopPopupLayout::Layout layout{
-            .sizeDelta = {page.width + 2 * Margin, band + HeaderHeight + page.height + BottomMargin(draft, page)},
+            .sizeDelta = {page.width + 2 * Margin,
+                          band + HeaderHeight + page.height + BottomMargin(draft, page) + below},
             .elements = {}};
-        glass.Fill(0, band, 0, 0);
+        glass.Fill(0, band, 0, below);
         layout.elements.push_back({&glass.Object(), glass.Object().AnchoredPosition(), glass.Object().SizeDelta(), 0});
         for (const Element& element : header) {
             UiRect& rect = element.Object();
