@@ -57,6 +57,25 @@ inline constexpr std::array<Station, StationCount> Stations{
 };
 // clang-format on
 
+/// Whether every producer's stall is in its room's row, and no two producers share one.
+constexpr bool StallsAreDistinct() {
+    for (int station = 0; station < StationCount; ++station) {
+        const Station& at = Stations[station];
+        if (!at.IsProducer()) continue;
+        if (at.stall < 0 || at.stall >= StallsPerRoom) return false;
+        for (int other = 0; other < station; ++other) {
+            const Station& before = Stations[other];
+            if (before.IsProducer() && before.craftRoom == at.craftRoom && before.stall == at.stall) return false;
+            if (before.IsProducer() && before.recipe == at.recipe) return false;
+        }
+    }
+    return true;
+}
+
+static_assert(StallsAreDistinct(),
+              "In the station table, each producer needs a recipe of its own and a stall of its "
+              "own in its room's row of StallsPerRoom.");
+
 /// The first station that `matches`, or -1.
 constexpr int FindStation(auto matches) {
     for (int station = 0; station < StationCount; ++station) {

@@ -4,19 +4,24 @@
 #include <memory>
 
 #include "Base/Texture.h"
+#include "Core/Catalogue.h"
 #include "Presentation/RenderInputs.h"
 
 namespace Quorvel::Testing {
 
 /// A fully developed shop in which everything that can move does, seen in view room `room`.
 inline Presentation::RenderInputs BusyShop(int room, float time = 2.5f) {
+    // By recipe, and long enough for the rooms and the managers too.
+    using Catalogue = Core::Catalogue;
+    constexpr int Entries = Catalogue::RecipeCount;
+    static_assert(Entries >= Catalogue::RoomCount && Entries >= Catalogue::ManagerCount);
     static constexpr auto All = [] {
-        std::array<bool, 20> flags{};
+        std::array<bool, Entries> flags{};
         flags.fill(true);
         return flags;
     }();
     static constexpr auto Fractions = [] {
-        std::array<double, 20> fractions{};
+        std::array<double, Entries> fractions{};
         for (int i = 0; i < std::ssize(fractions); ++i) fractions[i] = (i * 7 % 20 + 1) / 20.0;
         return fractions;
     }();
@@ -25,7 +30,7 @@ inline Presentation::RenderInputs BusyShop(int room, float time = 2.5f) {
     static constexpr std::array Specializations{1, 2, 3, 1, 3};
     return {
         .time = time,
-        .unlocked = 20,
+        .unlocked = Catalogue::RecipeCount,
         .producerProgress = Fractions,
         .selling = true,
         .rawFill = 0.6,
