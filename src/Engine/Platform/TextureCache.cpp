@@ -77,7 +77,8 @@ TextureCache::Copy TextureCache::Get(const std::shared_ptr<const Texture>& pictu
     const SDL_Point size = exact ? SDL_Point{width, height}
                                  : SDL_Point{CopyEdge(picture->Filter(), region.width, width),
                                              CopyEdge(picture->Filter(), region.height, height)};
-    Entry& entry = entries_[{picture.get(), region.x, region.y, region.width, region.height, size.x, size.y, exact}];
+    Entry& entry = entries_[{picture.get(), picture->Filter(), region.x, region.y, region.width, region.height, size.x,
+                             size.y, exact}];
     if (entry.revision != picture->Revision()) {
         exact ? RefreshExactly(entry, *picture, region, size) : Refresh(entry, *picture, region, size);
         entry.picture = picture;

@@ -38,9 +38,10 @@ public:
     void EndFrame();
 
 private:
-    // The picture, the region, the size, and whether the copy is exact: an exact copy and one to be stretched may
-    // have the same size, yet are made differently and kept in textures of different kinds.
-    using Key = std::tuple<const Texture*, int, int, int, int, int, int, bool>;
+    // The picture and its filter, the region, the size, and whether the copy is exact: an exact copy and one to be
+    // stretched may have the same size, yet are made differently and kept in textures of different kinds. A change
+    // of filter alone leaves the texels as they were, which is all that a copy remade in part compares.
+    using Key = std::tuple<const Texture*, TextureFilter, int, int, int, int, int, int, bool>;
 
     struct Entry {
         std::weak_ptr<const Texture> picture;

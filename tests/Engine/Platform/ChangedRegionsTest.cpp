@@ -205,7 +205,8 @@ struct Shape {
 };
 
 /// A draw list that one random change after another makes over: fills and pictures of both filters, mirrored,
-/// turned, translucent and partly off the screen, put in, taken out and reordered, and texels of the pictures edited.
+/// turned, translucent and partly off the screen, put in, taken out and reordered, and the pictures' texels edited and
+/// filters switched.
 class RandomDrawing {
 public:
     explicit RandomDrawing(unsigned seed) : random_(seed) {
@@ -226,7 +227,7 @@ public:
     const char* Change() {
         if (shapes_.empty()) return Insert();
         Shape& shape = shapes_[Below(shapes_.size())];
-        switch (Below(14)) {
+        switch (Below(15)) {
             case 0: return shapes_.size() < 14 ? Insert() : Remove();
             case 1: return Remove();
             case 2: {
@@ -245,6 +246,7 @@ public:
             case 9: shape.uv = AnyRegion(shape.picture); return "another region";
             case 10: shape.picture = AnyPicture(); return "another picture";
             case 11: return ReplacePicture();
+            case 12: return SwitchFilter();
             default: return EditTexels();
         }
     }
@@ -365,6 +367,12 @@ private:
         }
         old = fresh;
         return "a picture replaced";
+    }
+
+    const char* SwitchFilter() {
+        Texture& picture = *pictures_[Below(pictures_.size())];
+        picture.SetFilter(picture.Filter() == TextureFilter::Point ? TextureFilter::Bilinear : TextureFilter::Point);
+        return "filter switched";
     }
 
     std::mt19937 random_;
