@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 #include <ranges>
+#include <set>
 #include <span>
+#include <utility>
 
 #include "Authoring/Music/Score.h"
 #include "Authoring/Music/Synthesizer.h"
@@ -17,6 +20,24 @@ namespace {
 
 double Loudness(std::span<const float> samples) {
     return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size());
+}
+
+/// What a loop holds above 10 kHz: the loop through a high-pass filter of the second order, run twice round it so
+/// that the filter meets the seam as it does in play.
+std::vector<double> Highs(std::span<const float> loop, int sampleRate) {
+    const double turn = 2 * std::numbers::pi * 10000 / sampleRate, cosine = std::cos(turn);
+    const double alpha = std::sin(turn) / std::numbers::sqrt2, a0 = 1 + alpha;
+    const double b0 = (1 + cosine) / 2 / a0, b1 = -(1 + cosine) / a0, a1 = -2 * cosine / a0, a2 = (1 - alpha) / a0;
+    std::vector<double> highs(loop.size());
+    double in1 = 0, in2 = 0, out1 = 0, out2 = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t at = 0; at < loop.size(); ++at) {
+            highs[at] = b0 * loop[at] + b1 * in1 + b0 * in2 - a1 * out1 - a2 * out2;
+            in2 = std::exchange(in1, loop[at]);
+            out2 = std::exchange(out1, highs[at]);
+        }
+    }
+    return highs;
 }
 
 /// One channel of an interleaved clip.
@@ -74,6 +95,44 @@ TEST(Music, WhatRingsAtTheEndIsHeardAtTheStartOnItsOwnSide) {
     EXPECT_GT(Loudness(start), 2 * Loudness(std::span(loop.left).first(4000)));
 
     EXPECT_THROW(RenderLoop(ParseScore("voice kazoo 1 1 A4"), 8000), InvalidDataException);
+}
+
+TEST(Music, TheBandComesInWithoutATick) {
+    // The opening bars, with the bells and the harp brought in early.
+    const Score score = ParseScore(R"(tempo 96 bar 3
+        voice flute 0.42 1 B4:1.5 C5:0.5 D5 | A4:2 F#4:0.5 A4:0.5 | G4:1.5 A4:0.5 B4 | E5:2 D5:0.5 C5:0.5 |
+        voice lute 0.32 0.5 G3 D4 G4 B3 D4 G4 | F#3 D4 F#4 A3 D4 F#4 | E3 B3 E4 G3 B3 E4 | E3 C4 E4 G3 C4 E4 |
+        voice bass 0.32 3 G2 | F#2 | E2 | C3:2 A2:1 |
+        voice bell 0.1 1 -:3 | - A5 D6 | G5:3 | - B5 D6 |
+        voice strings 0.1 3 D4 | D4 | E4 | E4 |
+        voice harp 0.35 0.5 -:1 F#5 B5 D6:1 | -:3 | -:1 G5 B5 D6:1 | -:1 E5 G5 B5:1 |)");
+    const StereoLoop loop = RenderLoop(score, MusicSampleRate);
+    std::set<long> onsets;
+    for (const Voice& voice : score.voices) {
+        for (const Note& note : voice.notes) onsets.insert(std::lround(note.start * MusicSampleRate));
+    }
+    const long ms = MusicSampleRate / 1000;
+    for (const std::vector<float>* side : {&loop.left, &loop.right}) {
+        const std::vector<double> highs = Highs(*side, MusicSampleRate);
+        const auto size = static_cast<long>(highs.size());
+        const auto tenFrom = [&](long from) {
+            double energy = 0;
+            for (long at = from; at < from + 10 * ms; ++at) energy += std::pow(highs[(at % size + size) % size], 2);
+            return energy;
+        };
+        // A tick is a burst of highs. The 10 ms that a note starts (its player may come in up to 6 ms late) is set
+        // against the 10 ms before it and the 10 ms from 20 ms on, when its own highs have settled: above 10 kHz it
+        // may hold twice as much at a typical onset, and eight times at the brightest.
+        std::vector<double> jumps;
+        for (const long onset : onsets) {
+            double first = 0;
+            for (long late = 0; late <= 8 * ms; late += ms / 2) first = std::max(first, tenFrom(onset + late));
+            jumps.push_back(first / std::max(tenFrom(onset - 10 * ms), tenFrom(onset + 20 * ms)));
+        }
+        std::ranges::sort(jumps);
+        EXPECT_LT(jumps[jumps.size() / 2], 2) << (side == &loop.left ? "left" : "right");
+        EXPECT_LT(jumps.back(), 8) << (side == &loop.left ? "left" : "right");
+    }
 }
 
 TEST(Music, ReadsPitchesAndLengthsAndRefusesMistakes) {

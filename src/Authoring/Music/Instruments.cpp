@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -95,6 +96,7 @@ void PlayBlown(const Blown& voice, const Note& note, const Touch& touch, int sam
 
 /// A string that is plucked: a burst of noise that circles a delay one period long, losing its highs each turn.
 struct Plucked {
+    double attack;  ///< Seconds to full strength; a string that speaks sooner ticks as its first highs die.
     double release;
     double ringing;     ///< Seconds for the string to fall to a third.
     double brightness;  ///< The highest harmonic the pick brings out well; a thumb brings out fewer.
@@ -103,17 +105,28 @@ struct Plucked {
     double body;        ///< A sine at the fundamental, for weight.
 };
 
-/// The burst, softened twice above the pick's brightness, brought to a peak of 1, and faded in and out, so that it
-/// neither starts nor stops with a jump.
+/// Hertz above which a string keeps what the pick gives it for a turn or two at most, which is heard only as a tick.
+constexpr double PickCeiling = 5000;
+
+/// The share by which a smoothing draws its sound towards what comes in, every sample, to soften it above `hertz`.
+double SmoothingShare(double hertz, int sampleRate) {
+    return 1 - std::exp(-Turn * hertz / sampleRate);
+}
+
+/// The burst, softened twice above the pick's brightness and twice more above the pick's ceiling, brought to a peak
+/// of 1, and faded in and out, so that it neither starts nor stops with a jump.
 std::vector<double> Burst(const Plucked& string, double frequency, int length, int sampleRate, unsigned seed) {
     Noise noise(seed);
-    const double smoothing = 1 - std::exp(-Turn * std::min(string.brightness * frequency, string.sheen) / sampleRate);
+    const double brightness = SmoothingShare(std::min(string.brightness * frequency, string.sheen), sampleRate);
+    const double ceiling = SmoothingShare(PickCeiling, sampleRate);
+    const std::array shares{brightness, brightness, ceiling, ceiling};
+    std::array<double, shares.size()> smoothed{};
     std::vector<double> burst(length);
-    double once = 0, twice = 0, loudest = 0;
+    double loudest = 0;
     for (int i = 0; i < length; ++i) {
-        once += smoothing * (noise.Next() - once);
-        twice += smoothing * (once - twice);
-        burst[i] = twice * std::sin(std::numbers::pi * (i + 0.5) / length);
+        double sample = noise.Next();
+        for (std::size_t k = 0; k < shares.size(); ++k) sample = smoothed[k] += shares[k] * (sample - smoothed[k]);
+        burst[i] = sample * std::sin(std::numbers::pi * (i + 0.5) / length);
         loudest = std::max(loudest, std::abs(burst[i]));
     }
     for (double& sample : burst) sample /= std::max(loudest, 1e-9);
@@ -145,10 +158,12 @@ void PlayPlucked(const Plucked& string, const Note& note, const Touch& touch, in
         wave[i] = pluck + loss * 0.5 * (at(n - period) + at(n - period - 1));
         const double time = n / sampleRate;
         const double weight = string.body * std::exp(-time / string.ringing) * std::sin(Turn * frequency * time);
-        out[i] += static_cast<float>(touch.strength * (wave[i] + weight) * Envelope(note, 0.002, string.release, time));
+        out[i] += static_cast<float>(touch.strength * (wave[i] + weight) *
+                                     Envelope(note, string.attack, string.release, time));
     }
 }
 
+constexpr double BellAttack = 0.006;
 constexpr double BellRelease = 1.6;
 
 /// A small bell: one sine that bends another, the bending dying away faster than the ring.
@@ -159,7 +174,7 @@ void PlayBell(const Note& note, const Touch& touch, int sampleRate, std::span<fl
         const double bend = (0.25 + 1.8 * std::exp(-5 * time)) * std::sin(Turn * 3.5 * frequency * time);
         const double ring = std::exp(-1.5 * time) * std::sin(Turn * frequency * time + bend) +
                             0.15 * std::exp(-4 * time) * std::sin(Turn * 2.76 * frequency * time);
-        out[i] += static_cast<float>(touch.strength * ring * Envelope(note, 0.003, BellRelease, time));
+        out[i] += static_cast<float>(touch.strength * ring * Envelope(note, BellAttack, BellRelease, time));
     }
 }
 
@@ -176,9 +191,13 @@ const Blown Strings{.attack = 0.35,
                     .swayHertz = 5.3,
                     .breath = 0.015,
                     .partials = {{1, 0}, {0.42, 0}, {0.24, 0}, {0.14, 0}, {0.08, 0}, {0.05, 0}, {0.03, 0}, {0.02, 0}}};
-constexpr Plucked Lute{.release = 0.9, .ringing = 1.1, .brightness = 6, .sheen = 2500, .plucked = 0.18, .body = 0};
-constexpr Plucked Bass{.release = 0.2, .ringing = 1.4, .brightness = 5, .sheen = 1200, .plucked = 0.3, .body = 0.45};
-constexpr Plucked Harp{.release = 1.2, .ringing = 1.3, .brightness = 8, .sheen = 4000, .plucked = 0.3, .body = 0};
+constexpr Plucked Lute{
+    .attack = 0.006, .release = 0.9, .ringing = 1.1, .brightness = 6, .sheen = 2500, .plucked = 0.18, .body = 0};
+constexpr Plucked Bass{
+    .attack = 0.006, .release = 0.2, .ringing = 1.4, .brightness = 5, .sheen = 1200, .plucked = 0.3, .body = 0.45};
+/// The shortest strings lose their highs the quickest, so they are touched the most gently.
+constexpr Plucked Harp{
+    .attack = 0.01, .release = 1.2, .ringing = 1.3, .brightness = 8, .sheen = 4000, .plucked = 0.3, .body = 0};
 
 template <const Blown& Voice>
 void Blow(const Note& note, const Touch& touch, int sampleRate, std::span<float> out) {
