@@ -6,7 +6,6 @@
 #include "Core/Economy.h"
 #include "UI/Gameplay/FloorRules.h"
 #include "UI/Kit/LabelledButton.h"
-#include "UI/Kit/ShopGlassSurface.h"
 #include "UI/Shared/ShopRooms.h"
 
 namespace Quorvel::UI {
@@ -30,16 +29,10 @@ void PaintTab(const Button& tab, Color fill, Color icon) {
     SetCompactIconColor(&tab, icon);
 }
 
-/// Only the marked tab has a fill. Every tab lies on the dock's glass, and so shows no frame of its own.
+/// Only the marked tab has a fill; the tabs lie on the dock's glass.
 void StyleGlassTab(const Button& tab, bool selected, const ShopUiPalette& palette) {
     PaintTab(tab, selected ? GlassTabMark : Color::Clear(),
              selected ? palette.paper : Lerp(palette.muted, palette.paper, 0.55f));
-    auto* glass = tab.Object().Get<ShopGlassSurface>();
-    if (!glass) return;
-    glass->SetEnabled(false);
-    for (const Image* layer : {glass->edge.Get(), glass->shadow.Get()}) {
-        if (layer) layer->Object().SetActive(false);
-    }
 }
 
 int ReadyManagerCount(const Economy& game) {

@@ -70,6 +70,7 @@ void RefreshOrderBadge(Text& badge, int ready) {
 
 void PageShortcuts::Bind(ScreenBinder& ui, UiRect& root) {
     decorateRoomButton_ = ui.Button(root, "DecorateRoomButton", "DECORATE  >", [this] { hud_.OpenDecorate(); });
+    // The openers of the map, Managers, Goals, Recipes and Help are hidden in both layouts; the dock leads there.
     ui.Button(root, "WorldMapButton", "WORLD MAP  >", [this] { hud_.OpenWorldMap(); });
 
     const auto bindOpener = [&](std::string_view name, std::string_view title, Page page) {
@@ -86,6 +87,7 @@ void PageShortcuts::Bind(ScreenBinder& ui, UiRect& root) {
 }
 
 void PageShortcuts::Refresh(const Economy& game) {
+    // The Goals opener is hidden in both layouts; its label is written all the same.
     const bool goalReady = IsAnyGoalReady(game);
     goalNav_->SetText(goalReady ? "GOALS +" : "GOALS");
     goalNav_->SetColor(goalReady ? hud_.Palette().gold : hud_.Palette().paper);

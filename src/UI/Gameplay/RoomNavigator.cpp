@@ -9,6 +9,7 @@
 namespace Quorvel::UI {
 
 void RoomNavigator::Bind(ScreenBinder& ui, UiRect& root) {
+    // Hidden on every frame in both gameplay layouts, which have the arrows; written only on a screen without them.
     for (int place = 0; place < ViewRoomCount; ++place) {
         const int room = RoomNavigationOrder[place];
         tabs_[room] =

@@ -19,7 +19,6 @@ namespace Quorvel::UI {
 
 using Runtime::ShopMilestone;
 using Runtime::ShopMilestoneKind;
-namespace ShopStations = Runtime::ShopStations;
 
 /// A ring of sparkles. They come in threes, each flying further and longer than the one before.
 struct ShopFeedbackOverlay::Burst {
