@@ -57,9 +57,36 @@ public:
 
 private:
     bool StartsWord(int index) const {
-        if (index > 0 && characters_[index - 1] == ' ') return true;
+        if (index > 0 && characters_[index - 1] == ' ') return !InFigure(index);
         return index > 1 && characters_[index - 1] == '-' && Utf8::IsLetterOrDigit(characters_[index - 2]);
     }
+
+    /// A figure and its limit, as in "426,829 / 250", go on one line: the slash and the limit after it, each with its
+    /// spaces before it, carry on the word before them.
+    bool InFigure(int index) const {
+        if (characters_[index] == '/') return IsFigureSlash(index);
+        if (!IsDigit(characters_[index])) return false;
+        const int slash = SkipSpacesBack(index - 1);
+        return slash >= 0 && characters_[slash] == '/' && IsFigureSlash(slash);
+    }
+
+    /// A slash set apart by spaces, between digits.
+    bool IsFigureSlash(int slash) const {
+        const int count = static_cast<int>(characters_.size());
+        if (slash + 1 >= count || characters_[slash + 1] != ' ' || characters_[slash - 1] != ' ') return false;
+        int after = slash + 1;
+        while (after < count && characters_[after] == ' ') ++after;
+        const int before = SkipSpacesBack(slash - 1);
+        return after < count && IsDigit(characters_[after]) && before >= 0 && IsDigit(characters_[before]);
+    }
+
+    /// The last character before `index`, counting it, that is not a space; -1 for none.
+    int SkipSpacesBack(int index) const {
+        while (index >= 0 && characters_[index] == ' ') --index;
+        return index;
+    }
+
+    static bool IsDigit(char32_t character) { return character >= '0' && character <= '9'; }
 
     std::u32string characters_;
     std::vector<float> pens_;

@@ -44,6 +44,15 @@ TEST(TextLayout, BreaksAtSpacesAndHyphensAndInsideWordsOnlyWhenItMust) {
     EXPECT_EQ(Lines(LayOut("abc", {-5, 100})), "a|b|c");
 }
 
+TEST(TextLayout, KeepsAFigureWithItsSlashAndItsLimit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"goods: 426 / 25", "goods:|426/25"}, {"abcdefg 1 / 2", "abcdefg|1/2"},
+        {"abcdefgh 1  /  2", "abcdefgh|1/2"}, {"abc 12 / ab", "abc12/|ab"},
+        {"abcdef ab / 12", "abcdefab|/12"},   {"abcdefghi 12/34", "abcdefghi|12/34"},
+        {"1 / 23456789012", "1/234567|89012"}};
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(LayOut(text, {100, 100})), lines) << text;
+}
+
 TEST(TextLayout, BalancedLinesLeaveNoWordAloneAndSplitNoMoreWords) {
     const std::pair<const char*, const char*> cases[] = {
         {"ab cd ef gh i", "abcd|efghi"}, {"abcdefgh ij", "abcdefgh|ij"}, {"ab\ncd ef", "ab|cdef"}, {"ab cd", "abcd"}};
