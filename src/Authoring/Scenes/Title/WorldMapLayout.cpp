@@ -161,7 +161,7 @@ void LayOutRealm(Element map, UI::ShopWorldMapExpansion& expansion) {
 void LayOutDestination(Element map, UI::ShopWorldMapExpansion& expansion) {
     const Element panel = GlassPanel(map["Selected destination"].At(64, 692, 1472, 284));
     Title(panel["Destination name"].At(24, 20, 360, 44)).FontSize(34);
-    Paragraph(panel["Destination description"].At(24, 70, 350, 56)).Colour(Palette.paper);
+    Balanced(Paragraph(panel["Destination description"].At(24, 70, 350, 56))).Colour(Palette.paper);
     Paragraph(panel["Destination sales"].At(24, 134, 360, 54)).FontSize(16).Colour(Palette.mint);
 
     const Element goods = Card(panel.Add("Merchandise card").At(392, 24, 656, 164));
@@ -170,7 +170,8 @@ void LayOutDestination(Element map, UI::ShopWorldMapExpansion& expansion) {
     names.FontSize(16).Colour(Palette.paper).As<Text>().Style().lineSpacing = 1.5f;
 
     const Element terms = Well(panel.Add("Requirements well").At(1064, 24, 384, 164));
-    Paragraph(panel["Destination requirements"].MoveInto(terms).Fill(16, 8, 16, 8)).Align(TextAlign::MiddleLeft);
+    // From the top, so that a figure that grows onto a line of its own moves none of the lines above it.
+    Balanced(Paragraph(panel["Destination requirements"].MoveInto(terms).Fill(16, 16, 16, 8)));
     Priced(PrimaryButton(panel["MapTravelButton"].At(1064, 204, 384, 56)));
 
     Picture(panel.Add("Badge picture").At(24, 208, 48, 48), "achievement");
