@@ -94,5 +94,31 @@ TEST(WorldMap, NoDestinationsTextIsCutOff) {
     }
 }
 
+TEST(WorldMap, ARequirementsFigureStaysWithItsLimitAndMovesNoLineAboveIt) {
+    TestGame game({.save = ReadyToMove()});
+    game.Hud().OpenWorldMap();
+    game.Click("Location1Button");
+    const Text& requirements = *game.Find("Destination requirements").Get<Text>();
+    const Vec2 firstLine = requirements.Layout().glyphs.front().pen;
+    for (const auto& [sold, figure] : {std::pair{9'999.0, "9,999 / 250"}, std::pair{426'829.0, "426,829 / 250"},
+                                       std::pair{98'765'432.0, "98,765,432 / 250"}}) {
+        game.Game().State().locationSales[0] = sold;
+        game.Run();
+        const TextLayout& layout = requirements.Layout();
+        EXPECT_EQ(layout.glyphs.front().pen, firstLine) << figure;
+
+        // Glyphs leave out white space, and so does this.
+        std::string inked;
+        for (const char character : requirements.GetText()) {
+            if (character != ' ' && character != '\n') inked += character;
+        }
+        std::string wanted(figure);
+        std::erase(wanted, ' ');
+        const auto first = inked.find(wanted);
+        ASSERT_NE(first, std::string::npos) << figure;
+        EXPECT_EQ(layout.glyphs[first].pen.y, layout.glyphs[first + wanted.size() - 1].pen.y) << figure;
+    }
+}
+
 }  // namespace
 }  // namespace Quorvel::UI
