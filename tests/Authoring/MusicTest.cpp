@@ -22,6 +22,10 @@ double Loudness(std::span<const float> samples) {
     return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size());
 }
 
+float Loudest(std::span<const float> samples) {
+    return std::ranges::max(samples | std::views::transform([](float sample) { return std::abs(sample); }));
+}
+
 /// What a loop holds above 10 kHz: the loop through a high-pass filter of the second order, run twice round it so
 /// that the filter meets the seam as it does in play.
 std::vector<double> Highs(std::span<const float> loop, int sampleRate) {
@@ -55,12 +59,14 @@ TEST(Music, TheBuiltTuneIsLongEvenStereoAndLoopsWithoutAClick) {
     EXPECT_GE(clip->Length(), 50);
     EXPECT_LT(std::ranges::max(clip->samples), 0.9f);
     EXPECT_GT(std::ranges::min(clip->samples), -0.9f);
+    // Music under play: -20 dB of full scale.
+    EXPECT_NEAR(Loudness(clip->samples), 0.1, 0.002);
 
     const std::vector<float> left = Channel(*clip, 0), right = Channel(*clip, 1);
     const auto second = static_cast<std::size_t>(clip->sampleRate);
     for (const std::span<const float> side : {std::span(left), std::span(right)}) {
         for (std::size_t start = 0; start + second <= side.size(); start += second) {
-            EXPECT_NEAR(Loudness(side.subspan(start, second)), 0.2, 0.13) << "second " << start / second;
+            EXPECT_NEAR(Loudness(side.subspan(start, second)), 0.1, 0.055) << "second " << start / second;
         }
     }
     // The players stand apart, so the two sides differ.
@@ -86,15 +92,33 @@ TEST(Music, WhatRingsAtTheEndIsHeardAtTheStartOnItsOwnSide) {
     // One harp note on the last beat, at the right of the band.
     const StereoLoop loop = RenderLoop(ParseScore("tempo 120 bar 2 voice harp 1 1 - A4 |"), MusicSampleRate);
     ASSERT_EQ(loop.left.size(), 44100u);
-    const auto loudest = [](std::span<const float> samples) {
-        return std::ranges::max(samples | std::views::transform([](float sample) { return std::abs(sample); }));
-    };
-    EXPECT_NEAR(std::max(loudest(loop.left), loudest(loop.right)), 0.85f, 1e-4f);
     const std::span<const float> start = std::span(loop.right).first(4000);
-    EXPECT_GT(loudest(start), 0.05f);
+    EXPECT_GT(Loudest(start), 0.05f);
     EXPECT_GT(Loudness(start), 2 * Loudness(std::span(loop.left).first(4000)));
 
     EXPECT_THROW(RenderLoop(ParseScore("voice kazoo 1 1 A4"), 8000), InvalidDataException);
+}
+
+TEST(Music, BringsALoopToOneLoudnessUnlessItsLoudestSampleWouldPassTheLimit) {
+    const struct {
+        const char* score;
+        bool toTheLimit;
+    } cases[] = {
+        {"tempo 120 bar 2 voice strings 1 1 A3 E4 |", false},
+        {"tempo 120 bar 2 voice harp 1 1 - A4 |", false},
+        // One short note in a long silence would have to be very loud.
+        {"tempo 60 bar 8 voice bass 1 0.25 A2 -:7.75 |", true},
+    };
+    for (const auto& [text, toTheLimit] : cases) {
+        const std::vector<float> samples = RenderLoop(ParseScore(text), MusicSampleRate).Interleaved();
+        if (toTheLimit) {
+            EXPECT_NEAR(Loudest(samples), 0.85f, 1e-4f) << text;
+            EXPECT_LT(Loudness(samples), 0.09) << text;
+        } else {
+            EXPECT_NEAR(Loudness(samples), 0.1, 1e-4) << text;
+            EXPECT_LT(Loudest(samples), 0.85f) << text;
+        }
+    }
 }
 
 TEST(Music, TheBandComesInWithoutATick) {

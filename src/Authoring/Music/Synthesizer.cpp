@@ -13,6 +13,9 @@
 namespace Quorvel::Authoring {
 namespace {
 
+/// How loud a loop is brought to, as the root of its mean square: -20 dB of full scale, for music heard under play.
+constexpr double Loudness = 0.1;
+/// The loudest a sample may be, whatever the loudness.
 constexpr float Peak = 0.85f;
 /// How much a note's strength may differ from the next, either way.
 constexpr double Unevenness = 0.08;
@@ -66,14 +69,22 @@ void Play(const Voice& voice, int part, int sampleRate, StereoLoop& loop) {
     }
 }
 
+/// Brings the loop to `Loudness`, or less where its loudest sample would pass `Peak`.
 void Normalize(StereoLoop& loop) {
     float loudest = 0;
+    double squares = 0;
     for (const auto* channel : {&loop.left, &loop.right}) {
-        for (const float sample : *channel) loudest = std::max(loudest, std::abs(sample));
+        for (const float sample : *channel) {
+            loudest = std::max(loudest, std::abs(sample));
+            squares += static_cast<double>(sample) * sample;
+        }
     }
     if (loudest == 0) return;
+    const double meanSquare = squares / static_cast<double>(2 * loop.left.size());
+    const auto gain =
+        static_cast<float>(std::min(Loudness / std::sqrt(meanSquare), Peak / static_cast<double>(loudest)));
     for (auto* channel : {&loop.left, &loop.right}) {
-        for (float& sample : *channel) sample *= Peak / loudest;
+        for (float& sample : *channel) sample *= gain;
     }
 }
 
