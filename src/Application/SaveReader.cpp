@@ -64,38 +64,66 @@ Path KeptName(const Path& path, std::string_view kind, UtcTicks now) {
     return WithSuffix(path, fmt::format(".{}-{}", kind, FormatUtcTime(now, "%Y%m%d%H%M%S").value_or("undated")));
 }
 
-/// True if an earlier start already put these bytes of the file aside under a name of this kind.
-bool IsKept(FileSystem& files, const Path& path, std::string_view kind, std::string_view bytes) {
+/// The copy of these bytes of the file that an earlier start put aside under a name of this kind, if any.
+std::optional<Path> FindKept(FileSystem& files, const Path& path, std::string_view kind, std::string_view bytes) {
     const std::string prefix = fmt::format("{}.{}-", path.filename().string(), kind);
     try {
         for (const Path& entry : files.List(path.has_parent_path() ? path.parent_path() : ".")) {
             const std::string name = entry.filename().string();
             if (!name.starts_with(prefix) || name.ends_with(".tmp") || files.Kind(entry) != PathKind::File) continue;
-            if (files.Read(entry, bytes.size() + 1) == bytes) return true;
+            if (files.Read(entry, bytes.size() + 1) == bytes) return entry;
         }
     } catch (const IOException&) {
         // Then one more copy is made, which does no harm.
     }
-    return false;
+    return std::nullopt;
 }
 
-/// Puts the bytes of `path` aside under a stamped name of the kind given. False, with a warning, if that failed.
-bool KeepAside(FileSystem& files, const Path& path, std::string_view kind, UtcTicks now,
-               std::optional<std::string_view> knownBytes = std::nullopt) {
+/// Puts the bytes of `path` aside under a stamped name of the kind given, unless they are kept already. The name
+/// they are kept under, or none, with a warning, if that failed.
+std::optional<Path> KeepAside(FileSystem& files, const Path& path, std::string_view kind, UtcTicks now,
+                              std::optional<std::string_view> knownBytes = std::nullopt) {
     try {
         std::string read;
         const std::string_view bytes = knownBytes ? *knownBytes : (read = ReadBounded(files, path));
         RefuseTooLarge(bytes);
-        if (IsKept(files, path, kind, bytes)) return true;
+        if (auto kept = FindKept(files, path, kind, bytes)) return kept;
         const Path copy = KeptName(path, kind, now);
         if (files.Kind(copy) != PathKind::Missing) {
             throw IOException(fmt::format("'{}' already exists.", copy.string()));
         }
         files.WriteAtomically(copy, bytes);
-        return true;
+        return copy;
     } catch (const std::exception& error) {
         LogWarning(fmt::format("Could not preserve {} save: {}", kind, error.what()));
-        return false;
+        return std::nullopt;
+    }
+}
+
+/// Looks at one candidate, noting in `search` a file out of reach, which it passes over, and an unreadable one, which
+/// it keeps aside. The reading and the bytes of a file that holds a save.
+std::optional<std::pair<Core::SaveReading, std::string>> Examine(FileSystem& files, std::span<const Path> candidates,
+                                                                 int index, UtcTicks now, SaveSearch& search) {
+    const Path& candidate = candidates[index];
+    Look look = LookAt(files, candidate);
+    if (look.found == Look::Found::Nothing) return std::nullopt;
+    if (look.found == Look::Found::OutOfReach) {
+        LogWarning(fmt::format("A save candidate could not be opened, and is left as it is: {}: {}", candidate.string(),
+                               look.error));
+        search.outOfReach.push_back({index, look.error});
+        return std::nullopt;
+    }
+    try {
+        if (look.found == Look::Found::OddFile) throw IOException(look.error);
+        Core::SaveReading reading = ParseSave(look.bytes);
+        return std::pair{std::move(reading), std::move(look.bytes)};
+    } catch (const std::exception& error) {
+        LogWarning(fmt::format("A save candidate could not be read: {}", error.what()));
+        const bool hasBytes = look.found == Look::Found::Bytes;
+        const auto kept = KeepAside(files, candidate, UnreadableKind, now,
+                                    hasBytes ? std::optional<std::string_view>(look.bytes) : std::nullopt);
+        search.unreadable.push_back({index, kept.has_value()});
+        return std::nullopt;
     }
 }
 
@@ -108,32 +136,24 @@ Core::SaveState ReadSave(FileSystem& files, const Path& path) {
 SaveSearch ReadFirstAvailableSave(FileSystem& files, std::span<const Path> candidates, UtcTicks now) {
     SaveSearch search;
     for (int index = 0; index < std::ssize(candidates); ++index) {
-        const Path& candidate = candidates[index];
-        const Look look = LookAt(files, candidate);
-        if (look.found == Look::Found::Nothing) continue;
-        if (look.found == Look::Found::OutOfReach) {
-            LogWarning(fmt::format("A save candidate could not be opened, and is left as it is: {}: {}",
-                                   candidate.string(), look.error));
-            search.outOfReach.push_back({index, look.error});
-            continue;
+        auto found = Examine(files, candidates, index, now, search);
+        if (!found) continue;
+        auto& [reading, bytes] = *found;
+        search.state = std::move(reading.state);
+        search.sourceIndex = index;
+        if (!reading.repaired) break;
+        LogWarning(fmt::format("A save lacked parts, which start afresh: {}", candidates[index].string()));
+        search.repaired = KeepAside(files, candidates[index], RepairedKind, now, bytes).has_value();
+        // Its backup is the last whole shop, which the saves to come would push out.
+        const int backup = index + 1;
+        if (index % 2 == 1 || backup >= std::ssize(candidates)) break;
+        if (auto older = Examine(files, candidates, backup, now, search)) {
+            const bool whole = !older->first.repaired;
+            const std::string_view kind = whole ? IntactKind : RepairedKind;
+            const auto kept = KeepAside(files, candidates[backup], kind, now, older->second);
+            if (whole) search.wholeBackup = {kept.value_or(KeptName(candidates[backup], kind, now)), kept.has_value()};
         }
-        try {
-            if (look.found == Look::Found::OddFile) throw IOException(look.error);
-            Core::SaveReading reading = ParseSave(look.bytes);
-            search.state = std::move(reading.state);
-            search.sourceIndex = index;
-            if (reading.repaired) {
-                LogWarning(fmt::format("A save lacked parts, which start afresh: {}", candidate.string()));
-                search.repaired = KeepAside(files, candidate, RepairedKind, now, look.bytes);
-            }
-            break;
-        } catch (const std::exception& error) {
-            LogWarning(fmt::format("A save candidate could not be read: {}", error.what()));
-            const bool hasBytes = look.found == Look::Found::Bytes;
-            search.unreadable.push_back(
-                {index, KeepAside(files, candidate, UnreadableKind, now,
-                                  hasBytes ? std::optional<std::string_view>(look.bytes) : std::nullopt)});
-        }
+        break;
     }
     return search;
 }
@@ -144,6 +164,10 @@ Path UnreadableName(const Path& path, UtcTicks now) {
 
 Path RepairedName(const Path& path, UtcTicks now) {
     return KeptName(path, RepairedKind, now);
+}
+
+Path IntactName(const Path& path, UtcTicks now) {
+    return KeptName(path, IntactKind, now);
 }
 
 }  // namespace Quorvel

@@ -32,22 +32,33 @@ struct SaveSearch {
     /// Set when the source lacked something its writer always writes (see `Core::SaveReading`); it tells whether a
     /// copy of the source as it was has been put aside.
     std::optional<bool> repaired{};
-    std::vector<Unreadable> unreadable{};  ///< The files that were met before the source, in order.
+    /// Where the whole backup of a repaired source is kept, and whether the copy was made.
+    struct WholeBackup {
+        Path name;
+        bool preserved = false;
+    };
+
+    std::vector<Unreadable> unreadable{};  ///< The files that were met on the way, in order.
     std::vector<OutOfReach> outOfReach{};  ///< The same; none of them has been copied, moved or changed.
+    std::optional<WholeBackup> wholeBackup{};
 };
 
 /// The kinds of copies put aside, as they appear in the copies' names.
 inline constexpr std::string_view UnreadableKind = "unreadable";
 inline constexpr std::string_view RepairedKind = "repaired";
+inline constexpr std::string_view IntactKind = "intact";
 
 /// Reads the first candidate that can be read. Each unreadable one on the way is logged and copied aside, and so is a
 /// repaired source, unless a copy of the same name and bytes is kept already; no candidate is ever changed. A look at
 /// a file that fails is tried again; a file that still cannot be looked at is out of reach, and is passed over
 /// untouched, since nothing is known of its bytes. Only a file that is there and holds no save is unreadable.
+/// Candidates come in pairs, a save and then its backup: the backup of a save that opened repaired is looked at too,
+/// and its bytes are kept aside as well, as intact ones where it reads whole.
 SaveSearch ReadFirstAvailableSave(FileSystem& files, std::span<const Path> candidates, UtcTicks now);
 
 /// The names under which an unreadable or a repaired save is kept.
 Path UnreadableName(const Path& path, UtcTicks now);
 Path RepairedName(const Path& path, UtcTicks now);
+Path IntactName(const Path& path, UtcTicks now);
 
 }  // namespace Quorvel

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -40,9 +41,14 @@ std::vector<Path> Candidates(const Path& folder) {
 std::string WelcomeFor(const SaveSearch& search) {
     if (!search.outOfReach.empty()) {
         return fmt::format(
-            "Your save could not be opened: {}. Nothing will be written over it, and this session will not be saved; "
-            "the game tries again when you next start it.",
+            "Your save could not be opened: {}. Nothing will be written over it, and nothing is saved until you "
+            "restart.",
             search.outOfReach.front().reason);
+    }
+    if (search.wholeBackup) {
+        return fmt::format(
+            "Parts of your save were damaged and reset; the original is kept, and the whole save before it is {}.",
+            search.wholeBackup->name.filename().string());
     }
     if (search.repaired) return "Parts of your save were damaged and have been reset; the original file is preserved.";
     if (search.sourceIndex % 2 == 1) return "Your shop was recovered from its backup save.";
@@ -53,14 +59,16 @@ std::string WelcomeFor(const SaveSearch& search) {
     return "Your shop was recovered from the previous version's save. Unreadable files were preserved.";
 }
 
+constexpr std::array KeptKinds{UnreadableKind, RepairedKind, IntactKind};
+
 /// The temporary name of a copy being put aside, which a kill can leave behind.
 bool IsUnfinishedCopy(const Path& entry, std::span<const Path> candidates) {
     const std::string name = entry.filename().string();
     if (!name.ends_with(".tmp")) return false;
     return std::any_of(candidates.begin(), candidates.end(), [&](const Path& candidate) {
         const std::string file = candidate.filename().string();
-        return name.starts_with(fmt::format("{}.{}-", file, UnreadableKind)) ||
-               name.starts_with(fmt::format("{}.{}-", file, RepairedKind));
+        return std::any_of(KeptKinds.begin(), KeptKinds.end(),
+                           [&](std::string_view kind) { return name.starts_with(fmt::format("{}.{}-", file, kind)); });
     });
 }
 
@@ -91,10 +99,14 @@ SaveStore::Loaded SaveStore::Load(UtcTicks now) {
         if (index == 0) saveIsDamaged_ = true;
         if (!preserved) unpreserved_.emplace(candidates[index], UnreadableName(candidates[index], now));
     }
-    if (search.repaired && !*search.repaired) {
+    if (search.repaired) {
         const Path& source = candidates[search.sourceIndex];
-        if (search.sourceIndex == 0) saveIsDamaged_ = true;  // It must not become the backup, which a save replaces.
-        unpreserved_.emplace(source, RepairedName(source, now));
+        // It must not become the backup, which a save replaces: that may be the last whole shop.
+        if (search.sourceIndex == 0) saveIsDamaged_ = true;
+        if (!*search.repaired) unpreserved_.emplace(source, RepairedName(source, now));
+    }
+    if (search.wholeBackup && !search.wholeBackup->preserved) {
+        unpreserved_.emplace(candidates[search.sourceIndex + 1], search.wholeBackup->name);
     }
     std::string message = WelcomeFor(search);
     return {std::move(search.state), std::move(message)};
@@ -113,7 +125,9 @@ void SaveStore::Write(const Core::SaveState& state) {
         try {
             files_->Write(draft, text);
             if (saveIsDamaged_) {
-                RescueIfOnlyCopy(save);  // Rotating it would push out the backup that the shop came from.
+                // Rotating it would push out the backup, which the shop may have come from.
+                RescueIfOnlyCopy(save);
+                RescueIfOnlyCopy(BackupOf(save));
             } else if (files_->Kind(save) == PathKind::File) {
                 RotateIntoBackup();
             }

@@ -37,8 +37,7 @@ const std::string NotSaved = "Not saved — your save could not be opened";
 
 std::string OutOfReach(std::string_view reason) {
     return fmt::format(
-        "Your save could not be opened: {}. Nothing will be written over it, and this session will not be saved; the "
-        "game tries again when you next start it.",
+        "Your save could not be opened: {}. Nothing will be written over it, and nothing is saved until you restart.",
         reason);
 }
 
@@ -221,6 +220,7 @@ TEST(SaveFaults, RecoveryNeverDestroysAFileItHadToMendOrCouldNotRead) {
         {{{Current, "torn save"}, {Backup, ShopText(1)}}, {"torn save"}},
         {{{Current, mended}}, {mended}},
         {{{Current, "torn save"}, {Backup, mended}}, {"torn save", mended}},
+        {{{Current, mended}, {Backup, ShopText(2)}}, {mended, ShopText(2)}},
     };
     for (const auto& [files, kept] : cases) {
         ForEachFault(files, false, [&](Device& device) {
@@ -346,6 +346,28 @@ TEST(Loading, ASaveThatOpensWithPartsMadeUpIsKeptAsItWas) {
     Device upgrading(Files{{Current, Without(Core::ToIndentedJson(older), "locationShops")}});
     EXPECT_EQ(upgrading.Start(), "");
     EXPECT_EQ(upgrading.Contents().size(), 2u);
+}
+
+TEST(Loading, TheWholeBackupOfARepairedSaveOutlastsEverySave) {
+    const std::string misspelt = ShopText(1).replace(ShopText(1).find("\"gems\""), 6, "\"gemz\"");
+    const Files stored{{Current, misspelt}, {Backup, ShopText(2)}};
+    const std::string intact = Backup + ".intact-20010909014640";
+    Device device(stored);
+    EXPECT_EQ(device.Start(),
+              "Parts of your save were damaged and reset; the original is kept, and the whole save "
+              "before it is " +
+                  intact + ".");
+    EXPECT_EQ(device.Bytes(Backup), ShopText(2));
+    Files files = device.Contents();
+    for (int restart = 1; restart <= 3; ++restart) {
+        Device next(files);
+        next.now += restart * 60 * TicksPerSecond;
+        EXPECT_EQ(next.Start(), "");
+        for (int save = 0; save < 3; ++save) EXPECT_TRUE(next.shop.Save());
+        EXPECT_EQ(next.NamesOf(ShopText(2)), std::vector{intact});
+        EXPECT_EQ(next.NamesOf(misspelt), std::vector{Current + ".repaired-20010909014640"});
+        files = next.Contents();
+    }
 }
 
 TEST(Loading, AFailedLookIsTriedAgainAndASaveStillOutOfReachIsLeftAsItIs) {

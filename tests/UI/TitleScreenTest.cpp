@@ -39,7 +39,9 @@ TEST(TitleMenu, TellsOfARecoveredRepairedOrUnreadableSave) {
         {Damage::TornWithBackup, "Your shop was recovered from its backup save."},
         {Damage::TornWithoutBackup,
          "Your save could not be read. A fresh shop has opened; unreadable files are preserved."},
-        {Damage::KeyMisspelt, "Parts of your save were damaged and have been reset; the original file is preserved."},
+        {Damage::KeyMisspelt,
+         "Parts of your save were damaged and reset; the original is kept, and the whole save "
+         "before it is shop-save-v7.json.bak.intact-20250101000001."},
     };
     for (const auto& [damage, message] : cases) {
         TestGame game({.scene = Title});
