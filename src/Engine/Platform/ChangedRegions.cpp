@@ -47,14 +47,6 @@ bool GrowOverWholeMarks(std::vector<SDL_Rect>& regions, std::span<const Mark> ma
     return grown;
 }
 
-/// A part of a picture's copy where the picture is drawn, mirrored as it is.
-SDL_Rect OnScreen(const SDL_Rect& part, const Mark& picture) {
-    SDL_Rect shown = part;
-    if ((picture.flip & SDL_FLIP_HORIZONTAL) != 0) shown.x = picture.box.w - part.x - part.w;
-    if ((picture.flip & SDL_FLIP_VERTICAL) != 0) shown.y = picture.box.h - part.y - part.h;
-    return {picture.box.x + shown.x, picture.box.y + shown.y, shown.w, shown.h};
-}
-
 double Area(std::span<const SDL_Rect> regions) {
     double area = 0;
     for (const SDL_Rect& region : regions) area += static_cast<double>(region.w) * region.h;
@@ -84,7 +76,7 @@ std::vector<SDL_Rect> ChangedRegions(std::span<const Mark> before, std::span<con
             const Mark& is = changedAfter[i];
             if (same(was, is)) continue;
             if (is.SamePlace(was) && is.changedSince != 0 && is.changedSince == was.pictureRevision) {
-                for (const SDL_Rect& part : is.changed) regions.push_back(OnScreen(part, is));
+                for (const SDL_Rect& part : is.changed) regions.push_back(ShownAt(part, is.box, is.flip));
                 continue;
             }
             add(was);

@@ -94,10 +94,20 @@ std::optional<Stroke> Plan(const DrawQuad& quad, float screenHeight, const std::
     return stroke;
 }
 
-/// An exact copy of a turned picture would be turned from fewer texels, and look coarser.
-TextureCache::Copy CopyFor(TextureCache& textures, const Stroke& stroke, bool exact) {
-    return textures.Get(*stroke.picture, stroke.region, stroke.box.pixels.w, stroke.box.pixels.h,
-                        exact && stroke.box.clockwiseDegrees == 0);
+/// An exact copy of a turned picture would be turned from fewer texels, and look coarser. Of an upright one that is
+/// larger than the screen, only the part on the screen is kept, and nothing when none of it is there.
+std::optional<TextureCache::Copy> CopyFor(TextureCache& textures, const Stroke& stroke, bool exact,
+                                          const SDL_Rect& screen) {
+    const Box& box = stroke.box;
+    exact = exact && box.clockwiseDegrees == 0;
+    std::optional<SDL_Rect> part;
+    if (exact && (box.pixels.w > screen.w || box.pixels.h > screen.h)) {
+        SDL_Rect shown{};
+        if (!SDL_IntersectRect(&box.pixels, &screen, &shown)) return std::nullopt;
+        part = ShownAt({shown.x - box.pixels.x, shown.y - box.pixels.y, shown.w, shown.h},
+                       {0, 0, box.pixels.w, box.pixels.h}, box.flip);
+    }
+    return textures.Get(*stroke.picture, stroke.region, box.pixels.w, box.pixels.h, exact, part);
 }
 
 /// The pixels that a turned quad may touch, with one to spare for filtering.
@@ -132,13 +142,26 @@ bool Meets(const Mark& mark, std::span<const SDL_Rect> regions) {
 
 }  // namespace
 
+SDL_Rect ShownAt(const SDL_Rect& part, const SDL_Rect& box, SDL_RendererFlip flip) {
+    SDL_Rect shown = part;
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0) shown.x = box.w - part.x - part.w;
+    if ((flip & SDL_FLIP_VERTICAL) != 0) shown.y = box.h - part.y - part.h;
+    return {box.x + shown.x, box.y + shown.y, shown.w, shown.h};
+}
+
 Renderer::Renderer(SDL_Renderer& target, bool exactCopies)
     : target_(target), exactCopies_(exactCopies), textures_(target), glyphs_(target), white_(MakeWhite()) {
     SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::Draw(const DrawList& list) {
+void Renderer::Begin(const DrawList& list) {
     screenHeight_ = list.screenSize.y;
+    screen_ = {};
+    SDL_GetRendererOutputSize(&target_, &screen_.w, &screen_.h);
+}
+
+void Renderer::Draw(const DrawList& list) {
+    Begin(list);
     // Changing a texture that this frame has drawn with makes the renderer finish all the drawing so far, which a
     // graphics driver does slowly. So every copy and glyph is made ready before the first stroke.
     const auto seen = std::span(list.items).subspan(FirstSeen(list));
@@ -163,7 +186,7 @@ bool Mark::SamePlace(const Mark& other) const {
 }
 
 void Renderer::Draw(const DrawList& list, std::span<const Mark> marks, std::span<const SDL_Rect> regions) {
-    screenHeight_ = list.screenSize.y;
+    Begin(list);
     const auto redrawn = [&](const Mark& mark) { return Meets(mark, regions); };
     for (const Mark& mark : marks | std::views::filter(redrawn))
         std::visit([this](const auto& shown) { Prepare(shown); }, list.items[mark.item]);
@@ -186,13 +209,11 @@ void Renderer::Draw(const DrawList& list, std::span<const Mark> marks, std::span
 }
 
 void Renderer::Survey(const DrawList& list, std::vector<Mark>& marks) {
-    screenHeight_ = list.screenSize.y;
+    Begin(list);
     marks.clear();
-    SDL_Rect screen{};
-    SDL_GetRendererOutputSize(&target_, &screen.w, &screen.h);
     for (std::size_t item = FirstSeen(list); item < list.items.size(); ++item) {
         std::optional<Mark> mark = std::visit([this](const auto& shown) { return MarkOf(shown); }, list.items[item]);
-        if (!mark || !SDL_IntersectRect(&mark->bounds, &screen, &mark->bounds)) continue;
+        if (!mark || !SDL_IntersectRect(&mark->bounds, &screen_, &mark->bounds)) continue;
         mark->item = item;
         marks.push_back(std::move(*mark));
     }
@@ -210,12 +231,13 @@ std::optional<Mark> Renderer::MarkOf(const DrawQuad& quad) {
     mark.drawnWhole = mark.clockwiseDegrees != 0;
     if (stroke->picture) {
         mark.pictureRevision = (*stroke->picture)->Revision();
-        const TextureCache::Copy copy = CopyFor(textures_, *stroke, exactCopies_);
+        const auto copy = CopyFor(textures_, *stroke, exactCopies_, screen_);
+        if (!copy) return std::nullopt;
         SDL_Point copySize{};
-        SDL_QueryTexture(copy.texture, nullptr, nullptr, &copySize.x, &copySize.y);
-        mark.drawnWhole |= copySize.x != mark.box.w || copySize.y != mark.box.h;
-        mark.changedSince = copy.changedSince;
-        mark.changed = copy.changed;
+        SDL_QueryTexture(copy->texture, nullptr, nullptr, &copySize.x, &copySize.y);
+        mark.drawnWhole |= copySize.x != copy->part.w || copySize.y != copy->part.h;
+        mark.changedSince = copy->changedSince;
+        mark.changed = copy->changed;
     }
     return mark;
 }
@@ -234,22 +256,22 @@ std::optional<Mark> Renderer::MarkOf(const DrawText& text) {
 }
 
 std::size_t Renderer::FirstSeen(const DrawList& list) {
-    SDL_Rect screen{};
-    if (SDL_GetRendererOutputSize(&target_, &screen.w, &screen.h) != 0) return 0;
     for (std::size_t item = list.items.size(); item-- > 0;) {
         const auto* quad = std::get_if<DrawQuad>(&list.items[item]);
         const auto stroke = quad ? Plan(*quad, screenHeight_, white_) : std::nullopt;
         if (!stroke || stroke->tint.a != SDL_ALPHA_OPAQUE || stroke->box.clockwiseDegrees != 0) continue;
         SDL_Rect covered{};
-        if (!SDL_IntersectRect(&stroke->box.pixels, &screen, &covered) || !SDL_RectEquals(&covered, &screen)) continue;
-        if (!stroke->picture || CopyFor(textures_, *stroke, exactCopies_).opaque) return item;
+        if (!SDL_IntersectRect(&stroke->box.pixels, &screen_, &covered) || !SDL_RectEquals(&covered, &screen_))
+            continue;
+        if (!stroke->picture) return item;
+        if (const auto copy = CopyFor(textures_, *stroke, exactCopies_, screen_); copy && copy->opaque) return item;
     }
     return 0;
 }
 
 void Renderer::Prepare(const DrawQuad& quad) {
     if (const auto stroke = Plan(quad, screenHeight_, white_); stroke && stroke->picture)
-        CopyFor(textures_, *stroke, exactCopies_);
+        CopyFor(textures_, *stroke, exactCopies_, screen_);
 }
 
 void Renderer::DrawItem(const DrawQuad& quad) {
@@ -263,11 +285,13 @@ void Renderer::DrawItem(const DrawQuad& quad) {
         return;
     }
 
-    const TextureCache::Copy copy = CopyFor(textures_, *stroke, exactCopies_);
-    const bool covers = copy.opaque && tint.a == SDL_ALPHA_OPAQUE && box.clockwiseDegrees == 0;
-    SDL_SetTextureBlendMode(copy.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SetTint(*copy.texture, tint);
-    SDL_RenderCopyEx(&target_, copy.texture, nullptr, &box.pixels, box.clockwiseDegrees, nullptr, box.flip);
+    const auto copy = CopyFor(textures_, *stroke, exactCopies_, screen_);
+    if (!copy) return;
+    const bool covers = copy->opaque && tint.a == SDL_ALPHA_OPAQUE && box.clockwiseDegrees == 0;
+    SDL_SetTextureBlendMode(copy->texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SetTint(*copy->texture, tint);
+    const SDL_Rect shown = ShownAt(copy->part, box.pixels, box.flip);
+    SDL_RenderCopyEx(&target_, copy->texture, nullptr, &shown, box.clockwiseDegrees, nullptr, box.flip);
 }
 
 // Glyphs stay upright, however their rectangle is turned or mirrored.

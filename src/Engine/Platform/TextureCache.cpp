@@ -72,23 +72,27 @@ SdlPtr<SDL_Texture> CreateTexture(SDL_Renderer& renderer, SDL_Point size, SDL_Sc
 }
 
 TextureCache::Copy TextureCache::Get(const std::shared_ptr<const Texture>& picture, const RectInt& region, int width,
-                                     int height, bool exact) {
-    exact = exact && width <= MaxEnlargedEdge && height <= MaxEnlargedEdge;
+                                     int height, bool exact, std::optional<SDL_Rect> part) {
+    SDL_Rect kept = part.value_or(SDL_Rect{0, 0, width, height});
+    exact = exact && kept.w <= MaxEnlargedEdge && kept.h <= MaxEnlargedEdge;
+    if (!exact) kept = {0, 0, width, height};
     const SDL_Point size = exact ? SDL_Point{width, height}
                                  : SDL_Point{CopyEdge(picture->Filter(), region.width, width),
                                              CopyEdge(picture->Filter(), region.height, height)};
     Entry& entry = entries_[{picture.get(), picture->Filter(), region.x, region.y, region.width, region.height, size.x,
                              size.y, exact}];
-    if (entry.revision != picture->Revision()) {
-        exact ? RefreshExactly(entry, *picture, region, size) : Refresh(entry, *picture, region, size);
+    if (entry.revision != picture->Revision() || (exact && !SDL_RectEquals(&entry.part, &kept))) {
+        exact ? RefreshExactly(entry, *picture, region, size, kept) : Refresh(entry, *picture, region, size);
         entry.picture = picture;
         entry.revision = picture->Revision();
     }
     entry.idleFrames = 0;
-    return {(entry.enlarged ? entry.enlarged : entry.uploaded).get(), entry.opaque, entry.changedSince, entry.changed};
+    return {(entry.enlarged ? entry.enlarged : entry.uploaded).get(), entry.opaque, entry.changedSince, entry.changed,
+            kept};
 }
 
-void TextureCache::RefreshExactly(Entry& entry, const Texture& picture, const RectInt& region, SDL_Point size) {
+void TextureCache::RefreshExactly(Entry& entry, const Texture& picture, const RectInt& region, SDL_Point size,
+                                  const SDL_Rect& part) {
     // The same steps as a copy that is stretched as it is drawn: brought down to the size shown, or repeated a whole
     // number of times and then filtered, here all at once.
     const StretchAxis across{std::min(CopyEdge(picture.Filter(), region.width, size.x), region.width),
@@ -99,21 +103,29 @@ void TextureCache::RefreshExactly(Entry& entry, const Texture& picture, const Re
     entry.opaque = std::ranges::all_of(texels, [](Color32 texel) { return texel.a == 255; });
     if (!entry.opaque) BleedIntoClearPixels(texels, across.texels);
 
-    const bool remade = entry.revision && entry.texels.size() == texels.size();
-    entry.changed = remade ? ChangedParts(entry.texels, texels, across, down) : std::vector<SDL_Rect>();
+    const bool samePart = SDL_RectEquals(&entry.part, &part);
+    const bool remade = entry.revision && samePart && entry.texels.size() == texels.size();
+    entry.changed.clear();
+    if (remade) {
+        for (SDL_Rect changed : ChangedParts(entry.texels, texels, across, down)) {
+            if (SDL_IntersectRect(&changed, &part, &changed)) entry.changed.push_back(changed);
+        }
+    }
     entry.changedSince = remade && entry.changed.size() <= MostChanges ? *entry.revision : 0;
-    if (!entry.changedSince) entry.changed = {{0, 0, size.x, size.y}};
+    if (!entry.changedSince) entry.changed = {part};
     entry.texels = std::move(texels);
 
-    if (!entry.uploaded)
-        entry.uploaded = CreateTexture(renderer_, size, SDL_ScaleModeNearest, SDL_TEXTUREACCESS_STREAMING);
+    if (!entry.uploaded || entry.part.w != part.w || entry.part.h != part.h)
+        entry.uploaded = CreateTexture(renderer_, {part.w, part.h}, SDL_ScaleModeNearest, SDL_TEXTUREACCESS_STREAMING);
+    entry.part = part;
     // Each part is written whole where it lies, which leaves the rest of the copy as it was.
-    for (const SDL_Rect& part : entry.changed) {
+    for (const SDL_Rect& changed : entry.changed) {
+        const SDL_Rect inCopy{changed.x - part.x, changed.y - part.y, changed.w, changed.h};
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(entry.uploaded.get(), &part, &pixels, &pitch) != 0)
+        if (SDL_LockTexture(entry.uploaded.get(), &inCopy, &pixels, &pitch) != 0)
             ThrowSdlError("A texture could not be made");
-        Stretch(entry.texels, across, down, {part.x, part.y, part.w, part.h}, static_cast<Color32*>(pixels),
+        Stretch(entry.texels, across, down, {changed.x, changed.y, changed.w, changed.h}, static_cast<Color32*>(pixels),
                 pitch / static_cast<int>(sizeof(Color32)));
         SDL_UnlockTexture(entry.uploaded.get());
     }

@@ -26,14 +26,19 @@ public:
         /// when it was remade in part. Without a revision, all of it may have changed.
         std::uint64_t changedSince = 0;
         std::span<const SDL_Rect> changed;
+        /// Where the texture goes, in pixels of the whole from its top left: all of it, but for an exact copy asked
+        /// for a part alone. What changed lies within it.
+        SDL_Rect part{};
     };
 
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
     /// The copy to stretch over that many pixels; good until the frame ends. An `exact` copy has that very size where
     /// it can, so that any part of it can be drawn alone, and a change to part of the picture remakes only that part.
+    /// It can also hold one `part` of that size alone (not empty, and within it), for a picture that reaches far
+    /// beyond the screen. Asked for another part, it is made anew.
     Copy Get(const std::shared_ptr<const Texture>& picture, const RectInt& region, int width, int height,
-             bool exact = false);
+             bool exact = false, std::optional<SDL_Rect> part = std::nullopt);
     /// Frees the copies of pictures that are gone or have not been shown for a while.
     void EndFrame();
 
@@ -50,14 +55,16 @@ private:
         SdlPtr<SDL_Texture> enlarged;
         bool opaque = false;
         int idleFrames = 0;
-        // Of an exact copy only: the texels it is made from, and what changed in it.
+        // Of an exact copy only: the part it holds, the texels it is made from, and what changed in it.
+        SDL_Rect part{};
         std::vector<Color32> texels;
         std::uint64_t changedSince = 0;
         std::vector<SDL_Rect> changed;
     };
 
     void Refresh(Entry& entry, const Texture& picture, const RectInt& region, SDL_Point size);
-    void RefreshExactly(Entry& entry, const Texture& picture, const RectInt& region, SDL_Point size);
+    void RefreshExactly(Entry& entry, const Texture& picture, const RectInt& region, SDL_Point size,
+                        const SDL_Rect& part);
     void Enlarge(Entry& entry, SDL_Point size);
 
     SDL_Renderer& renderer_;

@@ -205,8 +205,8 @@ struct Shape {
 };
 
 /// A draw list that one random change after another makes over: fills and pictures of both filters, mirrored,
-/// turned, translucent and partly off the screen, put in, taken out and reordered, and the pictures' texels edited and
-/// filters switched.
+/// turned, translucent, partly off the screen and larger than it, put in, taken out and reordered, and the pictures'
+/// texels edited and filters switched.
 class RandomDrawing {
 public:
     explicit RandomDrawing(unsigned seed) : random_(seed) {
@@ -305,8 +305,10 @@ private:
         return {0, 0, 1, 1};
     }
 
-    /// Mostly a few sizes to each region, so that the same copy of it is often drawn upright and turned.
+    /// Mostly a few sizes to each region, so that the same copy of it is often drawn upright and turned, and now and
+    /// then one larger than the screen.
     Vec2 SizeFor(const Shape& shape) {
+        if (Below(10) == 0) return {Between(Width / 2.0f, 4.0f * Width), Between(Height / 2.0f, 4.0f * Height)};
         if (!shape.picture || Below(4) == 0) return {Between(0.3f, 100), Between(0.3f, 100)};
         constexpr float scales[]{1, 2, 3, 0.5f, 0.8f, 1.5f, 2.6f};
         const Vec2 texels = Vec2(shape.picture->Width(), shape.picture->Height()) * shape.uv.Size();
@@ -420,6 +422,67 @@ TEST(ChangedRegions, RandomChangesLeaveThePixelsOfARedrawOfAll) {
     }
     for (const auto& [change, count] : byChange) report << "\n" << count << " after " << change;
     EXPECT_EQ(wrong, 0) << "of " << steps << " steps, " << threw << " of them throwing:" << report.str();
+}
+
+// As the ground around a room is drawn: a strip of a picture stretched far past every edge of the screen, more than any
+// copy of it whole could hold. Only the part on the screen is kept, so a change elsewhere in the picture redraws
+// nothing, and a change on the screen no more than the part it reaches.
+TEST(ChangedRegions, APictureFarLargerThanTheScreenRedrawsOnlyWhatChangesOnIt) {
+    constexpr int Across =
+        40;  // Texels of 130 pixels each; the screen shows parts of the 31st and 32nd of the lowest row.
+    const struct {
+        const char* change;
+        std::function<void(Texture&, DrawQuad&)> apply;
+        int mostRedrawn;  ///< Pixels.
+    } cases[] = {
+        {"the picture drawn anew, as it was", [](Texture& picture, DrawQuad&) { picture.EditPixels(); }, 0},
+        {"a texel far off the screen",
+         [](Texture& picture, DrawQuad&) { picture.EditPixels()[2] = Color32::Hex(0xFFFFFF); }, 0},
+        {"a texel on the screen",
+         [](Texture& picture, DrawQuad&) { picture.EditPixels()[31] = Color32::Hex(0xFFFFFF); }, Width * Height},
+        {"the picture moved by a pixel",
+         [](Texture&, DrawQuad& quad) {
+             for (Vec2& corner : quad.corners) corner += Vec2(1, 1);
+         },
+         Width * Height},
+    };
+    for (const bool mirrored : {false, true}) {
+        const auto picture = Speckled(Across, 3, TextureFilter::Point);
+        DrawList list{{Width, Height}, {0.1f, 0.1f, 0.2f, 1}};
+        const auto corners = mirrored ? Corners({4160, 30}, {-1040, 250}) : Corners({-4000, 30}, {1200, 250});
+        list.items = {Quad(corners, Color::White(), picture),
+                      Quad(Corners({20, 10}, {60, 40}), {0.9f, 0.3f, 0.2f, 0.5f})};
+        KeptScreen kept;
+        kept.DrawWhole(list);
+        for (const auto& [change, apply, mostRedrawn] : cases) {
+            apply(*picture, QuadAt(list, 0));
+            QuadAt(list, 0).textureRevision = picture->Revision();
+            const int redrawn = kept.DrawChanges(list);
+            EXPECT_LE(redrawn, mostRedrawn) << change << mirrored;
+            KeptScreen fresh;
+            fresh.DrawWhole(list);
+            EXPECT_EQ(PixelsThatDiffer(kept.Pixels(), fresh.Pixels()), 0) << change << mirrored;
+        }
+    }
+}
+
+// The software renderer cuts a stretch at the screen's edge and starts it afresh there, so where the texels of a
+// picture partly off the screen meet may differ by a pixel from a copy made for it whole. One texel has no such edge:
+// the ground looks the same however it is drawn.
+TEST(ChangedRegions, ATexelStretchedFarPastTheScreenLooksAsTheRendererStretchesIt) {
+    const auto picture = Speckled(3, 2, TextureFilter::Point);
+    for (const Color tint : {Color::White(), Color{1, 0.8f, 0.6f, 0.7f}}) {
+        DrawList list{{Width, Height}, {0.1f, 0.1f, 0.2f, 1}};
+        list.items = {
+            DrawQuad{
+                Corners({-3000, -1200}, {3200, 20}), picture, picture->Revision(), {1 / 3.0f, 0, 1 / 3.0f, 0.5f}, tint},
+            Quad(Corners({20, 10}, {60, 40}), {0.9f, 0.3f, 0.2f, 0.5f})};
+        KeptScreen exact;
+        exact.DrawWhole(list);
+        KeptScreen stretched(false);
+        stretched.DrawWhole(list);
+        EXPECT_EQ(PixelsThatDiffer(exact.Pixels(), stretched.Pixels()), 0) << tint.a;
+    }
 }
 
 }  // namespace
