@@ -20,23 +20,10 @@ private:
 
 namespace Verbs {
 
-inline constexpr VerbName OrdersAll{"orders-all"};
-inline constexpr VerbName Tap{"tap"};
-inline constexpr VerbName Upgrade{"upgrade"};
-inline constexpr VerbName Hire{"hire"};
-inline constexpr VerbName Boost{"boost"};
-inline constexpr VerbName Unlock{"unlock"};
-inline constexpr VerbName Research{"research"};
-inline constexpr VerbName Claim{"claim"};
-inline constexpr VerbName Order{"order"};
-inline constexpr VerbName Specialize{"specialize"};
-inline constexpr VerbName Rare{"rare"};
-inline constexpr VerbName GemPreview{"gem-preview"};
-inline constexpr VerbName RewardPreview{"reward-preview"};
-inline constexpr VerbName ProductionBoost{"production-boost"};
-inline constexpr VerbName CosmeticBundle{"cosmetic-bundle"};
-inline constexpr VerbName Theme{"theme"};
-inline constexpr VerbName Renovate{"renovate"};
+inline constexpr VerbName OrdersAll{"orders-all"}, Tap{"tap"}, Upgrade{"upgrade"}, Hire{"hire"}, Boost{"boost"},
+    Unlock{"unlock"}, Research{"research"}, Claim{"claim"}, Order{"order"}, Specialize{"specialize"}, Rare{"rare"},
+    GemPreview{"gem-preview"}, RewardPreview{"reward-preview"}, ProductionBoost{"production-boost"},
+    CosmeticBundle{"cosmetic-bundle"}, Theme{"theme"}, Renovate{"renovate"};
 
 /// Each has exactly one row, which the table's own build checks.
 // clang-format off
