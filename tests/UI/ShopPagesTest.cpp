@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "Engine/Ui/Button.h"
 #include "Support/TestGame.h"
 #include "UI/Shared/HudText.h"
 
@@ -56,6 +59,43 @@ TEST(Drawers, EndAboveTheBottomBarOnEveryScreen) {
             game.Hud().ClosePopup();
         }
     }
+}
+
+/// The faces of the labels that the buttons under `panel` show.
+std::set<std::pair<const Font*, bool>> ButtonFaces(const UiRect& panel) {
+    std::set<std::pair<const Font*, bool>> faces;
+    for (const Button* button : panel.FindAll<Button>(Search::ActiveOnly)) {
+        const SceneObject* label = button->Object().Child("Label");
+        const Text* text = label ? label->Get<Text>() : nullptr;
+        if (text && text->IsEnabled() && label->IsActiveInHierarchy() && !text->GetText().empty())
+            faces.emplace(text->Style().font.get(), text->Style().bold);
+    }
+    return faces;
+}
+
+TEST(Drawers, SetTheButtonsOfAPanelInOneFace) {
+    TestGame game;
+    for (int index = 0; index < UI::PageCount; ++index) {
+        const auto page = static_cast<Page>(index);
+        if (page == Page::Workshop) {
+            game.Hud().OpenWorkshop(0);
+            game.Settle();
+        } else {
+            Open(game, page);
+        }
+        for (const auto& root : game.Find("PopupPanel").Children()) {
+            if (!root->Name().starts_with("Popup page ") || !root->IsActiveInHierarchy()) continue;
+            EXPECT_LE(ButtonFaces(*UiRect::From(root.get())).size(), 1u) << root->Name();
+        }
+        game.Hud().ClosePopup();
+    }
+    game.Hud().OpenWorldMap();
+    game.Settle();
+    EXPECT_LE(ButtonFaces(game.Find("WorldMap")).size(), 1u);
+    game.Quit();
+
+    TestGame tour({.save = std::nullopt});
+    EXPECT_LE(ButtonFaces(tour.Find("Tutorial welcome")).size(), 1u);
 }
 
 TEST(OrdersPage, AReadyOrderOnTheOtherPageIsAnnouncedAndClaimedThere) {

@@ -1,9 +1,11 @@
 #include "Authoring/Look/Typography.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Authoring/Look/Sprites.h"
 #include "Engine/Scene/SceneOwner.h"
+#include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 
 namespace Quorvel::Authoring {
@@ -105,6 +107,29 @@ void EaseSmallPrint(Element screen) {
     for (Text* text : screen.Object().FindAll<Text>()) {
         TextStyle& style = text->Style();
         if (style.font != display || style.size >= SmallestDisplaySize) continue;
+        style.font = body;
+        style.bold = true;
+        Element(*text).FontSize(std::max(SmallestSize + 1, style.size * 6 / 7));
+    }
+}
+
+void OneFaceForButtons(Element panel) {
+    Resources& assets = panel.Object().Scene().Assets();
+    const auto display = assets.LoadFont(Display.path);
+    const auto displayBold = assets.LoadFont(DisplayBold.path);
+    const auto body = assets.LoadFont(Bold.path);
+    std::vector<Text*> labels;
+    for (const Button* button : panel.Object().FindAll<Button>()) {
+        SceneObject* label = button->Object().Child("Label");
+        Text* text = label ? label->Get<Text>() : nullptr;
+        // A label that an icon stands in for shows no face.
+        if (text && text->IsEnabled()) labels.push_back(text);
+    }
+    const auto inBody = [&](const Text* text) { return text->Style().font == body; };
+    if (std::ranges::none_of(labels, inBody)) return;
+    for (Text* text : labels) {
+        TextStyle& style = text->Style();
+        if (style.font != display && style.font != displayBold) continue;
         style.font = body;
         style.bold = true;
         Element(*text).FontSize(std::max(SmallestSize + 1, style.size * 6 / 7));

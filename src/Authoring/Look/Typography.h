@@ -37,5 +37,8 @@ Element Badge(Element text, Color colour = Palette.gold);
 
 /// Resets in the bold body font whatever a finished screen has in the display font at a size too small to read.
 void EaseSmallPrint(Element screen);
+/// Where some of the button labels in `panel` are in the bold body font, resets the others there too, so that a
+/// panel's buttons share one face. After `EaseSmallPrint`.
+void OneFaceForButtons(Element panel);
 
 }  // namespace Quorvel::Authoring

@@ -43,6 +43,16 @@ void LayOutSharedAreas(const ScreenDraft& draft) {
     LayOutWorldMap(draft);
 }
 
+/// Each page, dialog, tour card and the map.
+void GiveEachPanelOneFace(const ScreenDraft& draft) {
+    for (const auto& child : Element(draft.root)["PopupBackdrop"]["PopupPanel"].Object().Children()) {
+        if (child->Name().starts_with("Popup page ")) OneFaceForButtons(*child->Get<UiRect>());
+    }
+    for (const char* panel : {"Confirmation", "Tutorial welcome", "Tutorial guide", "WorldMap"}) {
+        if (UiRect* found = draft.root.Find<UiRect>(panel)) OneFaceForButtons(*found);
+    }
+}
+
 void LayOutTitleScreen(const ScreenDraft& draft) {
     LayOutMainMenu(draft);
     LayOutCharacterCreator(draft);
@@ -75,6 +85,7 @@ void ComposeScene(Engine& engine, ScreenStyle style) {
     draft.IsTitle() ? LayOutTitleScreen(draft) : LayOutGameplayScreen(draft);
     AddControlAids(draft);
     EaseSmallPrint(draft.screen);
+    if (!draft.IsClassic()) GiveEachPanelOneFace(draft);
     draft.hud.ValidateAuthoringReferences();
 
     // Last, so that the whole screen is enabled before the entry has it bound.
