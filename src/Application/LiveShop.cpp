@@ -115,8 +115,13 @@ bool LiveShop::TryRestore(std::string_view json) {
 void LiveShop::WriteSave() {
     const UtcTicks now = utcNow_();
     const UtcTicks previousStamp = std::exchange(game_->State().lastSavedUtcTicks, now);
+    const std::string savedAt = "Saved locally  " + FormatLocalTime(now, "%H:%M").value_or("");
     try {
         store_.Write(game_->State());
+    } catch (const NotDurable& error) {
+        LogWarning(fmt::format("The save may not survive a power cut: {}", error.what()));
+        saveStatus_ = savedAt + ", but it may not survive a power cut";
+        return;
     } catch (const SaveOutOfReach&) {
         game_->State().lastSavedUtcTicks = previousStamp;
         saveStatus_ = "Not saved — your save could not be opened";  // Loading told why, once.
@@ -129,7 +134,7 @@ void LiveShop::WriteSave() {
         LogWarning(fmt::format("Saving failed: {}", error.what()));
         throw;
     }
-    saveStatus_ = "Saved locally  " + FormatLocalTime(now, "%H:%M").value_or("");
+    saveStatus_ = savedAt;
 }
 
 /// Saves first, because the file lags behind the shop, by hours if saves have been failing.

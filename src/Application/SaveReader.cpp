@@ -92,7 +92,12 @@ std::optional<Path> KeepAside(FileSystem& files, const Path& path, std::string_v
         if (files.Kind(copy) != PathKind::Missing) {
             throw IOException(fmt::format("'{}' already exists.", copy.string()));
         }
-        files.WriteAtomically(copy, bytes);
+        try {
+            files.WriteAtomically(copy, bytes);
+        } catch (const NotDurable& error) {
+            // The copy is there; another one would be no safer.
+            LogWarning(fmt::format("A kept copy of a save may not survive a power cut: {}", error.what()));
+        }
         return copy;
     } catch (const std::exception& error) {
         LogWarning(fmt::format("Could not preserve {} save: {}", kind, error.what()));

@@ -141,7 +141,11 @@ void SaveStore::Write(const Core::SaveState& state) {
         throw;
     }
     saveIsDamaged_ = false;
-    files_->SyncFolder(folder_);
+    try {
+        files_->SyncFolder(folder_);
+    } catch (const IOException& error) {
+        throw NotDurable(error.what());
+    }
 }
 
 void SaveStore::CopyAside(std::string_view suffix) {

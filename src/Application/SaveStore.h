@@ -47,7 +47,8 @@ public:
 
     /// Tries the save, its backup, then each earlier version and its backup, newest first.
     Loaded Load(UtcTicks now);
-    /// Replaces the save, whose old content becomes the backup. Throws IOException, FolderInTheWay or SaveOutOfReach.
+    /// Replaces the save, whose old content becomes the backup. Throws IOException, FolderInTheWay or SaveOutOfReach,
+    /// and then the save is not replaced, or NotDurable once it is.
     void Write(const Core::SaveState& state);
     /// Copies the save to its name plus `suffix`. Throws IOException, and then an older copy is still whole.
     void CopyAside(std::string_view suffix);

@@ -142,7 +142,11 @@ void FileSystem::WriteAtomically(const Path& path, std::string_view bytes) {
         unlink(temporary.c_str());  // At best; the first error is the one to report.
         throw;
     }
-    SyncFolder(path.has_parent_path() ? path.parent_path() : ".");
+    try {
+        SyncFolder(path.has_parent_path() ? path.parent_path() : ".");
+    } catch (const IOException& error) {
+        throw NotDurable(error.what());
+    }
 }
 
 Path WithSuffix(Path path, std::string_view suffix) {

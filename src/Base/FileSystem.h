@@ -19,6 +19,11 @@ struct FileError : IOException {
     std::string reason;
 };
 
+/// A change that is in place, but that the disk did not confirm: a power cut may still undo it.
+struct NotDurable : IOException {
+    using IOException::IOException;
+};
+
 /// `Other` is whatever holds no file and no folder: a pipe, a device, or a link that leads nowhere or round in a loop.
 enum class PathKind { Missing, File, Folder, Other };
 
@@ -50,7 +55,8 @@ public:
     /// Returns once the folder's renames are on the disk.
     virtual void SyncFolder(const Path& path);
 
-    /// Writes through `path` + ".tmp", so the file holds either its old bytes or all the new ones.
+    /// Writes through `path` + ".tmp", so the file holds either its old bytes or all the new ones. Throws NotDurable
+    /// when only the last step, making the rename last, failed.
     void WriteAtomically(const Path& path, std::string_view bytes);
 };
 

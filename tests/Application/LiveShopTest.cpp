@@ -164,7 +164,10 @@ TEST(SaveFaults, ASaveLeavesTheOldShopOrTheNew) {
         device.now += TicksPerSecond;
         if (device.shop.Save()) {
             EXPECT_EQ(GemsAfterRestart(device), 2);
-            EXPECT_THAT(device.shop.SaveStatus(), testing::MatchesRegex("Saved locally  [0-9]{2}:[0-9]{2}"));
+            // The last step may fail alone, and the save then stands, if perhaps not through a power cut.
+            EXPECT_THAT(
+                device.shop.SaveStatus(),
+                testing::MatchesRegex("Saved locally  [0-9]{2}:[0-9]{2}(, but it may not survive a power cut)?"));
         } else {
             EXPECT_THAT(GemsAfterRestart(device), AnyOf(1, 2));
             EXPECT_EQ(device.shop.SaveStatus(), SaveFailed);
@@ -258,6 +261,26 @@ TEST(SaveFaults, NoSaveIsWrittenThatTheNextStartWouldRefuse) {
     EXPECT_FALSE(device.shop.Save());
     EXPECT_EQ(device.shop.SaveStatus(), SaveFailed);
     EXPECT_EQ(GemsAfterRestart(device), 1);
+}
+
+TEST(SaveFaults, AFolderSyncThatFailsAfterARenameIsAWarningAndKeepsNoSecondCopy) {
+    Device device(Files{{Current, "torn save"}, {Backup, ShopText(1)}});
+    bool synced = false;
+    device.disk.fails = [&](std::string_view operation, const Path&) {
+        return operation == "SyncFolder" && !std::exchange(synced, true);
+    };
+    EXPECT_EQ(device.Start(), FromBackup);
+    device.shop.Save();
+    EXPECT_EQ(device.NamesOf("torn save"), std::vector{Current + Stamp});
+
+    device.disk.fails = [](std::string_view operation, const Path&) { return operation == "SyncFolder"; };
+    device.State().gems = 2;
+    device.now += 60 * TicksPerSecond;
+    EXPECT_TRUE(device.shop.Save());
+    EXPECT_THAT(device.shop.SaveStatus(),
+                testing::MatchesRegex("Saved locally  [0-9]{2}:[0-9]{2}, but it may not survive a power cut"));
+    EXPECT_EQ(device.State().lastSavedUtcTicks, device.now);
+    EXPECT_EQ(device.GemsIn(Current), 2);
 }
 
 TEST(SaveFaults, AFolderInASaveFilesPlaceFailsTheSaveAndStays) {
