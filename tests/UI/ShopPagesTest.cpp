@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "Engine/Ui/Button.h"
@@ -14,6 +15,21 @@ using UI::Page;
 void Open(TestGame& game, Page page) {
     game.Hud().OpenPage(page);
     game.Settle();
+}
+
+/// Opens each page of the shop floor in turn, the first workshop's for the workshop page.
+void ForEachPage(TestGame& game, const std::function<void(Page)>& look) {
+    for (int index = 0; index < UI::PageCount; ++index) {
+        const auto page = static_cast<Page>(index);
+        if (page == Page::Workshop) {
+            game.Hud().OpenWorkshop(0);
+            game.Settle();
+        } else {
+            Open(game, page);
+        }
+        look(page);
+        game.Hud().ClosePopup();
+    }
 }
 
 void Fulfil(Core::CustomerOrderState& order) {
@@ -42,22 +58,14 @@ TEST(Drawers, EndAboveTheBottomBarOnEveryScreen) {
     constexpr ScreenMetrics Laptop{1366, 768};
     for (const ScreenMetrics& screen : {ScreenMetrics{}, Laptop, PhoneScreen}) {
         TestGame game({.screen = screen});
-        for (int index = 0; index < UI::PageCount; ++index) {
-            const auto page = static_cast<Page>(index);
-            if (page == Page::Workshop) {
-                game.Hud().OpenWorkshop(0);
-                game.Settle();
-            } else {
-                Open(game, page);
-            }
+        ForEachPage(game, [&](Page page) {
             const Rect glass = UiRect::From(game.Find("PopupPanel").Child("Glass"))->ScreenBounds();
             for (const char* tab :
                  {"BottomRoomsButton", "BottomLocationsButton", "BottomOptionsButton", "BottomManagersButton"}) {
                 EXPECT_FALSE(glass.Overlaps(game.Find(tab).ScreenBounds()))
-                    << screen.width << " " << index << " " << tab;
+                    << screen.width << " " << static_cast<int>(page) << " " << tab;
             }
-            game.Hud().ClosePopup();
-        }
+        });
     }
 }
 
@@ -75,20 +83,12 @@ std::set<std::pair<const Font*, bool>> ButtonFaces(const UiRect& panel) {
 
 TEST(Drawers, SetTheButtonsOfAPanelInOneFace) {
     TestGame game;
-    for (int index = 0; index < UI::PageCount; ++index) {
-        const auto page = static_cast<Page>(index);
-        if (page == Page::Workshop) {
-            game.Hud().OpenWorkshop(0);
-            game.Settle();
-        } else {
-            Open(game, page);
-        }
+    ForEachPage(game, [&](Page /*page*/) {
         for (const auto& root : game.Find("PopupPanel").Children()) {
             if (!root->Name().starts_with("Popup page ") || !root->IsActiveInHierarchy()) continue;
             EXPECT_LE(ButtonFaces(*UiRect::From(root.get())).size(), 1u) << root->Name();
         }
-        game.Hud().ClosePopup();
-    }
+    });
     game.Hud().OpenWorldMap();
     game.Settle();
     EXPECT_LE(ButtonFaces(game.Find("WorldMap")).size(), 1u);
