@@ -93,6 +93,13 @@ Path SaveStore::LegacySavePath() const {
 SaveStore::Loaded SaveStore::Load(UtcTicks now) {
     const std::vector<Path> candidates = Candidates(folder_);
     RemoveUnfinishedCopies(candidates);
+    // The first save replaces a link with a file of its own, and never writes through it.
+    std::optional<Path> link;
+    try {
+        link = files_->LinkTarget(SavePath());
+    } catch (const IOException& error) {
+        LogWarning(error.what());
+    }
     SaveSearch search = ReadFirstAvailableSave(*files_, candidates, now);
     aSaveIsOutOfReach_ = !search.outOfReach.empty();
     for (const auto& [index, preserved] : search.unreadable) {
@@ -109,6 +116,12 @@ SaveStore::Loaded SaveStore::Load(UtcTicks now) {
         unpreserved_.emplace(candidates[search.sourceIndex + 1], search.wholeBackup->name);
     }
     std::string message = WelcomeFor(search);
+    if (message.empty() && link && search.sourceIndex == 0) {
+        message = fmt::format(
+            "Your save was a link to {} elsewhere; the game now saves in its own folder, and that file stays as it "
+            "was.",
+            link->filename().string());
+    }
     return {std::move(search.state), std::move(message)};
 }
 

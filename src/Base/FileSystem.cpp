@@ -117,6 +117,14 @@ void FileSystem::CreateFolder(const Path& path) {
     if (error) Fail("create", path, error.value());
 }
 
+std::optional<Path> FileSystem::LinkTarget(const Path& path) {
+    std::error_code error;
+    Path target = std::filesystem::read_symlink(path, error);
+    if (!error) return target;
+    if (error.value() == EINVAL || error.value() == ENOENT || error.value() == ENOTDIR) return std::nullopt;
+    Fail("reach", path, error.value());
+}
+
 std::vector<Path> FileSystem::List(const Path& folder) {
     std::error_code error;
     std::vector<Path> entries;

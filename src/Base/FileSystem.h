@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,6 +51,8 @@ public:
     virtual void Remove(const Path& path);
     /// Creates the folder and its parents. A folder it creates at `path` is the user's alone.
     virtual void CreateFolder(const Path& path);
+    /// What a symbolic link at `path` leads to; none when there is no link there.
+    virtual std::optional<Path> LinkTarget(const Path& path);
     /// The paths of the folder's entries, in no order.
     virtual std::vector<Path> List(const Path& folder);
     /// Returns once the folder's renames are on the disk.

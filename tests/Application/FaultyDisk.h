@@ -59,6 +59,10 @@ public:
         Check("CreateFolder", path);
         FileSystem::CreateFolder(path);
     }
+    std::optional<Path> LinkTarget(const Path& path) override {
+        Check("LinkTarget", path);
+        return FileSystem::LinkTarget(path);
+    }
     std::vector<Path> List(const Path& folder) override {
         Check("List", folder);
         return FileSystem::List(folder);

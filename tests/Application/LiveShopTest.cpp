@@ -487,16 +487,20 @@ TEST(Loading, APipeOrALinkToNothingAtASaveNameIsSetAsideItselfWithoutWaiting) {
     }
 }
 
-TEST(Loading, ALinkToASaveIsReadAndNeverWrittenThrough) {
+TEST(Loading, ALinkToASaveIsReadAndNeverWrittenThroughAndTheTitleSaysSo) {
     const TempFolder elsewhere;
     const Path target = elsewhere / "my-shop.json";
     FileSystem::Disk().Write(target, ShopText(3));
     Device device;
     std::filesystem::create_symlink(target, device.folder / Current);
-    EXPECT_EQ(device.Start(), "");
+    EXPECT_EQ(device.Start(),
+              "Your save was a link to my-shop.json elsewhere; the game now saves in its own folder, and that file "
+              "stays as it was.");
     EXPECT_EQ(device.State().gems, 3);
     device.shop.Save();
     EXPECT_EQ(FileSystem::Disk().Read(target), ShopText(3));
+    EXPECT_EQ(std::filesystem::symlink_status(device.folder / Current).type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(Device(device.Contents()).Start(), "");
 }
 
 TEST(Loading, NoCopyIsKeptTwiceAndNoUnfinishedOneStays) {
