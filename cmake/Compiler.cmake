@@ -18,8 +18,18 @@ endif()
 # Gold and pixels must come out the same to the last bit on every machine, so no fused multiply-add.
 add_compile_options(-ffp-contract=off)
 
-if(QUORVEL_SANITIZE)
+# A sanitizer build checks at run time for faults of memory and undefined behaviour, or else for data races.
+if(QUORVEL_SANITIZE AND QUORVEL_SANITIZE_THREAD)
+    message(FATAL_ERROR "The thread sanitizer cannot be combined with the address sanitizer.")
+elseif(QUORVEL_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-    add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    set(checks -D_GLIBCXX_ASSERTIONS)
+elseif(QUORVEL_SANITIZE_THREAD)
+    set(sanitizers -fsanitize=thread)
+    # Its test preset has each report written to a file here, so that none is lost with a game that a test kills.
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/races)
+endif()
+if(sanitizers)
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer ${checks})
     add_link_options(${sanitizers})
 endif()

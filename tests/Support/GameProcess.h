@@ -19,15 +19,23 @@
 
 namespace Quorvel::Testing {
 
-/// The built game as a process of its own, without a display. Its standard error goes to `log`.
+/// Whether the game is shown: on no display, or in a window on the test's own, whose news also goes to the log.
+enum class GameDisplay { None, Window };
+
+/// The built game as a process of its own. Its standard error goes to `log`.
 class GameProcess {
 public:
-    GameProcess(const Path& dataHome, const Path& log, std::vector<const char*> arguments = {"--batch"}) : id_(fork()) {
+    GameProcess(const Path& dataHome, const Path& log, std::vector<const char*> arguments = {"--batch"},
+                GameDisplay display = GameDisplay::None)
+        : id_(fork()) {
         if (id_ < 0) throw std::runtime_error("The game could not be started.");
         if (id_ > 0) return;
-        dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+        const int logged = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(logged, STDERR_FILENO);
+        if (display == GameDisplay::Window) dup2(logged, STDOUT_FILENO);
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(display);
+        if (display == GameDisplay::None)
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
         arguments.insert(arguments.begin(), "quorvel");
         arguments.push_back(nullptr);
         execv(QUORVEL_PROGRAM, const_cast<char**>(arguments.data()));
