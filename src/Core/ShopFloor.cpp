@@ -38,7 +38,7 @@ struct TurnOrder {
     constexpr RoomBay Last(RoomBay start, RoomBaySet bays) const { return RoomBay(last[start.Value()][bays.Bits()]); }
 };
 
-constexpr TurnOrder Turns = [] {
+constexpr TurnOrder TurnTable = [] {
     constexpr int size = BaysPerRoom;
     TurnOrder turns{};
     for (int start = 0; start < size; ++start) {
@@ -78,6 +78,14 @@ const RecipeBays& RecipeBays::Get() {
         return made;
     }();
     return bays;
+}
+
+RecipeBays::Turns RecipeBays::WholeBatch(CraftRoom room, Recipe cursor, RoomBaySet giving, RoomBaySet largest) const {
+    // The batch begins at the first recipe from the cursor on that gives units, and the next one after the last
+    // recipe to give the most.
+    const RoomBay start = FirstTurn(room, cursor);
+    const int next = RecipeAt(BayOf(room, TurnTable.Last(start, largest))).Value() + 1;
+    return {RecipeAt(BayOf(room, TurnTable.First(start, giving))), Recipe(next == Recipe::Count ? 0 : next)};
 }
 
 RecipeSet RecipeBays::Recipes(BaySet bays) const {
@@ -492,13 +500,10 @@ void ShopFloor::BeginJob(Place place, StationState& station, const RoundRobin& b
 void ShopFloor::BeginWholeJob(Place place, CraftRoom room, StationState& station, RoomCounts offers) {
     JobOf(place).SetRoom(room, offers);
     const RoomBaySet giving = offers.Positive();
-    // The batch begins at the first recipe from the cursor on that gives units, and the next one after the last
-    // recipe to give the most.
-    const RoomBay start = bays_.FirstTurn(room, Recipe(station.cursor));
-    const RoomBaySet largest = offers.Equal(offers.Largest()) & giving;
-    firstTurn_[place] = bays_.RecipeAt(BayOf(room, Turns.First(start, giving)));
-    const int next = bays_.RecipeAt(BayOf(room, Turns.Last(start, largest))).Value() + 1;
-    station.cursor = next == Recipe::Count ? 0 : next;
+    const RecipeBays::Turns turns =
+        bays_.WholeBatch(room, Recipe(station.cursor), giving, offers.Equal(offers.Largest()) & giving);
+    firstTurn_[place] = turns.first;
+    station.cursor = turns.next.Value();
     inJob_[place] = BaysOf(room, giving);
     loadedUniform_.Add(place);
     working_.Add(place);

@@ -27,6 +27,15 @@ public:
     /// The room's bay at which turns from the recipe `cursor` on begin.
     RoomBay FirstTurn(CraftRoom room, Recipe cursor) const { return RoomBay(rooms_[room].firstTurn[cursor.Value()]); }
 
+    struct Turns {
+        Recipe first;  // Of the first share.
+        Recipe next;   // Whose turn comes after the last unit.
+    };
+    /// The turns of a batch, dealt from the recipe `cursor` on, that takes every unit the room's bays in `giving`
+    /// offer, where those in `largest` offer the most. That is what the deal gives when the batch has room for them
+    /// all, without dealing.
+    Turns WholeBatch(CraftRoom room, Recipe cursor, RoomBaySet giving, RoomBaySet largest) const;
+
 private:
     struct Room {
         std::array<RecipeSet, 1 << BaysPerRoom> recipes;    // By the bits of a set of the room's bays.
