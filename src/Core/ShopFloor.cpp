@@ -51,6 +51,17 @@ constexpr TurnOrder TurnTable = [] {
     return turns;
 }();
 
+/// What a batch whose every share came out of a single lot, of units worth `unitValue(share)` each, is worth: added up
+/// one unit at a time in the order they were taken, since multiplying by the quantity would round differently.
+template <typename UnitValue>
+double SaleValue(const RoundRobin& batch, UnitValue unitValue) {
+    std::array<double, Recipe::Count> values;
+    for (int share = 0; share < std::ssize(batch.Shares()); ++share) values[share] = unitValue(share);
+    double value = 0;
+    batch.ForEachUnit([&](int share) { value += values[share]; });
+    return value;
+}
+
 }  // namespace
 
 const RecipeBays& RecipeBays::Get() {
@@ -84,38 +95,15 @@ RecipeBays::Turns RecipeBays::WholeBatch(CraftRoom room, Recipe cursor, RoomBayS
     // The batch begins at the first recipe from the cursor on that gives units, and the next one after the last
     // recipe to give the most.
     const RoomBay start = FirstTurn(room, cursor);
+    const Recipe first = RecipeAt(BayOf(room, TurnTable.First(start, giving)));
     const int next = RecipeAt(BayOf(room, TurnTable.Last(start, largest))).Value() + 1;
-    return {RecipeAt(BayOf(room, TurnTable.First(start, giving))), Recipe(next == Recipe::Count ? 0 : next)};
+    return {first, Recipe(next == Recipe::Count ? 0 : next)};
 }
 
 RecipeSet RecipeBays::Recipes(BaySet bays) const {
     RecipeSet recipes;
     for (const CraftRoom room : Every<CraftRoom>) recipes = recipes | Recipes(room, RoomBaysOf(room, bays));
     return recipes;
-}
-
-template <typename UnitValue>
-double SaleValues::Of(const RoundRobin& batch, UnitValue unitValue) {
-    const std::span<const RoundRobin::Share> shares = batch.Shares();
-    const auto same = [&](const Sale& sale) {
-        if (sale.shares != static_cast<int>(shares.size())) return false;
-        for (int share = 0; share < sale.shares; ++share) {
-            if (sale.units[share] != shares[share].units || sale.unitValues[share] != unitValue(share)) return false;
-        }
-        return true;
-    };
-    if (const Sale* kept = sales_.Find(same)) return kept->value;
-
-    Sale& sale = sales_.Add();
-    sale.shares = static_cast<int>(shares.size());
-    for (int share = 0; share < sale.shares; ++share) {
-        sale.units[share] = shares[share].units;
-        sale.unitValues[share] = unitValue(share);
-    }
-    // Added up one unit at a time: multiplying by the quantity would round differently.
-    sale.value = 0;
-    batch.ForEachUnit([&](int share) { sale.value += sale.unitValues[share]; });
-    return sale.value;
 }
 
 ShopFloor::ShopFloor(Economy& game)
@@ -410,7 +398,7 @@ void ShopFloor::StartSelling() {
         worthTrying_.Add(Workplace::Delivery(products_[recipe].room));
         if (lot) *lot = shelfStock_->Take(recipe, units);
     });
-    counter.reservedValue = whole ? saleValues_.Of(batch, [&](int share) { return counter.cargo[share].unitValue; })
+    counter.reservedValue = whole ? SaleValue(batch, [&](int share) { return counter.cargo[share].unitValue; })
                                   : LoadUnitByUnit(counter, *shelfStock_, batch);
 }
 
@@ -452,7 +440,7 @@ const UniformSale* ShopFloor::DealUniformSale(Recipe cursor, BaySet stocked, boo
         sale.units[bays_.Of(recipe)] = units;
         sale.deliveries.Add(Workplace::Delivery(products_[recipe].room));
     }
-    sale.value = saleValues_.Of(batch, [&](int share) { return products_[batch.Shares()[share].recipe].craftedValue; });
+    sale.value = SaleValue(batch, [&](int share) { return products_[batch.Shares()[share].recipe].craftedValue; });
     AddUpShares(sale);
     return &sale;
 }

@@ -70,25 +70,6 @@ private:
     int last_ = 0;  // The entry found or added last.
 };
 
-/// What the counter's batches are worth. Each is added up one unit at a time, in the order they were taken; but a
-/// busy shop sells the same few batches over and over, so the last few sums are kept.
-class SaleValues {
-public:
-    /// For a batch whose every share came out of a single lot of units worth `unitValue(share)` each, for the share of
-    /// each number.
-    template <typename UnitValue>
-    double Of(const RoundRobin& batch, UnitValue unitValue);
-
-private:
-    struct Sale {
-        int shares = -1;
-        std::array<int, Recipe::Count> units;  // By share.
-        std::array<double, Recipe::Count> unitValues;
-        double value;
-    };
-    InTurn<Sale, 4> sales_;
-};
-
 /// A sale of today's goods alone, as the counter starts it while the floor keeps no lots.
 struct UniformSale {
     Recipe cursor{-1};    // Where the batch began filling,
@@ -232,7 +213,6 @@ private:
     IndexedArray<Place, double*> progressInShop_;
     IndexedArray<Place, BaySet> inJob_;  // The bays in each working station's batch.
     int counterBatchSize_;
-    SaleValues saleValues_;
     // Counted while the floor lives, and added to each recipe's totals when it goes. Counts only grow, and every count
     // is in range, so that gives what adding each amount as it came would give. The units crafted and sold come a
     // batch at a time, and are kept by bay, up to the cap of every count.
