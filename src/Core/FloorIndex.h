@@ -89,6 +89,7 @@ static_assert(Count == Place::Count);
 inline constexpr int StationCount = Count - Crafting(CraftRoom(0)).Value();
 /// `Count`, and spares up to a multiple of eight, so that cycles can be moved several at a time.
 inline constexpr int Lanes = (Count + 7) / 8 * 8;
+static_assert(Lanes <= 32, "A step reports the lanes whose cycles end in 32 bits: give that mask more bits.");
 
 constexpr bool IsProducer(Place place) {
     return place.Value() < Catalogue::RecipeCount;
