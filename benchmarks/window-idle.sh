@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# usage: benchmarks/window-idle.sh [SECONDS [SAVE]]
+# usage: benchmarks/window-idle.sh [SECONDS [SAVE [WxH]]]
 # Starts the release build in a window under Xvfb, where it draws in software, and leaves it alone: first on the title
 # menu, then on the shop floor. Prints the processor time of the whole process, all its threads counted, over SECONDS
 # (20 by default) on each screen, as a share of one core. SAVE is a save file to play; it is stamped as saved just now,
-# so no time away is credited and no summary covers the floor. Without one, the shop is fresh and on its opening tour.
+# so no time away is credited and no summary covers the floor. Without one (or with an empty one), the shop is fresh
+# and on its opening tour. WxH is the window's size, 1600x1000 by default; the X screen is made large enough for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_NUMERIC=C
 
-if [[ ${1:-} != --on-display ]]; then
-    exec xvfb-run -a -s "-screen 0 1920x1200x24" "$0" --on-display "$@"
+on_display=false
+if [[ ${1:-} == --on-display ]]; then
+    on_display=true
+    shift
 fi
-seconds=${2:-20}
-save=${3:-}
+seconds=${1:-20}
+save=${2:-}
+size=${3:-1600x1000}
+if [[ ! $size =~ ^([0-9]+)x([0-9]+)$ ]]; then
+    echo "The window's size is given as WxH, such as 2400x1080." >&2
+    exit 2
+fi
+if ! $on_display; then
+    width=$((BASH_REMATCH[1] > 1920 ? BASH_REMATCH[1] : 1920))
+    height=$((BASH_REMATCH[2] > 1200 ? BASH_REMATCH[2] : 1200))
+    exec xvfb-run -a -s "-screen 0 ${width}x${height}x24" "$0" --on-display "$seconds" "$save" "$size"
+fi
 game=build/release/bin/quorvel
 settle=3 # Seconds for the splash to end and the first pictures to be prepared.
 
@@ -25,7 +38,7 @@ if [[ -n $save ]]; then
     sed -E "s/(\"lastSavedUtcTicks\": *)[0-9]+/\1$now/" "$save" >"$data/quorvel/shop-save-v7.json"
 fi
 
-coproc GAME { XDG_DATA_HOME=$data exec "$game" 2>/dev/null; }
+coproc GAME { XDG_DATA_HOME=$data exec "$game" --screen "$size" 2>/dev/null; }
 pid=$GAME_PID
 trap 'kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$data"' EXIT
 
