@@ -243,6 +243,20 @@ TEST(SaveFaults, RecoveryNeverDestroysAFileItHadToMendOrCouldNotRead) {
     }
 }
 
+TEST(SaveFaults, AStartThatMeetsAFaultOpensTheNewestShopOrSaysItCouldNotAndChangesNothing) {
+    const Files stored{{Current, ShopText(1)}, {Backup, ShopText(2)}};
+    ForEachFault(stored, false, [&](Device& device) {
+        const std::string message = device.Start();
+        if (device.State().gems == 1) {
+            EXPECT_EQ(message, "");
+        } else {
+            EXPECT_EQ(message, OutOfReach("No space left on device"));
+            EXPECT_FALSE(device.shop.Save());
+            for (const auto& [name, bytes] : stored) EXPECT_EQ(device.Bytes(name), bytes);
+        }
+    });
+}
+
 TEST(SaveFaults, NoSaveIsWrittenThatTheNextStartWouldRefuse) {
     SaveState state = ShopWith(1);
     std::string compact = Core::ToCompactJson(state);
