@@ -171,8 +171,4 @@ Path RepairedName(const Path& path, UtcTicks now) {
     return KeptName(path, RepairedKind, now);
 }
 
-Path IntactName(const Path& path, UtcTicks now) {
-    return KeptName(path, IntactKind, now);
-}
-
 }  // namespace Quorvel

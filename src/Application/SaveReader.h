@@ -26,21 +26,19 @@ struct SaveSearch {
         int index = 0;
         std::string reason;  ///< The system's, such as "Permission denied".
     };
+    struct WholeBackup {
+        Path name;
+        bool preserved = false;  ///< The copy was made; else the backup is to be moved to that name.
+    };
 
     std::optional<Core::SaveState> state{};
     int sourceIndex = -1;
     /// Set when the source lacked something its writer always writes (see `Core::SaveReading`); it tells whether a
     /// copy of the source as it was has been put aside.
     std::optional<bool> repaired{};
-    /// Where the whole backup of a repaired source is kept, and whether the copy was made.
-    struct WholeBackup {
-        Path name;
-        bool preserved = false;
-    };
-
-    std::vector<Unreadable> unreadable{};  ///< The files that were met on the way, in order.
-    std::vector<OutOfReach> outOfReach{};  ///< The same; none of them has been copied, moved or changed.
-    std::optional<WholeBackup> wholeBackup{};
+    std::vector<Unreadable> unreadable{};      ///< The files that were met on the way, in order.
+    std::vector<OutOfReach> outOfReach{};      ///< The same; none of them has been copied, moved or changed.
+    std::optional<WholeBackup> wholeBackup{};  ///< Where the backup of a repaired source, read whole, is kept.
 };
 
 /// The kinds of copies put aside, as they appear in the copies' names.
@@ -59,6 +57,5 @@ SaveSearch ReadFirstAvailableSave(FileSystem& files, std::span<const Path> candi
 /// The names under which an unreadable or a repaired save is kept.
 Path UnreadableName(const Path& path, UtcTicks now);
 Path RepairedName(const Path& path, UtcTicks now);
-Path IntactName(const Path& path, UtcTicks now);
 
 }  // namespace Quorvel
