@@ -73,7 +73,8 @@ private:
     /// A slash set apart by spaces, between digits.
     bool IsFigureSlash(int slash) const {
         const int count = static_cast<int>(characters_.size());
-        if (slash + 1 >= count || characters_[slash + 1] != ' ' || characters_[slash - 1] != ' ') return false;
+        if (slash < 1 || slash + 1 >= count || characters_[slash + 1] != ' ' || characters_[slash - 1] != ' ')
+            return false;
         int after = slash + 1;
         while (after < count && characters_[after] == ' ') ++after;
         const int before = SkipSpacesBack(slash - 1);

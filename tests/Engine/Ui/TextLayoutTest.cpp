@@ -46,10 +46,10 @@ TEST(TextLayout, BreaksAtSpacesAndHyphensAndInsideWordsOnlyWhenItMust) {
 
 TEST(TextLayout, KeepsAFigureWithItsSlashAndItsLimit) {
     const std::pair<const char*, const char*> cases[] = {
-        {"goods: 426 / 25", "goods:|426/25"}, {"abcdefg 1 / 2", "abcdefg|1/2"},
-        {"abcdefgh 1  /  2", "abcdefgh|1/2"}, {"abc 12 / ab", "abc12/|ab"},
-        {"abcdef ab / 12", "abcdefab|/12"},   {"abcdefghi 12/34", "abcdefghi|12/34"},
-        {"1 / 23456789012", "1/234567|89012"}};
+        {"goods: 426 / 25", "goods:|426/25"},  {"abcdefg 1 / 2", "abcdefg|1/2"},
+        {"abcdefgh 1  /  2", "abcdefgh|1/2"},  {"abc 12 / ab", "abc12/|ab"},
+        {"abcdef ab / 12", "abcdefab|/12"},    {"abcdefghi 12/34", "abcdefghi|12/34"},
+        {"1 / 23456789012", "1/234567|89012"}, {"/ 250 abcdefgh", "/250|abcdefgh"}};
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(LayOut(text, {100, 100})), lines) << text;
 }
 
