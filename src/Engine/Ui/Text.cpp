@@ -26,6 +26,14 @@ const std::shared_ptr<const TextLayout>& Text::LayoutFor(Vec2 box) const {
     return laidOut_.layout;
 }
 
+Rect Text::PaintedArea() const {
+    const Rect box = Object().LocalRect();
+    const auto& layout = LayoutFor(box.Size());
+    if (layout->glyphs.empty()) return {};
+    const bool backed = backing_ && backing_->sprite;
+    return BackingArea(box, style_.alignment, layout->extent, backed ? backing_->padding : Vec2(0));
+}
+
 void Text::Draw(DrawList& list, const Placement& placement, Color color) const {
     const Rect& box = placement.local;
     if (const auto& layout = LayoutFor(box.Size()); !layout->glyphs.empty()) {

@@ -37,6 +37,9 @@ public:
 
     /// The glyphs as they would be drawn now.
     const TextLayout& Layout() const { return *LayoutFor(Object().Size()); }
+    /// Where it would paint now, in its rectangle's space: its lines with their backing, which may reach past the
+    /// rectangle. Empty without a glyph.
+    Rect PaintedArea() const;
     /// Shows a bar of the text's colour, given as glyphs are: from the top-left corner, y downwards.
     void SetCaret(std::optional<Rect> bar) { caret_ = bar; }
 
