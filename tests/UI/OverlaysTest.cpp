@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "Core/Economy.h"
+#include "Core/Stations.h"
+#include "Engine/Ui/Text.h"
 #include "Support/TestGame.h"
 #include "UI/Kit/ShopGlassSurface.h"
 #include "UI/Overlays/ShopEventNotifications.h"
@@ -222,6 +226,96 @@ TEST(PassingMessages, KeepALongNoticeOnOneLineBelowTheStationNameAndWrapItBeside
     game.Press(Key::Escape);
     game.Run();
     EXPECT_EQ(notice.Get<Text>()->Layout().lineCount, 1);
+}
+
+/// What a text paints on the screen, its backing included; the rectangle of anything else.
+Rect PaintedArea(const UiRect& object) {
+    const Text* text = object.Get<Text>();
+    return text ? BoundsOf(object.Place().Corners(text->PaintedArea())) : object.ScreenBounds();
+}
+
+TEST(PassingMessages, HideNothingOfTheHeaderAndStayInFront) {
+    // The header's panels, and each figure and label in them; each layout shows some of them.
+    constexpr std::array Header{"Location plate",
+                                "Brand",
+                                "Location",
+                                "Room title",
+                                "Wallet",
+                                "Gold",
+                                "FlowButton",
+                                "Income",
+                                "Essence",
+                                "BoutiqueButton",
+                                "MainMenuButton",
+                                "SettingsButton",
+                                "VuruvovBoutiqueButton",
+                                "Save status"};
+    struct Screen {
+        const char* name;
+        ScreenMetrics metrics;
+        bool classic = false;
+    };
+    for (const auto& [screenName, metrics, classic] :
+         {Screen{"1600x1000", {}}, Screen{"1366x768", {1366, 768}}, Screen{"1280x720", {1280, 720}},
+          Screen{"phone", Testing::PhoneScreen}, Screen{"classic 1600x1000", {}, true},
+          Screen{"classic 1366x768", {1366, 768}, true}}) {
+        TestGame game({.save = Testing::CappedShop(), .classic = classic, .screen = metrics});
+        const auto expectClear = [&](const std::string& when) {
+            // The toast, and the caption of a milestone or an upgrade, which comes over the popup it concerns.
+            for (const auto& [message, layer] :
+                 {std::pair{"Notice", "Notice"}, std::pair{"Feedback caption", "Reward feedback"}}) {
+                const std::string where = std::string(screenName) + ", " + when + ": " + message;
+                ASSERT_TRUE(game.Shows(message)) << where;
+                const Rect painted = PaintedArea(game.Find(message));
+                for (const char* part : Header) {
+                    if (!game.Shows(part)) continue;
+                    EXPECT_FALSE(painted.Overlaps(PaintedArea(game.Find(part)))) << where << " over " << part;
+                }
+                // The classic toast alone stays behind an open popup.
+                const bool overPopups = !classic || std::string_view(message) != "Notice";
+                for (const char* behind : {"Shop view", "PopupBackdrop"}) {
+                    if (!game.Shows(behind) || (!overPopups && std::string_view(behind) == "PopupBackdrop")) continue;
+                    ASSERT_EQ(game.Find(layer).Parent(), game.Find(behind).Parent());
+                    EXPECT_GT(game.Find(layer).SiblingIndex(), game.Find(behind).SiblingIndex())
+                        << where << " behind " << behind;
+                }
+            }
+        };
+        // From the moment it shows to the end of its rise.
+        const auto expectClearThroughout = [&](const std::string& when, const std::function<void()>& play) {
+            game.Hud().Notify("Order claimed · 12 × Moonleaf Tonic sold · Next: 40 × Ember Scroll", 60);
+            play();
+            game.Run();
+            expectClear(when);
+            for (const double step : {0.45, 0.4}) {
+                game.Wait(step);
+                expectClear(when);
+            }
+        };
+        // The longest title, at the top of the screen.
+        const auto milestone = [&] {
+            game.App().MilestoneReached.Raise({ShopMilestoneKind::Achievement, "Regional achievement earned", ""});
+        };
+
+        for (int station = 0; station < Core::StationCount; ++station) {
+            game.Hud().SelectStation(station);
+            game.Settle();
+            // One that this location does not offer has no button, and so no caption.
+            if (!game.Hud().GetStationButton(station)->IsActiveInHierarchy()) continue;
+            expectClearThroughout("upgrade of station " + std::to_string(station),
+                                  [&] { game.App().StationUpgraded.Raise(station, 1, 2); });
+        }
+        expectClearThroughout("milestone", milestone);
+        for (int page = 0; page < PageCount; ++page) {
+            page == 0 ? game.Hud().OpenStation(7) : game.Hud().OpenPage(static_cast<Page>(page));
+            game.Settle();
+            const std::string when = "page " + std::to_string(page);
+            expectClearThroughout(when + ", milestone", milestone);
+            if (page == 0)
+                expectClearThroughout(when + ", upgrade", [&] { game.App().StationUpgraded.Raise(7, 1, 2); });
+            game.Hud().ClosePopup();
+        }
+    }
 }
 
 TEST(DisabledButton, LooksTheSameWhateverItsColourAndRecovers) {

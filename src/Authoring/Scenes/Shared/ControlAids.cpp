@@ -48,10 +48,17 @@ void AddTouchTargets(const ScreenDraft& draft) {
     }
 }
 
+/// The panels along the top of the gameplay screen; each layout has some of them.
+constexpr std::array HeaderPanels{"Location plate", "Wallet", "SettingsButton", "MainMenuButton",
+                                  "VuruvovBoutiqueButton"};
+
 void DodgeDrawers(Element root, std::string_view message) {
     auto& dodge = root[message].With<UI::DrawerDodge>();
     dodge.sideDrawer = root["PopupPanel"].Object();
     dodge.bottomDrawer = root["Room drawer"].Object();
+    for (const char* name : HeaderPanels) {
+        if (UiRect* panel = root.Object().Find<UiRect>(name)) dodge.header.emplace_back(*panel);
+    }
 }
 
 }  // namespace
@@ -61,11 +68,12 @@ void AddControlAids(const ScreenDraft& draft) {
     AddTouchTargets(draft);
     const Element root = draft.root;
     Paint(root.Add("Focus ring").Centred(0, 0), Shape::Ring, Palette.paper).With<UI::FocusCue>();
-    if (!draft.IsGlass()) return;
+    if (draft.IsTitle()) return;
 
-    // Only the glass layout raises its toast above the drawers, so only there must it dodge them.
-    DodgeDrawers(root, "Notice");
+    // A caption comes over the popup it concerns, which may reach the top: it passes over the drawers in each layout.
     DodgeDrawers(root, "Feedback caption");
+    // Only the glass layout raises its toast above the drawers, so only there must it dodge them.
+    if (draft.IsGlass()) DodgeDrawers(root, "Notice");
 }
 
 }  // namespace Quorvel::Authoring
