@@ -188,8 +188,9 @@ constexpr bool EveryRecipeHasItsRegionalNames() {
 }
 
 static_assert(EveryRecipeHasItsRegionalNames(),
-              "Catalogue::RegionalProductNames (Core/Catalogue.cpp) needs a row for each row of Catalogue::Recipes, "
-              "in the same order, with a name at every location, the first of them the recipe's own.");
+              "RegionalNameRows (Core/Catalogue.cpp), which fills Catalogue::RegionalProductNames, needs a row for "
+              "each row of Catalogue::Recipes, in the same order, with a name at every location, the first of them "
+              "the recipe's own.");
 
 }  // namespace
 

@@ -20,7 +20,11 @@ namespace ShopStations = Runtime::ShopStations;
 
 // The hand-authored stations are the last ones of the table, one for each place in the holder.
 static_assert(FirstExtraStation + std::tuple_size_v<decltype(ShopV017Controls::extraStationButtons)> ==
-              ShopStations::StationCount);
+                  ShopStations::StationCount,
+              "The stations from FirstExtraStation (UI/Gameplay/FloorControls.h) to the end of the station table "
+              "(Core/Stations.h) are authored by hand, and ShopV017Controls (UI/Layout/ShopV017Controls.h) holds "
+              "each one's tab, tap target and label: lengthen its extraStationButtons, extraTapTargets and "
+              "extraStationLabels by each station added to the table.");
 
 /// A product that this location does not offer has no stall, unless the shop already makes it.
 bool HasStall(const Economy& game, int station) {
