@@ -185,6 +185,8 @@ static_assert(Rows.size() == Verbs::All.size() && std::ranges::all_of(Verbs::All
                                                                                      Rows, name, &ShopVerb::name) == 1;
                                                                       }),
               "Each verb of Verbs::All needs exactly one row, and each row a verb of Verbs::All.");
+static_assert(std::ranges::none_of(Rows, [](const ShopVerb& verb) { return verb.apply == nullptr; }),
+              "Each row of the verb table needs its .apply, the economy action that the verb takes.");
 
 }  // namespace
 

@@ -45,7 +45,7 @@ struct ShopVerb {
     bool ignoresTarget = false;
     /// Whether the session takes the verb now; none for always.
     bool (*admits)(const ShopApp&) = nullptr;
-    /// False when the economy refuses, and then nothing follows.
+    /// False when the economy refuses, and then nothing follows. Every row has one, which the table's build checks.
     bool (*apply)(VerbCall&) = nullptr;
     /// A tour hook of the verb's own, before the one that every verb calls; each says whether the tour moved.
     bool (*tourHook)(Core::SaveState&, int target) = nullptr;
