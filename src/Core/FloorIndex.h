@@ -85,8 +85,8 @@ constexpr Place Delivery(CraftRoom room) {
 inline constexpr Place Counter = Crafting(CraftRoom(Catalogue::RoomCount));
 inline constexpr int Count = Counter.Value() + 1;
 static_assert(Count == Place::Count);
-/// The workplaces after the producers: the teams and the counter.
-inline constexpr int StationCount = Count - Crafting(CraftRoom(0)).Value();
+/// How many workplaces come after the producers: the teams and the counter, which take their goods in jobs.
+inline constexpr int TeamAndCounterCount = Count - Crafting(CraftRoom(0)).Value();
 /// `Count`, and spares up to a multiple of eight, so that cycles can be moved several at a time.
 inline constexpr int Lanes = (Count + 7) / 8 * 8;
 static_assert(Lanes <= 32, "A step reports the lanes whose cycles end in 32 bits: give that mask more bits.");
@@ -114,7 +114,7 @@ inline constexpr PlaceSet CraftingTeams = [] {
 }();
 inline constexpr PlaceSet DeliveryTeams = PlaceSet(CraftingTeams.Bits() << 1);
 /// The teams and the counter.
-inline constexpr IndexRange<Place> Stations{Crafting(CraftRoom(0)).Value(), Count};
+inline constexpr IndexRange<Place> TeamsAndCounter{Crafting(CraftRoom(0)).Value(), Count};
 
 }  // namespace Workplace
 

@@ -17,9 +17,9 @@ constexpr int SalesPerEssence = 25;
 constexpr int SalesBetweenLooks = 64;
 
 /// The first team's place.
-constexpr int FirstStation = Workplace::Crafting(CraftRoom(0)).Value();
+constexpr int FirstTeam = Workplace::Crafting(CraftRoom(0)).Value();
 /// The bits of the rooms' crafting teams, counted from the first team's.
-constexpr std::uint32_t PairStarts = Workplace::CraftingTeams.Bits() >> FirstStation;
+constexpr std::uint32_t PairStarts = Workplace::CraftingTeams.Bits() >> FirstTeam;
 
 void CreditLocationSale(SaveState& state, const ProductLot& lot) {
     const int location = Catalogue::ValidLocation(lot.location) ? lot.location : 0;
@@ -134,15 +134,15 @@ ShopFloor::~ShopFloor() {
             *total = BoundCount(*total + units);
         }
     }
-    for (const Place place : Workplace::Stations) {
-        std::vector<int>& batch = Station(place).batch;
+    for (const Place place : Workplace::TeamsAndCounter) {
+        std::vector<int>& batch = RecordOf(place).batch;
         for (const Recipe recipe : Every<Recipe>) batch[recipe.Value()] = JobOf(place)[bays_.Of(recipe)];
     }
-    (finishedCargo_ - working_).ForEach([this](Place place) { Station(place).cargo.clear(); });
+    (finishedCargo_ - working_).ForEach([this](Place place) { RecordOf(place).cargo.clear(); });
     if (uniform_) WriteUniformLots();
 }
 
-StationState& ShopFloor::Station(Place place) {
+StationState& ShopFloor::RecordOf(Place place) {
     if (place == Workplace::Counter) return state_.counter;
     const CraftRoom room = Workplace::RoomOf(place);
     return place == Workplace::Crafting(room) ? state_.roomProcessors[room.Value()] : state_.deliveries[room.Value()];
@@ -214,8 +214,8 @@ void ShopFloor::TryUniform() {
     if (readyStock_->Count() > Catalogue::RecipeCount || shelfStock_->Count() > Catalogue::RecipeCount) return;
     if (!Uniform(*readyStock_, ready_, readySince_)) return;
     if (!Uniform(*shelfStock_, shelved_, shelfSince_)) return;
-    for (const Place place : Workplace::Stations) {
-        if (working_.Has(place) && !Uniform(place, Station(place))) return;
+    for (const Place place : Workplace::TeamsAndCounter) {
+        if (working_.Has(place) && !Uniform(place, RecordOf(place))) return;
     }
     readyStock_.reset();
     shelfStock_.reset();
@@ -223,7 +223,7 @@ void ShopFloor::TryUniform() {
     // and one to a share in each cargo.
     state_.readyLots.reserve(Catalogue::RecipeCount);
     state_.shopLots.reserve(Catalogue::RecipeCount);
-    for (const Place place : Workplace::Stations) Station(place).cargo.reserve(Catalogue::RecipeCount);
+    for (const Place place : Workplace::TeamsAndCounter) RecordOf(place).cargo.reserve(Catalogue::RecipeCount);
     arrivals_ = 2 * Catalogue::RecipeCount;  // After every lot in stock now.
     uniform_ = true;
     if (!working_.Has(Workplace::Counter)) return;
@@ -270,7 +270,7 @@ void ShopFloor::WriteUniformLots() {
     WriteStock(state_.readyLots, ready_, readySince_);
     WriteStock(state_.shopLots, shelved_, shelfSince_);
     (loadedUniform_ & working_).ForEach([this](Place place) {
-        std::vector<ProductLot>& cargo = Station(place).cargo;
+        std::vector<ProductLot>& cargo = RecordOf(place).cargo;
         const BayCounts& job = JobOf(place);
         cargo.clear();
         bays_.Recipes(inJob_[place]).ForEachFrom(firstTurn_[place], [&](Recipe recipe) {
@@ -299,7 +299,7 @@ PlaceSet ShopFloor::StartJobs() {
     const PlaceSet before = working_;
     // Down the chain and back up it: a station that takes goods makes room for the one before it. Going down, a start
     // can only give work to a station already passed, so the stations to try are known at the outset.
-    (worthTrying_ - working_).ForEachFrom(Place(FirstStation), [this](Place place) {
+    (worthTrying_ - working_).ForEachFrom(Place(FirstTeam), [this](Place place) {
         if (Workplace::IsProducer(place)) return;
         worthTrying_.Remove(place);
         if (place == Workplace::Counter) return StartSelling();
@@ -307,7 +307,7 @@ PlaceSet ShopFloor::StartJobs() {
         return place == Workplace::Crafting(room) ? StartProcessing(room) : StartDelivery(room);
     });
     // Going up, a delivery may give work to its own room's crafting team, and to no other.
-    const std::uint32_t stations = (worthTrying_ - working_).Bits() >> FirstStation;
+    const std::uint32_t stations = (worthTrying_ - working_).Bits() >> FirstTeam;
     for (std::uint32_t pairs = (stations | stations >> 1) & PairStarts; pairs != 0; pairs &= pairs - 1) {
         const CraftRoom room(std::countr_zero(pairs) / 2);
         if (ShouldTry(Workplace::Delivery(room))) StartDelivery(room);

@@ -141,7 +141,8 @@ private:
     void ReadRoom(CraftRoom room);
     void ReadStation(Place place, StationState& station);
     void ReadOrders();
-    StationState& Station(Place place);
+    /// The saved record of a team or the counter.
+    StationState& RecordOf(Place place);
 
     /// A station's entry among the jobs.
     static constexpr int Job(Place station) { return station.Value() - Workplace::Crafting(CraftRoom(0)).Value(); }
@@ -207,7 +208,7 @@ private:
     BayCounts readyCapacities_;
     BayCounts shelfCapacities_;
     // The units of each station's job, by bay, held here too. A room's teams only ever hold its own recipes.
-    std::array<BayCounts, Workplace::StationCount> jobs_;
+    std::array<BayCounts, Workplace::TeamAndCounterCount> jobs_;
     IndexedArray<CraftRoom, Room> rooms_;
     alignas(16) LaneArray<double> progress_{};
     IndexedArray<Place, double*> progressInShop_;
