@@ -123,6 +123,8 @@ public:
     static constexpr bool ValidVisualRoom(int room) { return room >= 0 && room < VisualRoomCount; }
     static constexpr bool ValidManager(int manager) { return manager >= 0 && manager < ManagerCount; }
     static constexpr bool ValidLocation(int location) { return location >= 0 && location < LocationCount; }
+    /// A stored location that is none of them counts as the first market.
+    static constexpr int LocationOrFirst(int location) { return ValidLocation(location) ? location : 0; }
     static constexpr bool ValidCosmeticBundle(int bundle) { return bundle >= 0 && bundle < CosmeticBundleCount; }
     static constexpr bool ValidMasterPart(MasterPart part) {
         return part >= MasterPart::Skin && part <= MasterPart::HairStyle;

@@ -17,7 +17,7 @@ constexpr int BadgeGemsPerLocation = 5;
 
 /// Recipes are repaired before locations are, so the stored number may still be anything.
 int ActiveOrFirst(const SaveState& state) {
-    return Catalogue::ValidLocation(state.activeLocation) ? state.activeLocation : 0;
+    return Catalogue::LocationOrFirst(state.activeLocation);
 }
 
 std::string Grouped(double value) {

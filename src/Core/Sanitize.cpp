@@ -154,7 +154,7 @@ std::vector<ProductLot> Economy::NormalizeLots(std::span<const ProductLot> lots,
         if (!ValidRecipe(lot.recipe)) continue;
         lot.quantity = std::min(lot.quantity, unpriced[lot.recipe]);
         if (lot.quantity <= 0) continue;
-        if (!ValidLocation(lot.location)) lot.location = 0;
+        lot.location = LocationOrFirst(lot.location);
         lot.unitValue = BoundGold(lot.unitValue);
         stock.Add(lot);
         unpriced[lot.recipe] -= lot.quantity;

@@ -22,7 +22,7 @@ constexpr int FirstTeam = Workplace::Crafting(CraftRoom(0)).Value();
 constexpr std::uint32_t PairStarts = Workplace::CraftingTeams.Bits() >> FirstTeam;
 
 void CreditLocationSale(SaveState& state, const ProductLot& lot) {
-    const int location = Catalogue::ValidLocation(lot.location) ? lot.location : 0;
+    const int location = Catalogue::LocationOrFirst(lot.location);
     state.locationSales[location] = Add(state.locationSales[location], lot.quantity);
     state.locationEarnings[location] = AddGold(state.locationEarnings[location], lot.unitValue * lot.quantity);
 }
@@ -628,7 +628,7 @@ int ShopFloor::CreditUniformSale() {
     JobOf(Workplace::Counter) = {};
     // Each share is a lot of today's goods, and its worth is credited in turn order to the place where the shop
     // stands. Counts only grow, and every count is in range, so the place's sales may take the batch's units at once.
-    const int location = Catalogue::ValidLocation(state_.activeLocation) ? state_.activeLocation : 0;
+    const int location = Catalogue::LocationOrFirst(state_.activeLocation);
     double earnings = state_.locationEarnings[location];
     for (const double share : std::span(sale.earnings.data(), sale.shares)) earnings = AddGold(earnings, share);
     state_.locationEarnings[location] = earnings;

@@ -169,6 +169,23 @@ TEST(Production, ASalePaysStoredPricesAndCreditsWhereTheyWereMade) {
     EXPECT_EQ(game.State().essence, 3);
 }
 
+TEST(Production, GoodsOfNoKnownLocationAreCreditedToTheFirstInBothForms) {
+    // Loading puts such lots at the first market; these come in after it.
+    for (const int stray : {-1, 5, 1000}) {
+        SCOPED_TRACE(testing::Message() << "made at " << stray);
+        SaveState state = Stocked(OpenShop(), {{0, 3, 1, false, 10}});
+        state.counter.level = 300;
+        Economy tuned(state);
+        Economy literal(state);
+        for (Economy* game : {&tuned, &literal}) game->State().shopLots.at(0).location = stray;
+        tuned.Tick(0.2);
+        Testing::LiteralShop(literal).Tick(0.2);
+        EXPECT_THAT(tuned.State().locationSales, ElementsAre(3, 0, 0, 0, 0));
+        EXPECT_THAT(tuned.State().locationEarnings, ElementsAre(30, 0, 0, 0, 0));
+        EXPECT_TRUE(SameShop(literal.State(), tuned.State()));
+    }
+}
+
 TEST(Production, SoldUnitsGoRoundTheOrdersThatWantThem) {
     SaveState state = Stocked(ShopWith({1}), {{1, 3, 0, false, 1}});
     state.counter.level = 25;

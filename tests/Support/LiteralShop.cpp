@@ -251,9 +251,9 @@ void LiteralShop::CompleteSelling() {
     StationState& counter = state_.counter;
     for (const ProductLot& lot : counter.cargo) {
         const int room = Economy::RoomForRecipe(lot.recipe);
-        state_.locationSales[lot.location] = Add(state_.locationSales[lot.location], lot.quantity);
-        state_.locationEarnings[lot.location] =
-            AddGold(state_.locationEarnings[lot.location], lot.unitValue * lot.quantity);
+        const int location = Economy::LocationOrFirst(lot.location);
+        state_.locationSales[location] = Add(state_.locationSales[location], lot.quantity);
+        state_.locationEarnings[location] = AddGold(state_.locationEarnings[location], lot.unitValue * lot.quantity);
         if (lot.rare) state_.rareSales[room] = Add(state_.rareSales[room], lot.quantity);
     }
     for (int recipe = 0; recipe < Economy::RecipeCount; ++recipe) {
