@@ -7,31 +7,29 @@
 
 #include "Core/RoundRobin.h"
 #include "Core/ShopFloor.h"
+#include "Support/LiteralShop.h"
 
 namespace Quorvel::Core {
 namespace {
 
 using Offers = IndexedArray<Recipe, int>;
 
-/// A batch dealt in the plain way: one unit at a time, of the first recipe from the turn on that still has one.
+/// A batch dealt as the literal shop deals one: one unit at a time, of the first recipe from the turn on that still
+/// has one.
 struct PlainDeal {
     std::vector<Recipe> units;  // In the order they are taken.
     Recipe next;                // Whose turn comes after the last.
 };
 
 PlainDeal DealPlainly(Offers left, Recipe cursor, int size) {
-    PlainDeal deal{{}, cursor};
-    for (bool found = true; found && std::ssize(deal.units) < size;) {
-        found = false;
-        for (int step = 0; step < Recipe::Count && !found; ++step) {
-            const Recipe recipe((deal.next.Value() + step) % Recipe::Count);
-            if (left[recipe] <= 0) continue;
-            --left[recipe];
-            deal.units.push_back(recipe);
-            deal.next = Recipe((recipe.Value() + 1) % Recipe::Count);
-            found = true;
-        }
-    }
+    StationState station{.cursor = cursor.Value()};
+    PlainDeal deal;
+    const auto offers = [&](int recipe) { return left[Recipe(recipe)] > 0; };
+    Testing::DealInTurn(station, size, offers, [&](int recipe) {
+        --left[Recipe(recipe)];
+        deal.units.push_back(Recipe(recipe));
+    });
+    deal.next = Recipe(station.cursor);
     return deal;
 }
 

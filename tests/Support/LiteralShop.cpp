@@ -18,19 +18,6 @@ bool Busy(const StationState& station) {
     return BatchTotal(station) > 0;
 }
 
-/// Puts one unit of the first recipe from the cursor on that qualifies into the batch. Returns it, or -1.
-template <typename Qualifies>
-int TakeTurn(StationState& station, Qualifies qualifies) {
-    for (int offset = 0; offset < Economy::RecipeCount; ++offset) {
-        const int recipe = (station.cursor + offset) % Economy::RecipeCount;
-        if (!qualifies(recipe)) continue;
-        ++station.batch[recipe];
-        station.cursor = (recipe + 1) % Economy::RecipeCount;
-        return recipe;
-    }
-    return -1;
-}
-
 void ClearJob(StationState& station) {
     std::ranges::fill(station.batch, 0);
     station.progress = 0;
@@ -163,17 +150,16 @@ void LiteralShop::StartProcessing(int room) {
     StationState& team = state_.roomProcessors[room];
     if (!game_.IsRoomOpen(room) || Busy(team)) return;
     const int size = game_.WorkshopBatchSize(room, team.level);
-    for (int unit = 0; unit < size; ++unit) {
-        const int taken = TakeTurn(team, [&](int recipe) {
-            const RecipeState& stock = state_.recipes[recipe];
-            return Economy::RoomForRecipe(recipe) == room && stock.unlocked && stock.raw > 0 &&
-                   stock.ready + team.batch[recipe] < game_.ReadyCapacity(recipe);
-        });
-        if (taken < 0) break;
+    const auto qualifies = [&](int recipe) {
+        const RecipeState& stock = state_.recipes[recipe];
+        return Economy::RoomForRecipe(recipe) == room && stock.unlocked && stock.raw > 0 &&
+               stock.ready + team.batch[recipe] < game_.ReadyCapacity(recipe);
+    };
+    DealInTurn(team, size, qualifies, [&](int taken) {
         --state_.recipes[taken].raw;
         AddLot(team.cargo,
                {taken, 1, state_.activeLocation, game_.IsRareRecipeSelected(room), game_.CraftedValue(taken)});
-    }
+    });
     if (!Busy(team)) return;
     team.batchCapacity = size;
     team.cycleSpeed = game_.CraftModeSpeed(room);
@@ -183,16 +169,15 @@ void LiteralShop::StartDelivery(int room) {
     StationState& team = state_.deliveries[room];
     if (!game_.IsRoomOpen(room) || Busy(team)) return;
     const int size = game_.WorkshopBatchSize(room, state_.roomProcessors[room].level);
-    for (int unit = 0; unit < size; ++unit) {
-        const int taken = TakeTurn(team, [&](int recipe) {
-            const RecipeState& stock = state_.recipes[recipe];
-            return Economy::RoomForRecipe(recipe) == room && stock.unlocked && stock.ready > 0 &&
-                   stock.finished + team.batch[recipe] < game_.FinishedCapacity(recipe);
-        });
-        if (taken < 0) break;
+    const auto qualifies = [&](int recipe) {
+        const RecipeState& stock = state_.recipes[recipe];
+        return Economy::RoomForRecipe(recipe) == room && stock.unlocked && stock.ready > 0 &&
+               stock.finished + team.batch[recipe] < game_.FinishedCapacity(recipe);
+    };
+    DealInTurn(team, size, qualifies, [&](int taken) {
         --state_.recipes[taken].ready;
         AddLot(team.cargo, TakeOneLot(state_.readyLots, taken));
-    }
+    });
     if (!Busy(team)) return;
     team.cycleSpeed = game_.DispatchModeSpeed(room);
     team.batchCapacity = size;
@@ -202,16 +187,15 @@ void LiteralShop::StartSelling() {
     StationState& counter = state_.counter;
     if (Busy(counter)) return;
     counter.reservedValue = 0;
-    for (int unit = Economy::CounterBatchSize(counter.level); unit > 0; --unit) {
-        const int taken = TakeTurn(counter, [&](int recipe) {
-            return state_.recipes[recipe].unlocked && state_.recipes[recipe].finished > 0;
-        });
-        if (taken < 0) break;
+    const auto qualifies = [&](int recipe) {
+        return state_.recipes[recipe].unlocked && state_.recipes[recipe].finished > 0;
+    };
+    DealInTurn(counter, Economy::CounterBatchSize(counter.level), qualifies, [&](int taken) {
         --state_.recipes[taken].finished;
         const ProductLot lot = TakeOneLot(state_.shopLots, taken);
         AddLot(counter.cargo, lot);
         counter.reservedValue += lot.unitValue;
-    }
+    });
 }
 
 ProductLot LiteralShop::TakeOneLot(std::vector<ProductLot>& stock, int recipe) const {

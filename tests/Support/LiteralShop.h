@@ -4,6 +4,28 @@
 
 namespace Quorvel::Testing {
 
+/// How a batch is dealt in the plain way: at most `size` units, one at a time, each of the first recipe from the
+/// station's cursor on for which `qualifies(recipe)` holds. A unit is counted into the batch, the cursor moves past its
+/// recipe and `take(recipe)` moves the goods; the deal ends at the first unit for which no recipe qualifies.
+template <typename Qualifies, typename Take>
+void DealInTurn(Core::StationState& station, int size, Qualifies qualifies, Take take) {
+    const auto takeTurn = [&] {
+        for (int offset = 0; offset < Core::Economy::RecipeCount; ++offset) {
+            const int recipe = (station.cursor + offset) % Core::Economy::RecipeCount;
+            if (!qualifies(recipe)) continue;
+            ++station.batch[recipe];
+            station.cursor = (recipe + 1) % Core::Economy::RecipeCount;
+            return recipe;
+        }
+        return -1;
+    };
+    for (int unit = 0; unit < size; ++unit) {
+        const int taken = takeTurn();
+        if (taken < 0) return;
+        take(taken);
+    }
+}
+
 /// The production chain in its plainest form: one unit at a time, everything worked out afresh at every step.
 /// `Economy` must leave exactly the same state; the benchmarks show how much sooner it does.
 class LiteralShop {
