@@ -47,12 +47,13 @@ TEST_F(Program, CreditsTheTimeAwayAndSavesAgainWhenToldToQuit) {
 TEST_F(Program, PipesInPlaceOfItsFilesNeitherStopItNorKeepItFromQuitting) {
     const NamedPipe savePipe(save);
     const NamedPipe preferencesPipe(folder / "preferences.json");
+    const NamedPipe lockPipe(folder / "quorvel.lock");
     const FolderWatch watch(folder, IN_MOVED_TO);
     GameProcess game(home.Get(), log);
     ASSERT_TRUE(watch.WaitFor(save));
     game.Signal(SIGTERM);
     EXPECT_EQ(game.WaitUpTo(std::chrono::seconds(10)), 0);
-    EXPECT_FALSE(savePipe.SomebodyWaited() || preferencesPipe.SomebodyWaited());
+    EXPECT_FALSE(savePipe.SomebodyWaited() || preferencesPipe.SomebodyWaited() || lockPipe.SomebodyWaited());
 }
 
 TEST_F(Program, KilledWhileItSavesItLeavesAWholeShopAndAWholeBackup) {
