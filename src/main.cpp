@@ -67,6 +67,7 @@ int Play(const std::vector<std::string>& arguments) {
     if (title) title->HandTo(engine);
     ShopApp::BeginPlaySession();
     if (opened.valid()) ShopApp::OfferOpenedShop(std::move(opened));
+    if (lock) ShopApp::TellAtStart(lock->Warning());
     UI::HalvernSplashView::ResetLaunch();
     engine.OpenScene(Runtime::ShopSceneFlow::BootstrapScenePath);
     QA::AttachWhenRequested(engine);

@@ -59,6 +59,7 @@ std::string LiveShop::Load(Opened opened, Clock utcNow) {
     if (sinceOpened > 0 && game_->IsShopOpen()) game_->Tick(sinceOpened);
     Save();
     RestartClock();
+    AddSentence(opened.welcomeMessage, TakeNews());
     return std::move(opened.welcomeMessage);
 }
 

@@ -47,6 +47,10 @@ public:
 
     /// True when the shop is on the disk. A failure is logged and shows in `SaveStatus`.
     bool Save();
+    /// What the saves since the last call have to tell the player; mostly empty.
+    std::string TakeNews() { return store_.TakeNews(); }
+    /// True when a save could not be opened at the start, so that nothing is written until the next.
+    bool SavesNothing() const { return !isolated_ && store_.SavesNothing(); }
     /// Makes the next save of an isolated shop fail.
     void SetFailNextSave(bool fail) { failNextSave_ = fail; }
     bool FailNextSave() const { return failNextSave_; }

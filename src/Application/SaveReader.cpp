@@ -60,10 +60,6 @@ Look LookAt(FileSystem& files, const Path& path) {
     }
 }
 
-Path KeptName(const Path& path, std::string_view kind, UtcTicks now) {
-    return WithSuffix(path, fmt::format(".{}-{}", kind, FormatUtcTime(now, "%Y%m%d%H%M%S").value_or("undated")));
-}
-
 /// The copy of these bytes of the file that an earlier start put aside under a name of this kind, if any.
 std::optional<Path> FindKept(FileSystem& files, const Path& path, std::string_view kind, std::string_view bytes) {
     const std::string prefix = fmt::format("{}.{}-", path.filename().string(), kind);
@@ -79,32 +75,6 @@ std::optional<Path> FindKept(FileSystem& files, const Path& path, std::string_vi
     return std::nullopt;
 }
 
-/// Puts the bytes of `path` aside under a stamped name of the kind given, unless they are kept already. The name
-/// they are kept under, or none, with a warning, if that failed.
-std::optional<Path> KeepAside(FileSystem& files, const Path& path, std::string_view kind, UtcTicks now,
-                              std::optional<std::string_view> knownBytes = std::nullopt) {
-    try {
-        std::string read;
-        const std::string_view bytes = knownBytes ? *knownBytes : (read = ReadBounded(files, path));
-        RefuseTooLarge(bytes);
-        if (auto kept = FindKept(files, path, kind, bytes)) return kept;
-        const Path copy = KeptName(path, kind, now);
-        if (files.Kind(copy) != PathKind::Missing) {
-            throw IOException(fmt::format("'{}' already exists.", copy.string()));
-        }
-        try {
-            files.WriteAtomically(copy, bytes);
-        } catch (const NotDurable& error) {
-            // The copy is there; another one would be no safer.
-            LogWarning(fmt::format("A kept copy of a save may not survive a power cut: {}", error.what()));
-        }
-        return copy;
-    } catch (const std::exception& error) {
-        LogWarning(fmt::format("Could not preserve {} save: {}", kind, error.what()));
-        return std::nullopt;
-    }
-}
-
 /// Looks at one candidate, noting in `search` a file out of reach, which it passes over, and an unreadable one, which
 /// it keeps aside. The reading and the bytes of a file that holds a save.
 std::optional<std::pair<Core::SaveReading, std::string>> Examine(FileSystem& files, std::span<const Path> candidates,
@@ -118,6 +88,7 @@ std::optional<std::pair<Core::SaveReading, std::string>> Examine(FileSystem& fil
         search.outOfReach.push_back({index, look.error});
         return std::nullopt;
     }
+    if (index == 0 && look.found == Look::Found::Bytes) search.firstBytes = look.bytes;
     try {
         if (look.found == Look::Found::OddFile) throw IOException(look.error);
         Core::SaveReading reading = ParseSave(look.bytes);
@@ -163,12 +134,32 @@ SaveSearch ReadFirstAvailableSave(FileSystem& files, std::span<const Path> candi
     return search;
 }
 
-Path UnreadableName(const Path& path, UtcTicks now) {
-    return KeptName(path, UnreadableKind, now);
+Path KeptName(const Path& path, std::string_view kind, UtcTicks now) {
+    return WithSuffix(path, fmt::format(".{}-{}", kind, FormatUtcTime(now, "%Y%m%d%H%M%S").value_or("undated")));
 }
 
-Path RepairedName(const Path& path, UtcTicks now) {
-    return KeptName(path, RepairedKind, now);
+std::optional<Path> KeepAside(FileSystem& files, const Path& path, std::string_view kind, UtcTicks now,
+                              std::optional<std::string_view> knownBytes) {
+    try {
+        std::string read;
+        const std::string_view bytes = knownBytes ? *knownBytes : (read = ReadBounded(files, path));
+        RefuseTooLarge(bytes);
+        if (auto kept = FindKept(files, path, kind, bytes)) return kept;
+        const Path copy = KeptName(path, kind, now);
+        if (files.Kind(copy) != PathKind::Missing) {
+            throw IOException(fmt::format("'{}' already exists.", copy.string()));
+        }
+        try {
+            files.WriteAtomically(copy, bytes);
+        } catch (const NotDurable& error) {
+            // The copy is there; another one would be no safer.
+            LogWarning(fmt::format("A kept copy of a save may not survive a power cut: {}", error.what()));
+        }
+        return copy;
+    } catch (const std::exception& error) {
+        LogWarning(fmt::format("Could not preserve {} save: {}", kind, error.what()));
+        return std::nullopt;
+    }
 }
 
 }  // namespace Quorvel

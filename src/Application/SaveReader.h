@@ -39,12 +39,16 @@ struct SaveSearch {
     std::vector<Unreadable> unreadable{};      ///< The files that were met on the way, in order.
     std::vector<OutOfReach> outOfReach{};      ///< The same; none of them has been copied, moved or changed.
     std::optional<WholeBackup> wholeBackup{};  ///< Where the backup of a repaired source, read whole, is kept.
+    /// The bytes of the first candidate, when a file there could be read; none when nothing was there to read.
+    std::optional<std::string> firstBytes{};
 };
 
 /// The kinds of copies put aside, as they appear in the copies' names.
 inline constexpr std::string_view UnreadableKind = "unreadable";
 inline constexpr std::string_view RepairedKind = "repaired";
 inline constexpr std::string_view IntactKind = "intact";
+/// A file that took the save's place while the game ran, and that it never read.
+inline constexpr std::string_view UnseenKind = "unseen";
 
 /// Reads the first candidate that can be read. Each unreadable one on the way is logged and copied aside, and so is a
 /// repaired source, unless a copy of the same name and bytes is kept already; no candidate is ever changed. A look at
@@ -54,8 +58,12 @@ inline constexpr std::string_view IntactKind = "intact";
 /// and its bytes are kept aside as well, as intact ones where it reads whole.
 SaveSearch ReadFirstAvailableSave(FileSystem& files, std::span<const Path> candidates, UtcTicks now);
 
-/// The names under which an unreadable or a repaired save is kept.
-Path UnreadableName(const Path& path, UtcTicks now);
-Path RepairedName(const Path& path, UtcTicks now);
+/// The name under which a copy of that kind of the file at `path` is kept.
+Path KeptName(const Path& path, std::string_view kind, UtcTicks now);
+
+/// Puts the bytes of `path` aside under a stamped name of the kind given, unless they are kept already; `knownBytes`
+/// are those bytes when they have been read. The name they are kept under, or none, with a warning, if that failed.
+std::optional<Path> KeepAside(FileSystem& files, const Path& path, std::string_view kind, UtcTicks now,
+                              std::optional<std::string_view> knownBytes = std::nullopt);
 
 }  // namespace Quorvel

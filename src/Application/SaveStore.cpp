@@ -59,7 +59,7 @@ std::string WelcomeFor(const SaveSearch& search) {
     return "Your shop was recovered from the previous version's save. Unreadable files were preserved.";
 }
 
-constexpr std::array KeptKinds{UnreadableKind, RepairedKind, IntactKind};
+constexpr std::array KeptKinds{UnreadableKind, RepairedKind, IntactKind, UnseenKind};
 
 /// The temporary name of a copy being put aside, which a kill can leave behind.
 bool IsUnfinishedCopy(const Path& entry, std::span<const Path> candidates) {
@@ -79,6 +79,12 @@ SaveOutOfReach::SaveOutOfReach()
 
 FolderInTheWay::FolderInTheWay(Path path)
     : IOException(fmt::format("A folder is in the way of the save: {}", path.string())), folder(std::move(path)) {}
+
+void AddSentence(std::string& message, std::string_view sentence) {
+    if (sentence.empty()) return;
+    if (!message.empty()) message += ' ';
+    message += sentence;
+}
 
 SaveStore::SaveStore(FileSystem& files, Path folder) : files_(&files), folder_(std::move(folder)) {}
 
@@ -102,32 +108,34 @@ SaveStore::Loaded SaveStore::Load(UtcTicks now) {
     }
     SaveSearch search = ReadFirstAvailableSave(*files_, candidates, now);
     aSaveIsOutOfReach_ = !search.outOfReach.empty();
+    knowsSave_ = true;
+    seenSave_ = std::move(search.firstBytes);
     for (const auto& [index, preserved] : search.unreadable) {
         if (index == 0) saveIsDamaged_ = true;
-        if (!preserved) unpreserved_.emplace(candidates[index], UnreadableName(candidates[index], now));
+        if (!preserved) unpreserved_.emplace(candidates[index], KeptName(candidates[index], UnreadableKind, now));
     }
     if (search.repaired) {
         const Path& source = candidates[search.sourceIndex];
         // It must not become the backup, which a save replaces: that may be the last whole shop.
         if (search.sourceIndex == 0) saveIsDamaged_ = true;
-        if (!*search.repaired) unpreserved_.emplace(source, RepairedName(source, now));
+        if (!*search.repaired) unpreserved_.emplace(source, KeptName(source, RepairedKind, now));
     }
     if (search.wholeBackup && !search.wholeBackup->preserved) {
         unpreserved_.emplace(candidates[search.sourceIndex + 1], search.wholeBackup->name);
     }
     std::string message = WelcomeFor(search);
-    if (message.empty() && link && search.sourceIndex == 0) {
-        message = fmt::format(
-            "Your save was a link to {} elsewhere; the game now saves in its own folder, and that file stays as it "
-            "was.",
-            link->filename().string());
+    // Whatever else there is to say, as the link is replaced all the same.
+    if (link && search.sourceIndex == 0 && !aSaveIsOutOfReach_) {
+        AddSentence(message, fmt::format("Your save was a link to {} elsewhere; the game now saves in its own folder, "
+                                         "and that file stays as it was.",
+                                         link->filename().string()));
     }
     return {std::move(search.state), std::move(message)};
 }
 
 void SaveStore::Write(const Core::SaveState& state) {
     if (aSaveIsOutOfReach_) throw SaveOutOfReach();
-    const std::string text = Core::ToIndentedJson(state);
+    std::string text = Core::ToIndentedJson(state);
     // The next start could not read it, and would lose the shop that is on the disk now.
     if (text.size() > Core::MaxSaveBytes) throw IOException("The shop has grown too large to save.");
     const Path save = SavePath();
@@ -137,6 +145,7 @@ void SaveStore::Write(const Core::SaveState& state) {
         files_->Remove(draft);
         try {
             files_->Write(draft, text);
+            KeepIfUnseen(state.lastSavedUtcTicks);
             if (saveIsDamaged_) {
                 // Rotating it would push out the backup, which the shop may have come from.
                 RescueIfOnlyCopy(save);
@@ -145,6 +154,8 @@ void SaveStore::Write(const Core::SaveState& state) {
                 RotateIntoBackup();
             }
             files_->Rename(draft, save);
+            seenSave_ = std::move(text);
+            knowsSave_ = true;
         } catch (const IOException&) {
             Discard(draft);
             throw;
@@ -182,19 +193,44 @@ void SaveStore::RotateIntoBackup() {
     files_->Rename(scratch, backup);
 }
 
+/// A file at the save's name that this store neither read nor wrote was put there by someone else, and may be a
+/// newer shop: its bytes are kept under a name that no save takes before a save moves it, and the player is told.
+void SaveStore::KeepIfUnseen(UtcTicks now) {
+    const Path save = SavePath();
+    if (!knowsSave_ || files_->Kind(save) != PathKind::File) return;
+    std::string bytes = files_->Read(save, Core::MaxSaveBytes + 1);
+    if (bytes == seenSave_) return;
+    LogWarning(fmt::format("A save that the game had not read took the place of its own: {}", save.string()));
+    std::optional<Path> kept = KeepAside(*files_, save, UnseenKind, now, bytes);
+    if (kept) {
+        seenSave_ = std::move(bytes);
+    } else {
+        unpreserved_.emplace(save, KeptName(save, UnseenKind, now));
+        kept = RescueIfOnlyCopy(save);
+        seenSave_.reset();
+    }
+    if (!kept) return;
+    AddSentence(news_, fmt::format("A save file that the game had not opened took the place of yours; it is kept as "
+                                   "{}, and your shop is saved as before.",
+                                   kept->filename().string()));
+}
+
 /// Moves a file that was to be kept aside out of the way if it could not be copied. A move needs neither its bytes
-/// nor free space, and moves a link or a pipe itself, never what it leads to.
-void SaveStore::RescueIfOnlyCopy(const Path& path) {
+/// nor free space, and moves a link or a pipe itself, never what it leads to. The name it now has, if it was moved.
+std::optional<Path> SaveStore::RescueIfOnlyCopy(const Path& path) {
     const auto unsafe = unpreserved_.find(path);
-    if (unsafe == unpreserved_.end()) return;
+    if (unsafe == unpreserved_.end()) return std::nullopt;
+    std::optional<Path> moved;
     const PathKind kind = files_->Kind(path);
     if (kind != PathKind::Missing && kind != PathKind::Folder) {
         const Path& stamped = unsafe->second;
         Path free = stamped;
         for (int n = 1; files_->Kind(free) != PathKind::Missing; ++n) free = WithSuffix(stamped, fmt::format("-{}", n));
         files_->Rename(path, free);
+        moved = free;
     }
     unpreserved_.erase(unsafe);
+    return moved;
 }
 
 /// Names the folder that made a save fail, since the game never moves one.

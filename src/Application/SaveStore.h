@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Base/Errors.h"
 #include "Base/FileSystem.h"
@@ -26,11 +27,16 @@ struct SaveOutOfReach : IOException {
     SaveOutOfReach();
 };
 
+/// Adds a sentence to a message for the player.
+void AddSentence(std::string& message, std::string_view sentence);
+
 /// The save file, its backup and the saves of earlier versions, in one folder.
 ///
 /// Whichever step fails, and whenever the program dies, the folder holds the last shop or the new one, whole. A file
 /// that could not be read, or that opened only with parts made up, is never replaced before its bytes are safe under
 /// another name. A file that could not be reached at all is never touched: while one is, the store writes nothing.
+/// Once loaded, a file at the save's name that the store did not read or write itself is kept aside before a save
+/// moves it.
 class SaveStore {
 public:
     struct Loaded {
@@ -52,10 +58,15 @@ public:
     void Write(const Core::SaveState& state);
     /// Copies the save to its name plus `suffix`. Throws IOException, and then an older copy is still whole.
     void CopyAside(std::string_view suffix);
+    /// True while a save could not be reached when loading, so that nothing is written.
+    bool SavesNothing() const { return aSaveIsOutOfReach_; }
+    /// What the writes since the last call have to tell the player; mostly empty.
+    std::string TakeNews() { return std::exchange(news_, {}); }
 
 private:
     void RotateIntoBackup();
-    void RescueIfOnlyCopy(const Path& path);
+    void KeepIfUnseen(UtcTicks now);
+    std::optional<Path> RescueIfOnlyCopy(const Path& path);
     void ThrowIfAFolderIsInTheWay();
     void RemoveUnfinishedCopies(std::span<const Path> candidates);
     void Discard(const Path& scratch);
@@ -65,6 +76,11 @@ private:
     bool saveIsDamaged_ = false;
     bool aSaveIsOutOfReach_ = false;
     std::map<Path, Path> unpreserved_;  // Files to keep of which no copy could be made, and the names to move them to.
+    // The bytes at the save's name as this store last read or wrote them, none when it found nothing there. Not known
+    // before a load or a write, and then whatever stands there is the save.
+    bool knowsSave_ = false;
+    std::optional<std::string> seenSave_;
+    std::string news_;
 };
 
 }  // namespace Quorvel

@@ -26,6 +26,7 @@ struct PlaySession {
     FileSystem* files = &FileSystem::Disk();
     Handle<ShopApp> instance{};
     std::future<LiveShop::Opened> opened{};
+    std::string startNotice{};
 };
 
 PlaySession& Play() {
@@ -65,6 +66,10 @@ void ShopApp::OfferOpenedShop(std::future<LiveShop::Opened> opened) {
     Play().opened = std::move(opened);
 }
 
+void ShopApp::TellAtStart(std::string sentence) {
+    AddSentence(Play().startNotice, sentence);
+}
+
 ShopApp* ShopApp::Instance() {
     return Play().instance;
 }
@@ -102,6 +107,7 @@ void ShopApp::InitializeSession() {
     } else {
         welcomeMessage_ = shop_.Load(std::move(store), utcNow, verification);
     }
+    if (!verification) AddSentence(welcomeMessage_, Play().startNotice);
 }
 
 void ShopApp::ForgetEarlierPlay() {

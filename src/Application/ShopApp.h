@@ -59,6 +59,8 @@ public:
     static void BeginPlaySession(FileSystem& files = FileSystem::Disk());
     /// A shop being opened ahead, for the next set-up to take instead of reading its folder again, if it is the same.
     static void OfferOpenedShop(std::future<LiveShop::Opened> opened);
+    /// A sentence for the first screen from what ran before the session, such as the folder's lock.
+    static void TellAtStart(std::string sentence);
     /// The live session, or null.
     static ShopApp* Instance();
     /// The live session, made and set up if need be; null while editing.
@@ -103,8 +105,10 @@ public:
 
     // ---- ShopAppSaving.cpp
 
-    /// True when the shop is on the disk.
-    bool Save() { return shop_.Save(); }
+    /// True when the shop is on the disk. What the save found that the player should know is a notice.
+    bool Save();
+    /// The save could not be opened when the game started, so nothing is written until the next start.
+    bool SavesNothing() const { return shop_.SavesNothing(); }
     /// The save line that the screens show.
     const std::string& SaveStatus() const { return shop_.SaveStatus(); }
     Path SavePath() const { return shop_.Store().SavePath(); }

@@ -6,6 +6,17 @@
 #include "Core/SaveJson.h"
 
 namespace Quorvel {
+namespace {
+
+constexpr float NewsSeconds = 16;
+
+}  // namespace
+
+bool ShopApp::Save() {
+    const bool saved = shop_.Save();
+    if (std::string news = shop_.TakeNews(); !news.empty()) Notify(std::move(news), NewsSeconds);
+    return saved;
+}
 
 void ShopApp::ResetShop() {
     try {

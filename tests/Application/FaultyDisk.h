@@ -15,6 +15,8 @@ namespace Quorvel::Testing {
 class FaultyDisk final : public FileSystem {
 public:
     std::function<bool(std::string_view operation, const Path& path)> fails;
+    /// The files that a look reports missing though they are there, as a look that answers ENOENT by mistake does.
+    std::function<bool(const Path& path)> hides;
     int operations = 0;
     /// What a failure says, and the system's reason that it gives.
     std::string message = "The disk is full.";
@@ -31,6 +33,7 @@ public:
 
     PathKind Kind(const Path& path) override {
         Check("Kind", path);
+        if (hides && hides(path)) return PathKind::Missing;
         return FileSystem::Kind(path);
     }
     std::string Read(const Path& path, std::size_t limit) override {

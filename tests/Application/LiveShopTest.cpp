@@ -35,6 +35,13 @@ const std::string FromNothing = "Your save could not be read. A fresh shop has o
 const std::string FromRepaired = "Parts of your save were damaged and have been reset; the original file is preserved.";
 const std::string NotSaved = "Not saved — your save could not be opened";
 
+std::string KeptUnseen(const std::string& name) {
+    return fmt::format(
+        "A save file that the game had not opened took the place of yours; it is kept as {}, and your shop is saved "
+        "as before.",
+        name);
+}
+
 std::string OutOfReach(std::string_view reason) {
     return fmt::format(
         "Your save could not be opened: {}. Nothing will be written over it, and nothing is saved until you restart.",
@@ -277,6 +284,55 @@ TEST(SaveFaults, NoSaveIsWrittenThatTheNextStartWouldRefuse) {
     EXPECT_EQ(GemsAfterRestart(device), 1);
 }
 
+// A sync tool may move the save away for a moment, a look at it may answer that it is not there, and another copy of
+// the shop may be written over it: each time a file stands at the save's name that the game never read.
+TEST(SaveFaults, ASaveThatTheGameNeverReadIsKeptWholeAndOnceWhateverItsSavesDo) {
+    enum class Way { PutBackAfterTheFirstSave, MissedByTheFirstLook, WrittenWhileReadAhead };
+    const std::string unseen = Current + ".unseen-20010909014640";
+    const std::string newest = ShopText(7);
+    for (const Way way : {Way::PutBackAfterTheFirstSave, Way::MissedByTheFirstLook, Way::WrittenWhileReadAhead}) {
+        for (const bool copyFails : {false, true}) {
+            SCOPED_TRACE(fmt::format("way {}, copy fails: {}", static_cast<int>(way), copyFails));
+            Device device(way == Way::PutBackAfterTheFirstSave ? Files{{Backup, ShopText(1)}}
+                                                               : Files{{Current, newest}, {Backup, ShopText(1)}});
+            if (copyFails) {
+                device.disk.fails = [](std::string_view operation, const Path& path) {
+                    return operation == "Write" && path.filename().string().starts_with(Current + ".unseen-");
+                };
+            }
+            std::string message;
+            if (way == Way::MissedByTheFirstLook) {
+                device.disk.hides = [looks = 0](const Path& path) mutable {
+                    return path.filename() == Current && looks++ == 0;
+                };
+                message = device.Start();
+                EXPECT_EQ(device.State().gems, 1);
+            } else if (way == Way::WrittenWhileReadAhead) {
+                device.disk.Write(device.folder / Current, ShopText(1));
+                LiveShop::Opened opened = LiveShop::Open(SaveStore(device.disk, device.folder.Get()), device.now);
+                device.disk.Write(device.folder / Current, newest);
+                message = device.shop.Load(std::move(opened), [&device] { return device.now; });
+            } else {
+                EXPECT_EQ(device.Start(), FromBackup);
+                device.disk.Write(device.folder / Current, newest);
+                EXPECT_TRUE(device.shop.Save());
+                message = device.shop.TakeNews();
+            }
+            EXPECT_EQ(message, (way == Way::MissedByTheFirstLook ? FromBackup + " " : "") + KeptUnseen(unseen));
+            for (int save = 0; save < 3; ++save) EXPECT_TRUE(device.shop.Save());
+            // Put back once more, by a tool that restores what it had: those bytes are kept already.
+            device.disk.Write(device.folder / Current, newest);
+            for (int save = 0; save < 3; ++save) EXPECT_TRUE(device.shop.Save());
+            EXPECT_EQ(device.NamesOf(newest), std::vector{unseen});
+            EXPECT_EQ(device.shop.TakeNews(), KeptUnseen(unseen));
+
+            Device next(device.Contents());
+            EXPECT_EQ(next.Start(), "");
+            EXPECT_EQ(next.State().gems, 1);
+        }
+    }
+}
+
 TEST(SaveFaults, AFolderSyncThatFailsAfterARenameIsAWarningAndKeepsNoSecondCopy) {
     Device device(Files{{Current, "torn save"}, {Backup, ShopText(1)}});
     bool synced = false;
@@ -502,19 +558,48 @@ TEST(Loading, APipeOrALinkToNothingAtASaveNameIsSetAsideItselfWithoutWaiting) {
 }
 
 TEST(Loading, ALinkToASaveIsReadAndNeverWrittenThroughAndTheTitleSaysSo) {
-    const TempFolder elsewhere;
-    const Path target = elsewhere / "my-shop.json";
-    FileSystem::Disk().Write(target, ShopText(3));
-    Device device;
-    std::filesystem::create_symlink(target, device.folder / Current);
-    EXPECT_EQ(device.Start(),
-              "Your save was a link to my-shop.json elsewhere; the game now saves in its own folder, and that file "
-              "stays as it was.");
-    EXPECT_EQ(device.State().gems, 3);
-    device.shop.Save();
-    EXPECT_EQ(FileSystem::Disk().Read(target), ShopText(3));
-    EXPECT_EQ(std::filesystem::symlink_status(device.folder / Current).type(), std::filesystem::file_type::regular);
-    EXPECT_EQ(Device(device.Contents()).Start(), "");
+    const std::string linked =
+        "Your save was a link to my-shop.json elsewhere; the game now saves in its own folder, and that file stays as "
+        "it was.";
+    const struct {
+        std::string target;
+        std::string message;
+    } cases[] = {
+        {ShopText(3), linked},
+        {Without(ShopText(3), "roomDecor"), FromRepaired + " " + linked},
+    };
+    for (const auto& [bytes, message] : cases) {
+        const TempFolder elsewhere;
+        const Path target = elsewhere / "my-shop.json";
+        FileSystem::Disk().Write(target, bytes);
+        Device device;
+        std::filesystem::create_symlink(target, device.folder / Current);
+        EXPECT_EQ(device.Start(), message);
+        EXPECT_EQ(device.State().gems, 3);
+        device.shop.Save();
+        EXPECT_EQ(FileSystem::Disk().Read(target), bytes);
+        EXPECT_EQ(std::filesystem::symlink_status(device.folder / Current).type(), std::filesystem::file_type::regular);
+        EXPECT_EQ(Device(device.Contents()).Start(), "");
+    }
+}
+
+TEST(Loading, ADamagedSavePutBackBeforeEachStartKeepsTheWholeBackupOnce) {
+    const std::string misspelt = ShopText(1).replace(ShopText(1).find("\"gems\""), 6, "\"gemz\"");
+    Files files{{Current, misspelt}, {Backup, ShopText(2)}};
+    for (int start = 0; start < 4; ++start) {
+        Device device(files);
+        device.now += start * 60 * TicksPerSecond;
+        device.Start();  // And nothing more: the session ends before its next save.
+        files = device.Contents();
+        files[Current] = misspelt;
+    }
+    const auto kept = [&](std::string_view kind) {
+        return std::count_if(files.begin(), files.end(), [&](const auto& file) {
+            return file.first.find(std::string(".") + std::string(kind) + "-") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(kept("intact"), 1);
+    EXPECT_EQ(kept("repaired"), 1);
 }
 
 TEST(Loading, NoCopyIsKeptTwiceAndNoUnfinishedOneStays) {

@@ -1,5 +1,9 @@
+#include <cerrno>
+
+#include "Application/FolderLock.h"
 #include "Application/SessionFixture.h"
 #include "Application/ShopBootstrap.h"
+#include "Core/SaveJson.h"
 #include "Support/TempFolder.h"
 
 namespace Quorvel::Testing {
@@ -158,6 +162,26 @@ TEST_F(Session, PlaysAShopReadAheadOfItOnlyIfItIsOfItsOwnFolder) {
         EXPECT_EQ(Stored().gems, own ? 7 : 9);
         EXPECT_EQ(State().offlineSummary.has_value(), own);
     }
+}
+
+TEST_F(Session, TheFirstScreenTellsOfAnUnlockedFolderAndALaterOneOfASaveInPlaceOfItsOwn) {
+    const Path save = host.folder / "shop-save-v7.json";
+    disk.Write(save, Core::ToIndentedJson(ShopWith(1)));
+    engine.emplace(host.Get());
+    ShopApp::BeginPlaySession(disk);
+    const FolderLock lock(host.folder.Get(), [](int) { return ENOLCK; });
+    ShopApp::TellAtStart(lock.Warning());
+    engine->OpenScene(ShopSceneFlow::GameplayScenePath);
+    Settle();
+    EXPECT_THAT(Screen().welcome, StartsWith("Your save folder could not be locked: No locks available."));
+    EXPECT_EQ(State().gems, 1);
+
+    disk.Write(save, Core::ToIndentedJson(ShopWith(2)));
+    RunFrames(*engine, 10 * 60);
+    EXPECT_THAT(Screen().notices, ElementsAre("A save file that the game had not opened took the place of yours; it is "
+                                              "kept as shop-save-v7.json.unseen-20010909014650, and your shop is saved "
+                                              "as before. (16)"));
+    EXPECT_EQ(Stored().gems, 1);
 }
 
 TEST_F(Session, OnlyTheExactFlagIsolatesIt) {

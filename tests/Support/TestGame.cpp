@@ -48,7 +48,9 @@ TestGame::TestGame(GameOptions options)
     host_.display.metrics = options_.screen;
     if (options_.save) {
         options_.save->lastSavedUtcTicks = host_.clock.UtcNow() - std::llround(options_.secondsAway * TicksPerSecond);
-        FileSystem::Disk().Write(host_.folder / "shop-save-v7.json", Core::ToCompactJson(*options_.save));
+        const Path save = host_.folder / "shop-save-v7.json";
+        FileSystem::Disk().Write(save, Core::ToCompactJson(*options_.save));
+        if (options_.backedUp) FileSystem::Disk().Write(WithSuffix(save, ".bak"), Core::ToCompactJson(*options_.save));
     }
     Launch();
 }
@@ -59,7 +61,7 @@ void TestGame::Relaunch() {
 }
 
 void TestGame::Launch() {
-    ShopApp::BeginPlaySession();
+    ShopApp::BeginPlaySession(options_.files ? *options_.files : FileSystem::Disk());
     const bool title = options_.scene == ShopSceneKind::MainMenu;
     // A game that starts in the shop has the splash behind it.
     UI::HalvernSplashView::ResetLaunch(!title);

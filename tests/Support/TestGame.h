@@ -26,6 +26,10 @@ struct GameOptions {
     ScreenMetrics screen{};
     /// Leaves the launch splash playing instead of waiting it out.
     bool showSplash = false;
+    /// Also writes the save as its own backup.
+    bool backedUp = false;
+    /// The disk that the session reads and writes; the real one when none.
+    FileSystem* files = nullptr;
 };
 
 /// The whole game on its built assets, without a window, on a stepped clock and a data folder of its own.

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Application/FaultyDisk.h"
 #include "Core/Economy.h"
 #include "Core/Stations.h"
 #include "Engine/Ui/Text.h"
@@ -15,6 +16,7 @@ namespace Quorvel::UI {
 namespace {
 
 using Runtime::ShopMilestoneKind;
+using Testing::FaultyDisk;
 using Testing::TestGame;
 
 void Announce(TestGame& game, ShopMilestoneKind kind, std::string detail) {
@@ -147,6 +149,24 @@ TEST(OfflineReceipt, StaysUntilItsCollectionIsSaved) {
     game.Click("CollectOfflineButton");
     EXPECT_FALSE(game.Hud().IsOfflineSummaryOpen());
     EXPECT_TRUE(Feedback(game).IsPlaying());
+}
+
+TEST(OfflineReceipt, SaysSoWhenNothingCanBeSavedAndStillCloses) {
+    FaultyDisk disk;
+    disk.DenyAccess();
+    disk.fails = [](std::string_view operation, const Path& path) {
+        return operation == "Read" && path.filename() == "shop-save-v7.json";
+    };
+    for (const auto& [secondsAway, status] : std::initializer_list<std::pair<double, const char*>>{
+             {40'000, "8h cap per absence. Nothing is saved, as your save could not be opened."},
+             {600, "Nothing is saved, as your save could not be opened. Collect to continue."}}) {
+        TestGame game({.secondsAway = secondsAway, .backedUp = true, .files = &disk});
+        ASSERT_TRUE(game.Hud().IsOfflineSummaryOpen());
+        EXPECT_THAT(game.TextOf("Offline status"), testing::EndsWith(status));
+        game.Click("CollectOfflineButton");
+        EXPECT_FALSE(game.Hud().IsOfflineSummaryOpen());
+        EXPECT_EQ(game.App().SaveStatus(), "Not saved — your save could not be opened");
+    }
 }
 
 TEST(OfflineReceipt, RoundsTheTimeAwayDown) {

@@ -32,9 +32,12 @@ std::string ReceiptDetails(const Core::OfflineSummary& summary) {
     return details;
 }
 
-std::string ReceiptStatus(const Core::OfflineSummary& summary, bool withResearch) {
-    const char* saved = summary.Capped() ? "8h cap per absence. Earnings already saved."
-                                         : "Earnings already saved. Collect to continue.";
+/// A session whose save could not be opened writes nothing, and says so in place of the earnings being saved.
+std::string ReceiptStatus(const Core::OfflineSummary& summary, bool withResearch, bool savesNothing) {
+    const std::string_view sentence =
+        savesNothing ? "Nothing is saved, as your save could not be opened." : "Earnings already saved.";
+    const std::string saved = summary.Capped() ? fmt::format("8h cap per absence. {}", sentence)
+                                               : fmt::format("{} Collect to continue.", sentence);
     if (!withResearch || summary.EssenceEarned() <= 0) return saved;
     return fmt::format("+{} research earned. {}", summary.EssenceEarned(), saved);
 }
@@ -147,8 +150,8 @@ void ShopExperienceHud::WriteReceipt(const Core::OfflineSummary& summary) {
         offlineGathered->SetText(Number(summary.GoodsProduced()));
     }
     Write(offlineDetails, ReceiptDetails(summary));
-    Write(offlineStatus,
-          collectFailed_ ? "Couldn't save. Your summary is still here; try again." : ReceiptStatus(summary, split));
+    Write(offlineStatus, collectFailed_ ? "Couldn't save. Your summary is still here; try again."
+                                        : ReceiptStatus(summary, split, app_->SavesNothing()));
 }
 
 void ShopExperienceHud::FitReceipt() {
