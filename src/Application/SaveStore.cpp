@@ -205,7 +205,7 @@ void SaveStore::KeepIfUnseen(UtcTicks now) {
     if (kept) {
         seenSave_ = std::move(bytes);
     } else {
-        unpreserved_.emplace(save, KeptName(save, UnseenKind, now));
+        unpreserved_.insert_or_assign(save, KeptName(save, UnseenKind, now));  // What was there before is gone.
         kept = RescueIfOnlyCopy(save);
         seenSave_.reset();
     }

@@ -66,7 +66,7 @@ void ShopApp::OfferOpenedShop(std::future<LiveShop::Opened> opened) {
     Play().opened = std::move(opened);
 }
 
-void ShopApp::TellAtStart(std::string sentence) {
+void ShopApp::TellAtStart(std::string_view sentence) {
     AddSentence(Play().startNotice, sentence);
 }
 

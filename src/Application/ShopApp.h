@@ -60,7 +60,7 @@ public:
     /// A shop being opened ahead, for the next set-up to take instead of reading its folder again, if it is the same.
     static void OfferOpenedShop(std::future<LiveShop::Opened> opened);
     /// A sentence for the first screen from what ran before the session, such as the folder's lock.
-    static void TellAtStart(std::string sentence);
+    static void TellAtStart(std::string_view sentence);
     /// The live session, or null.
     static ShopApp* Instance();
     /// The live session, made and set up if need be; null while editing.

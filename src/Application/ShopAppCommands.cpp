@@ -179,9 +179,8 @@ bool ShopApp::AcknowledgeOfflineSummary() {
     if (!shop_.Game() || !Game().State().offlineSummary) return false;
     Snapshot before = TakeSnapshot(AcknowledgementUndo);
     Game().State().offlineSummary.reset();
-    // No save can take it while the save is out of reach, and the receipt says so; it goes all the same.
-    if (SavesNothing()) return true;
-    return SaveOrUndo(before);
+    // While the save is out of reach no save could take it, as the receipt says, and it goes all the same.
+    return SavesNothing() || SaveOrUndo(before);
 }
 
 bool ShopApp::AcceptsRewardClaims() const {
