@@ -17,5 +17,8 @@ inline constexpr Color Night{0.035f, 0.025f, 0.09f};
 /// The size of "Shop layout", in units.
 inline constexpr float LayoutWidth = 1600;
 inline constexpr float LayoutHeight = 1000;
+/// The bar along the bottom of the glass floor: the next goal, the dock and the floor's shortcuts, side by side.
+inline constexpr float BottomBarTop = 892;
+inline constexpr float BottomBarHeight = 92;
 
 }  // namespace Quorvel::Authoring

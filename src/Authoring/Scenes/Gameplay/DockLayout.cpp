@@ -10,10 +10,13 @@ namespace Quorvel::Authoring {
 namespace {
 
 constexpr float DockWidth = 520;
+/// Under the dock, which ends the bottom bar.
+constexpr float DockGap = LayoutHeight - BottomBarTop - BottomBarHeight;
 
 void AddTabs(const ScreenDraft& draft, UI::ShopV017Controls& controls) {
     // Not in the chrome, which takes no input under the room drawer: the tab that opens the drawer also closes it.
-    const Element dock = GlassPanel(ShopView(draft).Add("Bottom dock").Pin(Anchor::Bottom, 0, 16, DockWidth, 92));
+    const Element dock =
+        GlassPanel(ShopView(draft).Add("Bottom dock").Pin(Anchor::Bottom, 0, DockGap, DockWidth, BottomBarHeight));
     controls.bottomBar = dock.Object();
 
     const Grid tabs{{8, 8, DockWidth - 16, 76}, 4};

@@ -94,7 +94,7 @@ void LayOutCornerButtons(const ScreenDraft& draft) {
 
 void LayOutFloorShortcuts(const ScreenDraft& draft) {
     const Element root = draft.root;
-    const Element panel = GlassPanel(Chrome(draft).Add("Floor shortcuts").At(1120, 892, 456, 92));
+    const Element panel = GlassPanel(Chrome(draft).Add("Floor shortcuts").At(1120, BottomBarTop, 456, BottomBarHeight));
     const Grid places{{8, 8, 440, 56}, 2};
     const Element decorate = QuietButton(root["DecorateRoomButton"].MoveInto(panel).At(places[1]), "brush");
     IconOf(decorate.Say("DECORATE"), "brush").Pin(Anchor::Left, 16, 0, 36, 36).Colour(Palette.lilac);

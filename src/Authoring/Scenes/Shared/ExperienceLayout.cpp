@@ -65,7 +65,8 @@ void AddOfflineReceipt(const ScreenDraft& draft) {
 }
 
 void AddNextGoalButton(const ScreenDraft& draft) {
-    const Element button = GlassButton(Element(draft.root).Add("NextGoalButton").At(24, 892, 456, 92));
+    const Element button =
+        GlassButton(Element(draft.root).Add("NextGoalButton").At(24, BottomBarTop, 456, BottomBarHeight));
     button["Label"].Hide();
     Icon(Well(button.Add("Emblem").At(16, 18, 56, 56)).Add("Flag").Centred(36, 36), "flag", Palette.gold);
     Icon(button.Add("Arrow").Pin(Anchor::Right, 8, 0, 24, 24), "chevron-right", Palette.muted);
