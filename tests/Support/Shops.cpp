@@ -39,6 +39,26 @@ Core::SaveState OpenShop() {
     return state;
 }
 
+Core::SaveState MidShop() {
+    Core::SaveState state = OpenShop();
+    state.gold = 2.6e6;
+    state.gems = 34;
+    state.completedOrders = 4;
+    for (const int recipe : {0, 1, 2, 3, 4}) {
+        state.recipes[recipe].unlocked = true;
+        state.recipes[recipe].level = 40;
+    }
+    state.counter.level = 60;
+    state.managers[0].hired = state.managers[1].hired = true;
+    state.ownedThemes[1] = true;
+    state.ownedDecor[1] = state.ownedDecor[2] = true;
+    // The shop, where the game opens.
+    state.roomThemes[3] = 1;
+    state.roomDecor[3] = 2;
+    state.orders[0].delivered = state.orders[0].quantity;
+    return Economy(state).State();
+}
+
 Core::SaveState CappedShop() {
     Core::SaveState start = OpenShop();
     start.gold = 1e12;

@@ -8,6 +8,10 @@ namespace Quorvel::Testing {
 /// A new shop whose tour has just been finished.
 Core::SaveState OpenShop();
 
+/// Part of the way: the first recipes open at middling levels, a few orders claimed and one ready, two managers hired,
+/// and the shop dressed in a theme and a decoration that orders earned, while other looks are still to be earned.
+Core::SaveState MidShop();
+
 /// A late game at the second location, with all five open and a shop stored at each of the others. Every station and
 /// research is at its cap, every manager is hired, every boost has just been cast, and goods fill the chain.
 Core::SaveState CappedShop();

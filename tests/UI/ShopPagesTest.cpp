@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <set>
+#include <string>
 
+#include "Application/ShopStations.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Text.h"
 #include "Support/TestGame.h"
+#include "UI/Pages/DecoratePage.h"
+#include "UI/Pages/PopupFrame.h"
 #include "UI/Shared/HudText.h"
 
 namespace Quorvel::Testing {
@@ -40,8 +47,10 @@ TEST(Drawers, LeaveTheShopsNameGoldAndGemsInSightOnEveryScreen) {
     constexpr ScreenMetrics Laptop{1366, 768};
     for (const ScreenMetrics& screen : {ScreenMetrics{}, Laptop, PhoneScreen}) {
         TestGame game({.screen = screen});
-        // Settings opens on the left, over the name and the gold; the others on the right, over the gems.
-        for (const Page page : {Page::Settings, Page::Managers, Page::Boutique, Page::Goals}) {
+        // Settings and Orders open on the left, over the name and the gold; the others on the right, over the gems.
+        // Station and Orders are the compact drawers, which grow the most on a phone.
+        for (const Page page :
+             {Page::Settings, Page::Orders, Page::Managers, Page::Boutique, Page::Goals, Page::Station}) {
             Open(game, page);
             const UiRect& glass = *UiRect::From(game.Find("PopupPanel").Child("Glass"));
             for (const UiRect* figure :
@@ -66,6 +75,119 @@ TEST(Drawers, EndAboveTheBottomBarOnEveryScreen) {
                     << screen.width << " " << static_cast<int>(page) << " " << tab;
             }
         });
+    }
+}
+
+void ClickIfUsable(TestGame& game, const std::string& name) {
+    if (game.IsUsable(name)) game.Click(name);
+}
+
+/// Opens each page in every state that the shop can show in it, and names the state: every station, every workshop,
+/// each choice on both tabs of the decorate page, both tabs of the boutique, and every page of managers and orders.
+void ForEachView(TestGame& game, const std::function<void(Page, const std::string&)>& look) {
+    for (int index = 0; index < UI::PageCount; ++index) {
+        const auto page = static_cast<Page>(index);
+        const auto seen = [&](const std::string& view) { look(page, view); };
+        switch (page) {
+            case Page::Station:
+                for (int station = 0; station < Runtime::ShopStations::StationCount; ++station) {
+                    game.Hud().ClosePopup();
+                    game.Hud().TapStation(station);
+                    game.Settle();
+                    if (game.Hud().IsPageOpen(Page::Station)) seen(fmt::format("station {}", station));
+                }
+                break;
+            case Page::Workshop:
+                for (int room = 0; room < Core::Economy::RoomCount; ++room) {
+                    game.Hud().OpenWorkshop(room);
+                    game.Settle();
+                    seen(fmt::format("workshop {}", room));
+                }
+                break;
+            case Page::Decorate:
+                game.Hud().OpenDecorate();
+                game.Settle();
+                seen("room's own look");
+                for (int theme = 0; theme < Core::Economy::ThemeCount; ++theme) {
+                    ClickIfUsable(game, fmt::format("RoomTheme{}Button", theme));
+                    seen(fmt::format("theme {}", theme));
+                }
+                game.Click("DecorateTab1Button");
+                for (int decor = 0; decor < Core::Economy::DecorCount; ++decor) {
+                    if (decor == UI::DecoratePage::DecorPerPage) game.Click("DecorNextButton");
+                    ClickIfUsable(game, fmt::format("RoomDecor{}Button", decor));
+                    seen(fmt::format("decor {}", decor));
+                }
+                break;
+            default:
+                Open(game, page);
+                seen("first");
+                if (page == Page::Boutique) {
+                    game.Click("BoutiqueTab1Button");
+                    seen("cosmetics");
+                }
+                // The pagers stop at their last page.
+                for (const char* next : {"ManagerNextButton", "OrderNextPageButton"}) {
+                    for (int turn = 1; game.Shows(next) && game.IsUsable(next); ++turn) {
+                        game.Click(next);
+                        seen(fmt::format("page {}", turn + 1));
+                    }
+                }
+        }
+        game.Hud().ClosePopup();
+        game.Settle();
+    }
+}
+
+/// Where a control or a text may stand: inside the drawer's glass, by the margin it keeps on every side.
+Rect InnerEdge(const UiRect& glass) {
+    constexpr float Margin = 24;
+    const Rect bounds = glass.ScreenBounds();
+    const float pixels = Margin * bounds.width / glass.Size().x;
+    return bounds.Inset(pixels, pixels);
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    constexpr float Rounding = 0.01f;
+    return inner.x >= outer.x - Rounding && inner.y >= outer.y - Rounding && inner.XMax() <= outer.XMax() + Rounding &&
+           inner.YMax() <= outer.YMax() + Rounding;
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", rect.x, rect.y, rect.XMax(), rect.YMax());
+}
+
+TEST(Drawers, KeepEveryControlAndTextInsideTheirGlassAndClearOfTheBottomBar) {
+    constexpr ScreenMetrics Laptop{1366, 768};
+    // Narrower than the layout, which then leaves the display's bottom to the backdrop.
+    constexpr ScreenMetrics Square{1024, 768};
+    const std::pair<const char*, Core::SaveState> shops[] = {
+        {"early", OpenShop()}, {"mid", MidShop()}, {"late", CappedShop()}};
+    for (const auto& [shop, save] : shops) {
+        for (const ScreenMetrics& screen : {ScreenMetrics{}, Laptop, PhoneScreen, Square}) {
+            TestGame game({.save = save, .screen = screen});
+            ForEachView(game, [&](Page page, const std::string& view) {
+                const std::string where = fmt::format("{} shop at {}x{}, page {}, {}", shop, screen.width,
+                                                      screen.height, UI::PageRootName(page), view);
+                const UiRect& glass = *UiRect::From(game.Find("PopupPanel").Child("Glass"));
+                for (const char* bar : {"NextGoalButton", "Bottom dock", "Floor shortcuts"}) {
+                    EXPECT_FALSE(game.Shows(bar) && glass.ScreenBounds().Overlaps(game.Find(bar).ScreenBounds()))
+                        << where << ": the drawer reaches " << bar;
+                }
+                const Rect inner = InnerEdge(glass);
+                const auto& root = *UiRect::From(game.Find("PopupPanel").Child(UI::PageRootName(page)));
+                for (const UiRect* shown : root.FindAll<UiRect>(Search::ActiveOnly)) {
+                    const Text* text = shown->Get<Text>();
+                    const bool written = text && text->IsEnabled() && !text->GetText().empty();
+                    if (!written && !shown->Get<Button>()) continue;
+                    EXPECT_TRUE(Encloses(inner, shown->ScreenBounds()))
+                        << where << ": " << shown->Path() << " at " << Describe(shown->ScreenBounds())
+                        << " passes the drawer's inner edge " << Describe(inner);
+                    EXPECT_FALSE(written && text->Layout().truncated)
+                        << where << ": " << shown->Path() << " drops some of \"" << text->GetText() << "\"";
+                }
+            });
+        }
     }
 }
 

@@ -118,7 +118,7 @@ Rect ShopPopupLayout::AvailableBounds(const UiRect& parent) const {
         const Rect candidate = useScreenSafeBounds ? *safe : Intersection(bounds, *safe);
         if (!candidate.IsEmpty()) bounds = candidate;
     }
-    return bounds.Inset(std::min(bounds.width * 0.05f, 50.0f), std::min(bounds.height * 0.05f, 30.0f));
+    return bounds.Inset(std::min(bounds.width * 0.05f, MostSideInset), std::min(bounds.height * 0.05f, MostEndInset));
 }
 
 float ShopPopupLayout::ScaleFor(Vec2 size, const Rect& bounds) const {

@@ -16,6 +16,11 @@ public:
     enum class Mode { Default, Station, Managers, Boutique, Orders, Recipes };
     enum class Dock { Center, Left, Right };
 
+    /// A panel keeps 5% of its area's width from the area's left and right edges, and 5% of its height from the top
+    /// and the bottom, but never more than these.
+    static constexpr float MostSideInset = 50;
+    static constexpr float MostEndInset = 30;
+
     /// Moves one object of the panel. It stays there until another layout moves it again.
     struct RectOverride {
         Handle<UiRect> target;

@@ -23,28 +23,42 @@ bool IsCompact(PageSize page) {
     return page.height == CompactPage.height;
 }
 
+/// On the glass floor the drawers stand in a room of their own: the display's width, and from the layout's top down to
+/// where the area that the popup keeps inside it ends, a gap above the bottom bar. However far a drawer grows on a
+/// screen, it then ends above the bar.
+bool HasDrawerRoom(const ScreenDraft& draft) {
+    return draft.IsGlass();
+}
+
+/// Between a drawer and the bar under it.
+constexpr float BarGap = 8;
+constexpr float DrawerRoomHeight = BottomBarTop - BarGap + UI::ShopPopupLayout::MostEndInset;
+static_assert(DrawerRoomHeight * 0.05f >= UI::ShopPopupLayout::MostEndInset,
+              "In a room this short the popup would keep less from its ends, and its drawers would reach the bar.");
+
+/// The backdrop covers the display around the layout's middle, and the room holds on to its middle too.
+Element AddDrawerRoom(Element backdrop) {
+    const Element room = backdrop.Add("Drawer room");
+    room.Object().SetGeometry({.anchorMin = {0, 0.5f},
+                               .anchorMax = {1, 0.5f},
+                               .position = {0, (LayoutHeight - DrawerRoomHeight) / 2},
+                               .sizeDelta = {0, DrawerRoomHeight}});
+    return room;
+}
+
 /// The height of the clear band over a drawer of that size, which leaves the header's name and figures in sight on a
-/// screen that has one. A tall drawer fills the display's height, and its band then reaches just past the header. A
-/// compact drawer stays clear of the header on a desktop; on a phone, where it grows, its band lifts it as far as it
-/// can go and still leave room for the shop below it.
+/// screen that has one. A tall drawer fills its room's height, and its band then reaches just past the header. A
+/// compact drawer stays clear of the header on a desktop; on a phone, where it grows until it fills its room, its
+/// band keeps it below the shop's name.
 float ClearBand(const ScreenDraft& draft, PageSize page) {
     if (draft.IsTitle()) return 0;
-    if (IsCompact(page)) return 16;
-    // Scaled down by the room for the bottom bar, it must still clear the header.
+    if (IsCompact(page)) return draft.IsGlass() ? 32 : 16;
     return draft.IsGlass() ? 70 : 64;
 }
 
-float BottomMargin(const ScreenDraft& draft, PageSize page) {
-    if (!draft.IsGlass()) return HintRoom;
-    // A compact drawer then ends where the shortcuts at the bottom begin.
-    return IsCompact(page) ? 12 : 16;
-}
-
-/// The clear room under a tall drawer on the glass floor. Filling the display's height, the drawer scales to fit
-/// this in too, and its glass then ends where the bottom bar begins, as a compact drawer's does, so that the drawer
-/// hides no part of a tab.
-float BarRoom(const ScreenDraft& draft, PageSize page) {
-    return draft.IsGlass() && !IsCompact(page) ? 88 : 0;
+/// Under the page, as beside it, unless the hint on how to close the page shows there.
+float BottomMargin(const ScreenDraft& draft) {
+    return draft.IsGlass() ? Margin : HintRoom;
 }
 
 /// The panel's own image is clear, and its glass is drawn by the child "Glass" below the band.
@@ -56,12 +70,13 @@ struct DrawerFrame {
 
     UI::ShopPopupLayout::Layout For(const ScreenDraft& draft, PageSize page) const {
         const float band = ClearBand(draft, page);
-        const float below = BarRoom(draft, page);
         UI::ShopPopupLayout::Layout layout{
-            .sizeDelta = {page.width + 2 * Margin,
-                          band + HeaderHeight + page.height + BottomMargin(draft, page) + below},
+            .sizeDelta = {page.width + 2 * Margin, band + HeaderHeight + page.height + BottomMargin(draft)},
             .elements = {}};
-        glass.Fill(0, band, 0, below);
+        // Its middle at the room's foot, from where the popup lifts it just far enough to stand in the room: on the
+        // bar, whatever its scale.
+        if (HasDrawerRoom(draft)) layout.anchoredPosition.y = -DrawerRoomHeight / 2;
+        glass.Fill(0, band, 0, 0);
         layout.elements.push_back({&glass.Object(), glass.Object().AnchoredPosition(), glass.Object().SizeDelta(), 0});
         for (const Element& element : header) {
             UiRect& rect = element.Object();
@@ -75,7 +90,8 @@ void ConfigureDrawer(const ScreenDraft& draft, const DrawerFrame& frame) {
     auto& drawer = frame.panel.With<UI::ShopPopupLayout>();
     drawer.panel = frame.panel.Object();
     drawer.configured = drawer.useSideDrawers = drawer.compactGlassSizing = true;
-    drawer.useScreenSafeBounds = true;
+    // Beyond the layout, where a wider screen has room; in a drawer room, as far as the room goes.
+    drawer.useScreenSafeBounds = !HasDrawerRoom(draft);
     drawer.stationLayout = drawer.ordersLayout = frame.For(draft, CompactPage);
     drawer.managersLayout = drawer.boutiqueLayout = drawer.recipesLayout = frame.For(draft, WidePage);
     // Last, so that the authored geometry is the default layout's.
@@ -117,7 +133,9 @@ void ClassicConfirmation(const ClassicLook& look, Element root) {
 
 void LayOutPopup(const ScreenDraft& draft) {
     const Element screen = draft.root;
-    const Element panel = Veil(screen["PopupBackdrop"], 0.45f)["PopupPanel"];
+    const Element backdrop = Veil(screen["PopupBackdrop"], 0.45f);
+    const Element panel = backdrop["PopupPanel"];
+    if (HasDrawerRoom(draft)) panel.MoveInto(AddDrawerRoom(backdrop));
     const Element glass = panel.Add("Glass").ToBack();
     HideFrameEdges(panel);
     GlassPanel(panel, glass).Colour(Color::Clear());
