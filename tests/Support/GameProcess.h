@@ -51,7 +51,7 @@ public:
     int Wait() {
         int status = 0;
         waitpid(std::exchange(id_, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return Ended(status);
     }
     /// The same, or none if the game still runs after `patience`.
     std::optional<int> WaitUpTo(std::chrono::milliseconds patience) {
@@ -62,8 +62,10 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         id_ = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return Ended(status);
     }
+    /// The signal that the game died of, once a wait has given -1.
+    int DeathSignal() const { return deathSignal_; }
     void Freeze() const { kill(id_, SIGSTOP); }
     void Signal(int signal) const { kill(id_, signal); }
     int End(int signal) {
@@ -72,7 +74,13 @@ public:
     }
 
 private:
+    int Ended(int status) {
+        deathSignal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
     pid_t id_;
+    int deathSignal_ = 0;
 };
 
 /// Hears of changes in a folder from its construction on.

@@ -1,5 +1,6 @@
 #include "Engine/Platform/Device.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -61,11 +62,14 @@ std::unique_ptr<SoundOutput> OpenSound(std::jthread& closing) {
     }
 }
 
-volatile std::sig_atomic_t quitSignalled = 0;
+// The handler runs on whichever of the process's threads the signal lands on, the read-ahead ones and those of the
+// libraries included, while the main thread reads the flag: only a lock-free atomic is safe in both places.
+std::atomic<bool> quitSignalled = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void CatchQuitSignals() {
-    quitSignalled = 0;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { quitSignalled = 1; });
+    quitSignalled = false;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { quitSignalled = true; });
 }
 
 }  // namespace
@@ -90,7 +94,7 @@ Host Device::MakeHost() {
 
 std::optional<int> Device::Run(Engine& engine) {
     Stopwatch::time_point nextFrame = Stopwatch::now();
-    while (!engine.ExitCode() && quitSignalled == 0) {
+    while (!engine.ExitCode() && !quitSignalled) {
         const std::vector<InputEvent> input = window_ ? window_->PollInput(engine) : std::vector<InputEvent>();
         if (window_ && window_->WasClosed()) break;
         if (window_ && window_->IsMinimised()) {
