@@ -53,7 +53,7 @@ std::unique_ptr<Clock> MakeClock(Pace pace) {
     return std::make_unique<SystemClock>();
 }
 
-std::unique_ptr<SoundOutput> OpenSound(std::jthread& closing) {
+std::unique_ptr<MixerOutput> OpenSound(std::jthread& closing) {
     try {
         return std::make_unique<MixerOutput>(closing);
     } catch (const IOException& error) {
@@ -88,6 +88,8 @@ Device::Device(const ProgramInfo& program, const Options& options, Pace pace)
     sound_ = OpenSound(soundClosing_);
 }
 
+Device::~Device() = default;
+
 Host Device::MakeHost() {
     return {*clock_, assets_, *display_, sound_.get(), launch_};
 }
@@ -95,6 +97,7 @@ Host Device::MakeHost() {
 std::optional<int> Device::Run(Engine& engine) {
     Stopwatch::time_point nextFrame = Stopwatch::now();
     while (!engine.ExitCode() && !quitSignalled) {
+        if (sound_) sound_->Settle();
         const std::vector<InputEvent> input = window_ ? window_->PollInput(engine) : std::vector<InputEvent>();
         if (window_ && window_->WasClosed()) break;
         if (window_ && window_->IsMinimised()) {

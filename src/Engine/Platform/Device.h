@@ -10,6 +10,7 @@
 
 namespace Quorvel::Platform {
 
+class MixerOutput;
 class WindowDisplay;
 
 enum class Pace {
@@ -24,6 +25,7 @@ class Device {
 public:
     /// Throws a sentence for the player when the assets or the display are missing. Missing sound is only a warning.
     Device(const ProgramInfo& program, const Options& options, Pace pace = Pace::RealTime);
+    ~Device();
 
     Host MakeHost();
 
@@ -38,7 +40,7 @@ private:
     AssetFolder assets_;
     std::unique_ptr<OffscreenDisplay> display_;
     WindowDisplay* window_ = nullptr;  // The display, when it is one.
-    std::unique_ptr<SoundOutput> sound_;
+    std::unique_ptr<MixerOutput> sound_;
     std::jthread soundClosing_;  // Lets go of a sound device that failed to open; done before the window closes.
 };
 

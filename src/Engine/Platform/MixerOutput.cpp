@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
 #include "Base/Log.h"
 
 namespace Quorvel::Platform {
@@ -11,10 +15,7 @@ constexpr int SampleRate = 44100;
 constexpr int Channels = 2;
 constexpr int BufferSamples = 1024;
 constexpr std::string_view NoDevice = "There is no sound device, so the game is silent";
-
-int ToMixerVolume(float volume) {
-    return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
-}
+constexpr float GlideFrames = static_cast<float>(MixerOutput::GlideSeconds * SampleRate);
 
 /// The clip's samples in the device's form; empty when SDL cannot convert them.
 std::vector<float> Convert(const AudioClip& clip) {
@@ -46,8 +47,42 @@ MixerOutput::MixerOutput(std::jthread& closing) : audio_(std::make_unique<SdlSub
 }
 
 MixerOutput::~MixerOutput() {
+    using Stopwatch = std::chrono::steady_clock;
+    constexpr auto Block = std::chrono::microseconds(1'000'000 * BufferSamples / SampleRate);
+    for (Glide& glide : glides_) glide.held = true;
+    const auto sounding = [this] {
+        for (int channel = 0; channel < std::ssize(channels_); ++channel)
+            if (Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0 && !glides_[channel].silent) return true;
+        return false;
+    };
+    const auto deadline = Stopwatch::now() + std::chrono::duration<double>(GlideSeconds) + 4 * Block;
+    while (sounding() && Stopwatch::now() < deadline) std::this_thread::sleep_for(Block / 4);
+    // The device still has the last block that the mixer wrote to play.
+    std::this_thread::sleep_for(Block);
     Mix_CloseAudio();
     Mix_Quit();
+}
+
+void MixerOutput::ApplyGlide(int /*channel*/, void* stream, int bytes, void* data) {
+    Glide& glide = *static_cast<Glide*>(data);
+    const bool held = glide.held;
+    const float goal = held ? 0 : glide.level.load();
+    float gain = glide.gain.load(std::memory_order_relaxed);
+    float step = glide.step.load(std::memory_order_relaxed);
+    // Each new goal is reached in the same time, however far it is.
+    if (goal != glide.goal.load(std::memory_order_relaxed)) {
+        glide.goal.store(goal, std::memory_order_relaxed);
+        step = std::abs(goal - gain) / GlideFrames;
+        glide.step.store(step, std::memory_order_relaxed);
+    }
+    auto* samples = static_cast<float*>(stream);
+    const int frames = bytes / static_cast<int>(sizeof(float) * Channels);
+    for (int frame = 0; frame < frames; ++frame) {
+        if (gain != goal) gain = gain < goal ? std::min(goal, gain + step) : std::max(goal, gain - step);
+        for (int side = 0; side < Channels; ++side) samples[frame * Channels + side] *= gain;
+    }
+    glide.gain.store(gain, std::memory_order_relaxed);
+    glide.silent = held && gain == 0;
 }
 
 SoundOutput::Voice MixerOutput::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
@@ -55,6 +90,8 @@ SoundOutput::Voice MixerOutput::Play(std::shared_ptr<const AudioClip> clip, floa
     const int free = Mix_GroupAvailable(-1);
     if (free < 0) return voice;
 
+    // This takes the mixer's lock, which orders its last reads of the channel's old samples before they are let go.
+    Mix_UnregisterAllEffects(free);
     Channel& channel = channels_[free];
     channel = {voice, std::move(clip)};
     if (channel.clip->sampleRate != SampleRate || channel.clip->channels != Channels) {
@@ -66,30 +103,68 @@ SoundOutput::Voice MixerOutput::Play(std::shared_ptr<const AudioClip> clip, floa
             return voice;
         }
     }
+    // The channel is silent, so the mixer's thread does not read its glide until it plays.
+    Glide& glide = glides_[free];
+    const float level = Clamp01(volume);
+    glide.level = glide.gain = glide.goal = level;
+    glide.step = 0;
+    glide.held = glide.silent = false;
+    if (Mix_RegisterEffect(free, ApplyGlide, nullptr, &glide) == 0) {
+        LogWarning(fmt::format("The sound {} could not be given its volume, so it is not played.", channel.clip->name));
+        channel = {};
+        return voice;
+    }
     const std::vector<float>& samples = channel.converted.empty() ? channel.clip->samples : channel.converted;
     auto* bytes = reinterpret_cast<Uint8*>(const_cast<float*>(samples.data()));
     channel.chunk = {0, bytes, static_cast<Uint32>(samples.size() * sizeof(float)), MIX_MAX_VOLUME};
-    Mix_Volume(free, ToMixerVolume(volume));
+    Mix_Volume(free, MIX_MAX_VOLUME);
     Mix_PlayChannel(free, &channel.chunk, loop ? -1 : 0);
     return voice;
 }
 
 std::optional<int> MixerOutput::ChannelOf(Voice voice) const {
     for (int channel = 0; channel < std::ssize(channels_); ++channel)
-        if (channels_[channel].voice == voice && Mix_Playing(channel) != 0) return channel;
+        if (channels_[channel].voice == voice && !channels_[channel].stopping && Mix_Playing(channel) != 0)
+            return channel;
     return std::nullopt;
 }
 
 void MixerOutput::SetVolume(Voice voice, float volume) {
-    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, ToMixerVolume(volume));
+    if (const auto channel = ChannelOf(voice)) glides_[*channel].level = Clamp01(volume);
 }
 
 void MixerOutput::SetPaused(Voice voice, bool paused) {
-    if (const auto channel = ChannelOf(voice)) paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+    const auto channel = ChannelOf(voice);
+    if (!channel) return;
+    channels_[*channel].pausing = paused;
+    glides_[*channel].held = paused;
+    // One that has not fallen silent yet simply turns back.
+    if (!paused && Mix_Paused(*channel) != 0) Mix_Resume(*channel);
 }
 
 void MixerOutput::Stop(Voice voice) {
-    if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+    const auto channel = ChannelOf(voice);
+    if (!channel) return;
+    if (Mix_Paused(*channel) != 0) {
+        Mix_HaltChannel(*channel);
+        return;
+    }
+    channels_[*channel].stopping = true;
+    glides_[*channel].held = true;
+}
+
+void MixerOutput::Settle() {
+    for (int channel = 0; channel < std::ssize(channels_); ++channel) {
+        Channel& entry = channels_[channel];
+        if ((!entry.pausing && !entry.stopping) || !glides_[channel].silent) continue;
+        if (entry.stopping) {
+            Mix_HaltChannel(channel);
+            entry = {};
+        } else {
+            Mix_Pause(channel);
+            entry.pausing = false;
+        }
+    }
 }
 
 }  // namespace Quorvel::Platform

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 #include "Base/Log.h"
 #include "Engine/Platform/UserEnvironment.h"
@@ -15,6 +17,24 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// The left side of what the disk sound device wrote, which is stereo in floats.
+std::vector<float> RecordedLeft(const Path& recording) {
+    const std::string bytes = FileSystem::Disk().Read(recording);
+    std::vector<float> both(bytes.size() / sizeof(float));
+    std::memcpy(both.data(), bytes.data(), both.size() * sizeof(float));
+    std::vector<float> left;
+    for (std::size_t at = 0; at < both.size(); at += 2) left.push_back(both[at]);
+    return left;
+}
+
+/// The most samples in a row within a hair of `level`.
+std::size_t LongestAt(const std::vector<float>& samples, float level) {
+    std::size_t longest = 0, run = 0;
+    for (const float sample : samples)
+        longest = std::max(longest, run = std::abs(sample - level) < 1e-5f ? run + 1 : 0);
+    return longest;
+}
 
 struct Script final : Component {
     void OnUpdate() override { update(); }
@@ -118,6 +138,51 @@ TEST_F(Launch, MixesVoicesThatEndOnTheirOwnOrWhenStopped) {
     EXPECT_FALSE(sound.HasEnded(loop) || sound.HasEnded(next));
     sound.Stop(loop);
     EXPECT_TRUE(sound.HasEnded(loop));
+}
+
+// A step in the wave is heard as a click, so the output glides into every change: a new volume, a pause, a resumption,
+// a pause taken back at once, and a stop. A steady level shows any step in full.
+TEST_F(Launch, GlidesIntoEveryChangeOfAVoiceAndPausesAndStopsOnceSilent) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    const Path recording = folder / "sound.raw";
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    constexpr float Level = 0.8f;
+    const auto steady = std::make_shared<AudioClip>(AudioClip{"Steady", 44100, std::vector(2 * 44100, Level), 2});
+    {
+        Device device(program, Read({}));
+        SoundOutput& sound = *device.MakeHost().sound;
+        const SoundOutput::Voice voice = sound.Play(steady, 0, true);
+        std::vector<std::pair<double, std::function<void()>>> changes = {
+            {0.1, [&] { sound.SetVolume(voice, 1); }},
+            {0.3, [&] { sound.SetPaused(voice, true); }},
+            {0.45, [&] { sound.SetPaused(voice, false); }},
+            {0.6, [&] { sound.SetVolume(voice, 0.25f); }},
+            {0.75, [&] { sound.SetPaused(voice, true); }},
+            {0.76, [&] { sound.SetPaused(voice, false); }},
+            {0.9, [&] { sound.Stop(voice); }},
+        };
+        Run(device, [&](Engine& engine) {
+            while (!changes.empty() && engine.Time() >= changes.front().first) {
+                changes.front().second();
+                changes.erase(changes.begin());
+            }
+            if (engine.Time() > 1.1) engine.Quit();
+        });
+        EXPECT_TRUE(sound.HasEnded(voice));
+    }
+    const std::vector<float> left = RecordedLeft(recording);
+    ASSERT_GT(left.size(), 44100);
+    float steepest = 0;
+    for (std::size_t at = 1; at < left.size(); ++at) steepest = std::max(steepest, std::abs(left[at] - left[at - 1]));
+    EXPECT_LT(steepest, 0.002f);
+    // It still reaches each level, falls silent while paused, and ends silent.
+    EXPECT_GT(LongestAt(left, Level), 4000);
+    EXPECT_GT(LongestAt(left, Level / 4), 4000);
+    const auto heard = std::ranges::find_if(left, [](float sample) { return sample != 0; });
+    const auto last = std::find_if(left.rbegin(), left.rend(), [](float sample) { return sample != 0; }).base();
+    EXPECT_GT(LongestAt({heard, last}, 0), 4000);
+    EXPECT_GT(left.end() - last, 2000);
 }
 
 }  // namespace
