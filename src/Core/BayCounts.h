@@ -283,25 +283,25 @@ inline RoomCounts RoomCounts::LeastAboveZero(RoomCounts left, RoomCounts right) 
 
 inline RoomBaySet RoomCounts::Positive() const {
     RoomBaySet bays;
-    for (int lane = 0; lane < Size; ++lane) mask.AddIf(RoomBay(lane), counts_[lane] > 0);
+    for (int lane = 0; lane < Size; ++lane) bays.AddIf(RoomBay(lane), counts_[lane] > 0);
     return bays;
 }
 
 inline RoomBaySet RoomCounts::Zero() const {
     RoomBaySet bays;
-    for (int lane = 0; lane < Size; ++lane) mask.AddIf(RoomBay(lane), counts_[lane] == 0);
+    for (int lane = 0; lane < Size; ++lane) bays.AddIf(RoomBay(lane), counts_[lane] == 0);
     return bays;
 }
 
 inline RoomBaySet RoomCounts::Below(RoomCounts limits) const {
     RoomBaySet bays;
-    for (int lane = 0; lane < Size; ++lane) mask.AddIf(RoomBay(lane), counts_[lane] < limits.counts_[lane]);
+    for (int lane = 0; lane < Size; ++lane) bays.AddIf(RoomBay(lane), counts_[lane] < limits.counts_[lane]);
     return bays;
 }
 
 inline RoomBaySet RoomCounts::Equal(int value) const {
     RoomBaySet bays;
-    for (int lane = 0; lane < Size; ++lane) mask.AddIf(RoomBay(lane), counts_[lane] == value);
+    for (int lane = 0; lane < Size; ++lane) bays.AddIf(RoomBay(lane), counts_[lane] == value);
     return bays;
 }
 

@@ -157,14 +157,15 @@ bool CanWiden() {
 #endif
 }
 
-double LeastTimeLeft(const Values& progress, const Values& divisors, bool wide) {
+double LeastTimeLeft(const Values& progress, const Values& divisors, [[maybe_unused]] bool wide) {
 #if defined(QUORVEL_WIDE_LANES)
     if (wide) return LeastTimeLeftWide(progress, divisors);
 #endif
     return LeastTimeLeftNarrow(progress, divisors);
 }
 
-Moved Advance(Values& progress, const Values& steps, const Values& divisors, double seconds, bool wide) {
+Moved Advance(Values& progress, const Values& steps, const Values& divisors, double seconds,
+              [[maybe_unused]] bool wide) {
 #if defined(QUORVEL_WIDE_LANES)
     if (wide) return AdvanceWide(progress, steps, divisors, seconds);
 #endif
