@@ -2,14 +2,22 @@
 # Installs what the project needs and is silent when all is there. With --ci it adds what only .ci/run uses.
 set -euo pipefail
 
-packages=(
-    g++ cmake ninja-build ccache pkg-config ca-certificates
+# The libraries that are built for a processor, this one's, and with --ci 64-bit ARM's too.
+libraries=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libharfbuzz-dev libpng-dev libx11-dev
-    nlohmann-json3-dev libboost1.81-dev libfmt-dev libcli11-dev libglm-dev libutf8proc-dev libsodium-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libboost1.81-dev libfmt-dev libutf8proc-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
+)
+packages=(
+    g++ cmake ninja-build ccache pkg-config ca-certificates "${libraries[@]}"
+    nlohmann-json3-dev libcli11-dev libglm-dev
     fonts-inter fonts-dejavu-core
 )
-if [[ ${1:-} == --ci ]]; then packages+=(git clang-format xvfb xauth xdotool); fi
+[[ ${1:-} == --ci ]] && ci=true || ci=false
+if $ci; then
+    packages+=(git clang-format xvfb xauth xdotool qemu-user crossbuild-essential-arm64 "${libraries[@]/%/:arm64}")
+    # SDL2_mixer's JACK for arm64, named so that apt takes the one the native side may have already.
+    packages+=(libjack-dev:arm64)
+fi
 # Node.js often comes from elsewhere than the system's packages; any npm will do.
 command -v npm >/dev/null || packages+=(npm)
 
@@ -25,14 +33,23 @@ if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
     exit 1
 fi
 
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+if $ci && ! dpkg --print-foreign-architectures | grep -qx arm64; then "${as_root[@]}" dpkg --add-architecture arm64; fi
+
+installed() { [[ $(dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null) == installed ]]; }
+native=$(dpkg --print-architecture)
 missing=()
 for package in "${packages[@]}"; do
-    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    # A name without an architecture is this processor's package, or the one for every processor.
+    if [[ $package == *:* ]]; then
+        installed "$package" || missing+=("$package")
+    else
+        installed "$package:$native" || installed "$package:all" || missing+=("$package")
+    fi
 done
 ((${#missing[@]})) || exit 0
 
 echo "Installing: ${missing[*]}"
-as_root=(env DEBIAN_FRONTEND=noninteractive)
-((EUID == 0)) || as_root=(sudo "${as_root[@]}")
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
