@@ -7,9 +7,10 @@
 
 /// The arithmetic that a step of time does to every cycle of the shop at once, one lane per workplace.
 ///
-/// There are two forms: two lanes at a time, which every processor of the game's can do, and four at a time, where
-/// the processor has the wider registers. Each lane is worked out alone, in the same operations, and the least of a set
-/// of numbers is the same in any order, so the two forms agree to the last bit.
+/// There are two forms: two lanes at a time, which every x86-64 processor can do (one at a time on a processor without
+/// SSE2, such as 64-bit ARM), and four at a time, where the processor has the wider registers. Each lane is worked out
+/// alone, in the same operations, and the least of a set of numbers is the same in any order, so the forms agree to
+/// the last bit.
 namespace Quorvel::Core::CycleLanes {
 
 using Values = LaneArray<double>::Raw;
