@@ -71,10 +71,16 @@ SdlPtr<SDL_Texture> CreateTexture(SDL_Renderer& renderer, SDL_Point size, SDL_Sc
     return texture;
 }
 
+TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
+    if (SDL_RendererInfo info{}; SDL_GetRendererInfo(&renderer, &info) == 0)
+        largestTexture_ = {info.max_texture_width, info.max_texture_height};
+}
+
 TextureCache::Copy TextureCache::Get(const std::shared_ptr<const Texture>& picture, const RectInt& region, int width,
                                      int height, bool exact, std::optional<SDL_Rect> part) {
     SDL_Rect kept = part.value_or(SDL_Rect{0, 0, width, height});
-    exact = exact && kept.w <= MaxEnlargedEdge && kept.h <= MaxEnlargedEdge;
+    const auto fits = [](int edge, int largest) { return largest <= 0 || edge <= largest; };
+    exact = exact && fits(kept.w, largestTexture_.x) && fits(kept.h, largestTexture_.y);
     if (!exact) kept = {0, 0, width, height};
     const SDL_Point size = exact ? SDL_Point{width, height}
                                  : SDL_Point{CopyEdge(picture->Filter(), region.width, width),

@@ -31,12 +31,12 @@ public:
         SDL_Rect part{};
     };
 
-    explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+    explicit TextureCache(SDL_Renderer& renderer);
 
     /// The copy to stretch over that many pixels; good until the frame ends. An `exact` copy has that very size where
-    /// it can, so that any part of it can be drawn alone, and a change to part of the picture remakes only that part.
-    /// It can also hold one `part` of that size alone (not empty, and within it), for a picture that reaches far
-    /// beyond the screen. Asked for another part, it is made anew.
+    /// the renderer can hold a texture of it, so that any part of it can be drawn alone, and a change to part of the
+    /// picture remakes only that part. It can also hold one `part` of that size alone (not empty, and within it), for
+    /// a picture that reaches far beyond the screen; asked for another part, it is made anew.
     Copy Get(const std::shared_ptr<const Texture>& picture, const RectInt& region, int width, int height,
              bool exact = false, std::optional<SDL_Rect> part = std::nullopt);
     /// Frees the copies of pictures that are gone or have not been shown for a while.
@@ -68,6 +68,7 @@ private:
     void Enlarge(Entry& entry, SDL_Point size);
 
     SDL_Renderer& renderer_;
+    SDL_Point largestTexture_{};  ///< Either edge 0 when the renderer sets no limit.
     std::map<Key, Entry> entries_;
 };
 

@@ -12,13 +12,14 @@
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "Engine/Platform/Surface.h"
+#include "Support/KeptScreen.h"
 
 namespace Quorvel::Platform {
 namespace {
 
 constexpr int Width = 160;
 constexpr int Height = 100;
+constexpr SDL_Point Screen{Width, Height};
 
 std::array<Vec2, 4> Corners(Vec2 low, Vec2 high) {
     return {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)};
@@ -41,37 +42,7 @@ DrawQuad Quad(std::array<Vec2, 4> corners, Color color, std::shared_ptr<Texture>
     return {corners, picture, picture ? picture->Revision() : 0, {0, 0, 1, 1}, color};
 }
 
-/// A software screen that keeps its pixels, as a window without a graphics card does.
-class KeptScreen {
-public:
-    explicit KeptScreen(bool exact = true)
-        : surface_(Own(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_XRGB8888), "surface")),
-          software_(Own(SDL_CreateSoftwareRenderer(surface_.get()), "renderer")),
-          renderer_(*software_, exact) {}
-
-    void DrawWhole(const DrawList& list) {
-        renderer_.Survey(list, marks_);
-        renderer_.Draw(list);
-    }
-    /// The pixels redrawn.
-    int DrawChanges(const DrawList& list) {
-        std::vector<Mark> next;
-        renderer_.Survey(list, next);
-        const auto regions = ChangedRegions(marks_, next, {0, 0, Width, Height});
-        renderer_.Draw(list, next, regions);
-        marks_ = std::move(next);
-        int pixels = 0;
-        for (const SDL_Rect& region : regions) pixels += region.w * region.h;
-        return pixels;
-    }
-    Texture Pixels() { return ToTexture(*surface_); }
-
-private:
-    SdlPtr<SDL_Surface> surface_;
-    SdlPtr<SDL_Renderer> software_;
-    Renderer renderer_;
-    std::vector<Mark> marks_;
-};
+using Testing::KeptScreen;
 
 /// Stretched pixel art, a smooth picture enlarged, a mirrored one, a turned square, translucent fills over them, and
 /// pixel art enlarged a whole number of times.
@@ -144,13 +115,13 @@ TEST(ChangedRegions, RedrawingWhatChangedLeavesThePixelsOfARedrawOfAll) {
     // Pictures that the renderer stretches as it draws must be drawn whole, which the bounds do not allow.
     for (const bool exact : {true, false}) {
         DrawList list = Scene();
-        KeptScreen kept(exact);
+        KeptScreen kept(Screen, exact);
         kept.DrawWhole(list);
         for (const auto& [change, apply, mostRedrawn] : cases) {
             apply(list);
-            const int redrawn = kept.DrawChanges(list);
+            const long long redrawn = kept.DrawChanges(list);
             EXPECT_TRUE(!exact || redrawn <= mostRedrawn) << change << ": " << redrawn;
-            KeptScreen fresh(exact);
+            KeptScreen fresh(Screen, exact);
             fresh.DrawWhole(list);
             EXPECT_TRUE(std::ranges::equal(kept.Pixels().Pixels(), fresh.Pixels().Pixels())) << change << exact;
         }
@@ -162,9 +133,9 @@ TEST(ChangedRegions, AnExactCopyLooksAsAStretchedOne) {
     for (const bool translucent : {false, true}) {
         DrawList list = Scene();
         if (translucent) QuadAt(list, 0).color.a = 0.6f;
-        KeptScreen exact;
+        KeptScreen exact(Screen);
         exact.DrawWhole(list);
-        KeptScreen stretched(false);
+        KeptScreen stretched(Screen, false);
         stretched.DrawWhole(list);
         const Texture a = exact.Pixels();
         const Texture b = stretched.Pixels();
@@ -393,7 +364,7 @@ TEST(ChangedRegions, RandomChangesLeaveThePixelsOfARedrawOfAll) {
     const char* asked = std::getenv("QUORVEL_RANDOM_DRAW_STEPS");
     const long steps = asked ? std::atol(asked) : 2000;
     RandomDrawing drawing(27);
-    std::optional<KeptScreen> kept(std::in_place);
+    std::optional<KeptScreen> kept(std::in_place, Screen);
     kept->DrawWhole(drawing.List());
     long wrong = 0;
     long threw = 0;
@@ -408,7 +379,7 @@ TEST(ChangedRegions, RandomChangesLeaveThePixelsOfARedrawOfAll) {
         } catch (const std::exception& failure) {
             error = failure.what();
         }
-        KeptScreen whole;
+        KeptScreen whole(Screen);
         whole.DrawWhole(list);
         const int differ = PixelsThatDiffer(kept->Pixels(), whole.Pixels());
         if (error.empty() && differ == 0) continue;
@@ -417,7 +388,7 @@ TEST(ChangedRegions, RandomChangesLeaveThePixelsOfARedrawOfAll) {
         ++byChange[change];
         if (wrong <= 5) report << "\nstep " << step << ", " << change << ": " << differ << " pixels differ " << error;
         // Each fault counts once: the next step starts from a whole redraw.
-        kept.emplace();
+        kept.emplace(Screen);
         kept->DrawWhole(list);
     }
     for (const auto& [change, count] : byChange) report << "\n" << count << " after " << change;
@@ -452,14 +423,14 @@ TEST(ChangedRegions, APictureFarLargerThanTheScreenRedrawsOnlyWhatChangesOnIt) {
         const auto corners = mirrored ? Corners({4160, 30}, {-1040, 250}) : Corners({-4000, 30}, {1200, 250});
         list.items = {Quad(corners, Color::White(), picture),
                       Quad(Corners({20, 10}, {60, 40}), {0.9f, 0.3f, 0.2f, 0.5f})};
-        KeptScreen kept;
+        KeptScreen kept(Screen);
         kept.DrawWhole(list);
         for (const auto& [change, apply, mostRedrawn] : cases) {
             apply(*picture, QuadAt(list, 0));
             QuadAt(list, 0).textureRevision = picture->Revision();
-            const int redrawn = kept.DrawChanges(list);
+            const long long redrawn = kept.DrawChanges(list);
             EXPECT_LE(redrawn, mostRedrawn) << change << mirrored;
-            KeptScreen fresh;
+            KeptScreen fresh(Screen);
             fresh.DrawWhole(list);
             EXPECT_EQ(PixelsThatDiffer(kept.Pixels(), fresh.Pixels()), 0) << change << mirrored;
         }
@@ -477,11 +448,55 @@ TEST(ChangedRegions, ATexelStretchedFarPastTheScreenLooksAsTheRendererStretchesI
             DrawQuad{
                 Corners({-3000, -1200}, {3200, 20}), picture, picture->Revision(), {1 / 3.0f, 0, 1 / 3.0f, 0.5f}, tint},
             Quad(Corners({20, 10}, {60, 40}), {0.9f, 0.3f, 0.2f, 0.5f})};
-        KeptScreen exact;
+        KeptScreen exact(Screen);
         exact.DrawWhole(list);
-        KeptScreen stretched(false);
+        KeptScreen stretched(Screen, false);
         stretched.DrawWhole(list);
         EXPECT_EQ(PixelsThatDiffer(exact.Pixels(), stretched.Pixels()), 0) << tint.a;
+    }
+}
+
+// A copy that the renderer stretches as it draws is at most 4,096 pixels wide, and a screen may be wider. A picture
+// over all of it must still be copied exactly, or each change redraws the whole screen.
+TEST(ChangedRegions, AScreenOfAnyWidthRedrawsOnlyWhatChanged) {
+    const struct {
+        const char* change;
+        std::function<void(DrawQuad&)> apply;
+        int redrawn;  ///< Pixels.
+    } cases[] = {
+        {"the fill's colour",
+         [](DrawQuad& fill) {
+             fill.color = {0.2f, 0.9f, 0.4f, 0.7f};
+         },
+         20 * 20},
+        {"the fill moved by five pixels",
+         [](DrawQuad& fill) {
+             for (Vec2& corner : fill.corners) corner.x += 5;
+         },
+         25 * 20},
+    };
+    const auto picture = Speckled(40, 6, TextureFilter::Point);
+    for (const int width : {4096, 4097, 5120, 7680}) {
+        for (const bool mirrored : {false, true}) {
+            const SDL_Point screen{width, 30};
+            // A picture that reaches 200 pixels past every edge, and a fill over it.
+            const Vec2 low{-200, -200};
+            const Vec2 high{static_cast<float>(width) + 200, 230};
+            DrawList list{{static_cast<float>(screen.x), static_cast<float>(screen.y)}, {0.1f, 0.1f, 0.2f, 1}};
+            list.items = {Quad(mirrored ? Corners({high.x, low.y}, {low.x, high.y}) : Corners(low, high),
+                               Color::White(), picture),
+                          Quad(Corners({3000, 5}, {3020, 25}), {0.9f, 0.3f, 0.2f, 0.5f})};
+            KeptScreen kept(screen);
+            kept.DrawWhole(list);
+            for (const auto& [change, apply, redrawn] : cases) {
+                apply(QuadAt(list, 1));
+                EXPECT_EQ(kept.DrawChanges(list), redrawn)
+                    << change << " at " << width << (mirrored ? ", mirrored" : "");
+                KeptScreen fresh(screen);
+                fresh.DrawWhole(list);
+                EXPECT_EQ(PixelsThatDiffer(kept.Pixels(), fresh.Pixels()), 0) << change << " at " << width;
+            }
+        }
     }
 }
 
