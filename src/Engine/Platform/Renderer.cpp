@@ -107,7 +107,7 @@ std::optional<TextureCache::Copy> CopyFor(TextureCache& textures, const Stroke& 
         part = ShownAt({shown.x - box.pixels.x, shown.y - box.pixels.y, shown.w, shown.h},
                        {0, 0, box.pixels.w, box.pixels.h}, box.flip);
     }
-    return textures.Get(*stroke.picture, stroke.region, box.pixels.w, box.pixels.h, exact, part);
+    return textures.Get(*stroke.picture, stroke.region, box.pixels.w, box.pixels.h, exact, part, box.flip);
 }
 
 /// The pixels that a turned quad may touch, with one to spare for filtering.
@@ -141,13 +141,6 @@ bool Meets(const Mark& mark, std::span<const SDL_Rect> regions) {
 }
 
 }  // namespace
-
-SDL_Rect ShownAt(const SDL_Rect& part, const SDL_Rect& box, SDL_RendererFlip flip) {
-    SDL_Rect shown = part;
-    if ((flip & SDL_FLIP_HORIZONTAL) != 0) shown.x = box.w - part.x - part.w;
-    if ((flip & SDL_FLIP_VERTICAL) != 0) shown.y = box.h - part.y - part.h;
-    return {box.x + shown.x, box.y + shown.y, shown.w, shown.h};
-}
 
 Renderer::Renderer(SDL_Renderer& target, bool exactCopies)
     : target_(target), exactCopies_(exactCopies), textures_(target), glyphs_(target), white_(MakeWhite()) {
@@ -291,7 +284,8 @@ void Renderer::DrawItem(const DrawQuad& quad) {
     SDL_SetTextureBlendMode(copy->texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SetTint(*copy->texture, tint);
     const SDL_Rect shown = ShownAt(copy->part, box.pixels, box.flip);
-    SDL_RenderCopyEx(&target_, copy->texture, nullptr, &shown, box.clockwiseDegrees, nullptr, box.flip);
+    SDL_RenderCopyEx(&target_, copy->texture, nullptr, &shown, box.clockwiseDegrees, nullptr,
+                     copy->mirrored ? SDL_FLIP_NONE : box.flip);
 }
 
 // Glyphs stay upright, however their rectangle is turned or mirrored.

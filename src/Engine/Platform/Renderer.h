@@ -36,17 +36,13 @@ struct Mark {
     bool SamePlace(const Mark& other) const;
 };
 
-/// Where a part of a picture's box, in pixels from the box's top left, lies on the screen when the picture is drawn
-/// mirrored as `flip` says. Mirroring twice gives back the first, so in a box at 0,0 this also finds which part of
-/// the picture a place on the screen shows.
-SDL_Rect ShownAt(const SDL_Rect& part, const SDL_Rect& box, SDL_RendererFlip flip);
-
 /// Draws a draw list with any SDL renderer. Every edge is put on a whole pixel and every picture is prepared for its
 /// size, so the slices of a panel meet without seams, and a graphics card and the software renderer agree.
 class Renderer {
 public:
-    /// With `exactCopies`, pictures are prepared at the very size they are drawn at, as `TextureCache` says. Of an
-    /// upright picture larger than the screen, only the part on the screen is then prepared.
+    /// With `exactCopies`, pictures are prepared at the very size they are drawn at, as `TextureCache` says, and
+    /// mirrored ones as they are shown. Of an upright picture larger than the screen, only the part on the screen is
+    /// then prepared.
     explicit Renderer(SDL_Renderer& target, bool exactCopies = false);
 
     void Draw(const DrawList& list);

@@ -61,7 +61,25 @@ std::vector<SDL_Rect> ChangedParts(std::span<const Color32> before, std::span<co
     return parts;
 }
 
+/// Mirrors in place `size` pixels in rows `stride` apart.
+void Mirror(Color32* pixels, int stride, SDL_Point size, SDL_RendererFlip flip) {
+    const auto row = [&](int y) { return pixels + static_cast<std::ptrdiff_t>(y) * stride; };
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
+        for (int y = 0; y < size.y; ++y) std::reverse(row(y), row(y) + size.x);
+    }
+    if ((flip & SDL_FLIP_VERTICAL) != 0) {
+        for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y) + size.x, row(size.y - 1 - y));
+    }
+}
+
 }  // namespace
+
+SDL_Rect ShownAt(const SDL_Rect& part, const SDL_Rect& box, SDL_RendererFlip flip) {
+    SDL_Rect shown = part;
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0) shown.x = box.w - part.x - part.w;
+    if ((flip & SDL_FLIP_VERTICAL) != 0) shown.y = box.h - part.y - part.h;
+    return {box.x + shown.x, box.y + shown.y, shown.w, shown.h};
+}
 
 SdlPtr<SDL_Texture> CreateTexture(SDL_Renderer& renderer, SDL_Point size, SDL_ScaleMode scaling,
                                   SDL_TextureAccess access) {
@@ -77,28 +95,33 @@ TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
 }
 
 TextureCache::Copy TextureCache::Get(const std::shared_ptr<const Texture>& picture, const RectInt& region, int width,
-                                     int height, bool exact, std::optional<SDL_Rect> part) {
+                                     int height, bool exact, std::optional<SDL_Rect> part, SDL_RendererFlip flip) {
     SDL_Rect kept = part.value_or(SDL_Rect{0, 0, width, height});
     const auto fits = [](int edge, int largest) { return largest <= 0 || edge <= largest; };
     exact = exact && fits(kept.w, largestTexture_.x) && fits(kept.h, largestTexture_.y);
-    if (!exact) kept = {0, 0, width, height};
+    if (!exact) {
+        kept = {0, 0, width, height};
+        flip = SDL_FLIP_NONE;
+    }
     const SDL_Point size = exact ? SDL_Point{width, height}
                                  : SDL_Point{CopyEdge(picture->Filter(), region.width, width),
                                              CopyEdge(picture->Filter(), region.height, height)};
     Entry& entry = entries_[{picture.get(), picture->Filter(), region.x, region.y, region.width, region.height, size.x,
-                             size.y, exact}];
+                             size.y, exact, flip}];
     if (entry.revision != picture->Revision() || (exact && !SDL_RectEquals(&entry.part, &kept))) {
-        exact ? RefreshExactly(entry, *picture, region, size, kept) : Refresh(entry, *picture, region, size);
+        exact ? RefreshExactly(entry, *picture, region, size, kept, flip) : Refresh(entry, *picture, region, size);
         entry.picture = picture;
         entry.revision = picture->Revision();
     }
     entry.idleFrames = 0;
-    return {(entry.enlarged ? entry.enlarged : entry.uploaded).get(), entry.opaque, entry.changedSince, entry.changed,
-            kept};
+    Copy copy{(entry.enlarged ? entry.enlarged : entry.uploaded).get(), entry.opaque, entry.changedSince, entry.changed,
+              kept};
+    copy.mirrored = flip != SDL_FLIP_NONE;
+    return copy;
 }
 
 void TextureCache::RefreshExactly(Entry& entry, const Texture& picture, const RectInt& region, SDL_Point size,
-                                  const SDL_Rect& part) {
+                                  const SDL_Rect& part, SDL_RendererFlip flip) {
     // The same steps as a copy that is stretched as it is drawn: brought down to the size shown, or repeated a whole
     // number of times and then filtered, here all at once.
     const StretchAxis across{std::min(CopyEdge(picture.Filter(), region.width, size.x), region.width),
@@ -124,15 +147,18 @@ void TextureCache::RefreshExactly(Entry& entry, const Texture& picture, const Re
     if (!entry.uploaded || entry.part.w != part.w || entry.part.h != part.h)
         entry.uploaded = CreateTexture(renderer_, {part.w, part.h}, SDL_ScaleModeNearest, SDL_TEXTUREACCESS_STREAMING);
     entry.part = part;
-    // Each part is written whole where it lies, which leaves the rest of the copy as it was.
+    // Each part is written whole where it lies in the copy, mirrored as the copy is, which leaves the rest as it was.
     for (const SDL_Rect& changed : entry.changed) {
-        const SDL_Rect inCopy{changed.x - part.x, changed.y - part.y, changed.w, changed.h};
+        const SDL_Rect inCopy =
+            ShownAt({changed.x - part.x, changed.y - part.y, changed.w, changed.h}, {0, 0, part.w, part.h}, flip);
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(entry.uploaded.get(), &inCopy, &pixels, &pitch) != 0)
             ThrowSdlError("A texture could not be made");
+        const int stride = pitch / static_cast<int>(sizeof(Color32));
         Stretch(entry.texels, across, down, {changed.x, changed.y, changed.w, changed.h}, static_cast<Color32*>(pixels),
-                pitch / static_cast<int>(sizeof(Color32)));
+                stride);
+        Mirror(static_cast<Color32*>(pixels), stride, {changed.w, changed.h}, flip);
         SDL_UnlockTexture(entry.uploaded.get());
     }
 }

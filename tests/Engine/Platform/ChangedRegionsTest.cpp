@@ -500,5 +500,33 @@ TEST(ChangedRegions, AScreenOfAnyWidthRedrawsOnlyWhatChanged) {
     }
 }
 
+// A picture drawn at its own size is not stretched, and its copy is drawn as it is, mirrored by the renderer as it
+// draws. An exact copy of a mirrored picture is kept mirrored instead, and must come out the same.
+TEST(ChangedRegions, AnExactCopyOfAMirroredPictureLooksAsTheRendererMirrorsIt) {
+    const std::shared_ptr<Texture> pictures[] = {Speckled(37, 23, TextureFilter::Point),
+                                                 Speckled(37, 23, TextureFilter::Bilinear, 200),
+                                                 Speckled(37, 23, TextureFilter::Point, 90)};
+    pictures[2]->EditPixels()[40].a = 0;
+    const Color tints[] = {Color::White(), {1, 0.5f, 0.8f, 1}, {1, 1, 1, 0.6f}, {0.3f, 0.8f, 0.5f, 0.4f}};
+    for (const auto& picture : pictures) {
+        for (const Color tint : tints) {
+            for (const Vec2 mirror : {Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+                // Partly off the screen, so that only a part of the copy is drawn.
+                const Vec2 centre{9, 52};
+                const Vec2 half = Vec2(37, 23) * 0.5f * mirror;
+                DrawList list{{Width, Height}, {0.1f, 0.1f, 0.2f, 1}};
+                list.items = {Quad(Corners({5, 40}, {150, 90}), {0.9f, 0.3f, 0.2f, 1}),
+                              Quad(Corners(centre - half, centre + half), tint, picture)};
+                KeptScreen exact(Screen);
+                exact.DrawWhole(list);
+                KeptScreen asDrawn(Screen, false);
+                asDrawn.DrawWhole(list);
+                EXPECT_EQ(PixelsThatDiffer(exact.Pixels(), asDrawn.Pixels()), 0)
+                    << static_cast<int>(picture->Filter()) << ' ' << tint.a << ' ' << mirror.x << ' ' << mirror.y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Quorvel::Platform
