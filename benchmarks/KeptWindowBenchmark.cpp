@@ -39,18 +39,14 @@ void KeptWindowFrame(benchmark::State& state, bool mirrored) {
     state.counters["redrawn"] = static_cast<double>(redrawn);
 }
 
-BENCHMARK_CAPTURE(KeptWindowFrame, Upright, false)
-    ->ArgNames({"width", "height"})
-    ->Args({1600, 1000})
-    ->Args({4000, 1440})
-    ->Args({5120, 1440})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(KeptWindowFrame, Mirrored, true)
-    ->ArgNames({"width", "height"})
-    ->Args({1600, 1000})
-    ->Args({4000, 1440})
-    ->Args({5120, 1440})
-    ->Unit(benchmark::kMicrosecond);
+/// The desktop's size, and two wider than a stretched copy of a picture may be, one of them wider than 4,096 pixels.
+void WindowSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"width", "height"})->Args({1600, 1000})->Args({4000, 1440})->Args({5120, 1440});
+    benchmark->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK_CAPTURE(KeptWindowFrame, Upright, false)->Apply(WindowSizes);
+BENCHMARK_CAPTURE(KeptWindowFrame, Mirrored, true)->Apply(WindowSizes);
 
 }  // namespace
 }  // namespace Quorvel::Benchmarks
