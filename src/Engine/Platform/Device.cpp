@@ -53,7 +53,7 @@ std::unique_ptr<Clock> MakeClock(Pace pace) {
     return std::make_unique<SystemClock>();
 }
 
-std::unique_ptr<MixerOutput> OpenSound(std::jthread& closing) {
+std::unique_ptr<SoundOutput> OpenSound(std::jthread& closing) {
     try {
         return std::make_unique<MixerOutput>(closing);
     } catch (const IOException& error) {

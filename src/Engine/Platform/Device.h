@@ -10,7 +10,6 @@
 
 namespace Quorvel::Platform {
 
-class MixerOutput;
 class WindowDisplay;
 
 enum class Pace {
@@ -40,7 +39,7 @@ private:
     AssetFolder assets_;
     std::unique_ptr<OffscreenDisplay> display_;
     WindowDisplay* window_ = nullptr;  // The display, when it is one.
-    std::unique_ptr<MixerOutput> sound_;
+    std::unique_ptr<SoundOutput> sound_;
     std::jthread soundClosing_;  // Lets go of a sound device that failed to open; done before the window closes.
 };
 

@@ -49,10 +49,10 @@ MixerOutput::MixerOutput(std::jthread& closing) : audio_(std::make_unique<SdlSub
 MixerOutput::~MixerOutput() {
     using Stopwatch = std::chrono::steady_clock;
     constexpr auto Block = std::chrono::microseconds(1'000'000 * BufferSamples / SampleRate);
-    for (Glide& glide : glides_) glide.held = true;
+    for (Channel& channel : channels_) channel.held = true;
     const auto sounding = [this] {
         for (int channel = 0; channel < std::ssize(channels_); ++channel)
-            if (Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0 && !glides_[channel].silent) return true;
+            if (Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0 && !channels_[channel].silent) return true;
         return false;
     };
     const auto deadline = Stopwatch::now() + std::chrono::duration<double>(GlideSeconds) + 4 * Block;
@@ -63,17 +63,17 @@ MixerOutput::~MixerOutput() {
     Mix_Quit();
 }
 
-void MixerOutput::ApplyGlide(int /*channel*/, void* stream, int bytes, void* data) {
-    Glide& glide = *static_cast<Glide*>(data);
-    const bool held = glide.held;
-    const float goal = held ? 0 : glide.level.load();
-    float gain = glide.gain.load(std::memory_order_relaxed);
-    float step = glide.step.load(std::memory_order_relaxed);
+void MixerOutput::ApplyGlide(int /*index*/, void* stream, int bytes, void* data) {
+    Channel& channel = *static_cast<Channel*>(data);
+    const bool held = channel.held;
+    const float goal = held ? 0 : channel.level.load();
+    float gain = channel.gain.load(std::memory_order_relaxed);
+    float step = channel.step.load(std::memory_order_relaxed);
     // Each new goal is reached in the same time, however far it is.
-    if (goal != glide.goal.load(std::memory_order_relaxed)) {
-        glide.goal.store(goal, std::memory_order_relaxed);
+    if (goal != channel.goal.load(std::memory_order_relaxed)) {
+        channel.goal.store(goal, std::memory_order_relaxed);
         step = std::abs(goal - gain) / GlideFrames;
-        glide.step.store(step, std::memory_order_relaxed);
+        channel.step.store(step, std::memory_order_relaxed);
     }
     auto* samples = static_cast<float*>(stream);
     const int frames = bytes / static_cast<int>(sizeof(float) * Channels);
@@ -81,8 +81,16 @@ void MixerOutput::ApplyGlide(int /*channel*/, void* stream, int bytes, void* dat
         if (gain != goal) gain = gain < goal ? std::min(goal, gain + step) : std::max(goal, gain - step);
         for (int side = 0; side < Channels; ++side) samples[frame * Channels + side] *= gain;
     }
-    glide.gain.store(gain, std::memory_order_relaxed);
-    glide.silent = held && gain == 0;
+    channel.gain.store(gain, std::memory_order_relaxed);
+    channel.silent = held && gain == 0;
+}
+
+void MixerOutput::Channel::Clear() {
+    voice = 0;
+    clip = nullptr;
+    converted = {};
+    chunk = {};
+    pausing = stopping = false;
 }
 
 SoundOutput::Voice MixerOutput::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
@@ -93,25 +101,26 @@ SoundOutput::Voice MixerOutput::Play(std::shared_ptr<const AudioClip> clip, floa
     // This takes the mixer's lock, which orders its last reads of the channel's old samples before they are let go.
     Mix_UnregisterAllEffects(free);
     Channel& channel = channels_[free];
-    channel = {voice, std::move(clip)};
+    channel.Clear();
+    channel.voice = voice;
+    channel.clip = std::move(clip);
     if (channel.clip->sampleRate != SampleRate || channel.clip->channels != Channels) {
         channel.converted = Convert(*channel.clip);
         if (channel.converted.empty()) {
             LogWarning(fmt::format("The sound {} could not be converted for the device, so it is not played.",
                                    channel.clip->name));
-            channel = {};
+            channel.Clear();
             return voice;
         }
     }
-    // The channel is silent, so the mixer's thread does not read its glide until it plays.
-    Glide& glide = glides_[free];
+    // The channel is silent, so the mixer's thread does not read its gain until it plays.
     const float level = Clamp01(volume);
-    glide.level = glide.gain = glide.goal = level;
-    glide.step = 0;
-    glide.held = glide.silent = false;
-    if (Mix_RegisterEffect(free, ApplyGlide, nullptr, &glide) == 0) {
+    channel.level = channel.gain = channel.goal = level;
+    channel.step = 0;
+    channel.held = channel.silent = false;
+    if (Mix_RegisterEffect(free, ApplyGlide, nullptr, &channel) == 0) {
         LogWarning(fmt::format("The sound {} could not be given its volume, so it is not played.", channel.clip->name));
-        channel = {};
+        channel.Clear();
         return voice;
     }
     const std::vector<float>& samples = channel.converted.empty() ? channel.clip->samples : channel.converted;
@@ -130,14 +139,14 @@ std::optional<int> MixerOutput::ChannelOf(Voice voice) const {
 }
 
 void MixerOutput::SetVolume(Voice voice, float volume) {
-    if (const auto channel = ChannelOf(voice)) glides_[*channel].level = Clamp01(volume);
+    if (const auto channel = ChannelOf(voice)) channels_[*channel].level = Clamp01(volume);
 }
 
 void MixerOutput::SetPaused(Voice voice, bool paused) {
     const auto channel = ChannelOf(voice);
     if (!channel) return;
     channels_[*channel].pausing = paused;
-    glides_[*channel].held = paused;
+    channels_[*channel].held = paused;
     // One that has not fallen silent yet simply turns back.
     if (!paused && Mix_Paused(*channel) != 0) Mix_Resume(*channel);
 }
@@ -150,16 +159,16 @@ void MixerOutput::Stop(Voice voice) {
         return;
     }
     channels_[*channel].stopping = true;
-    glides_[*channel].held = true;
+    channels_[*channel].held = true;
 }
 
 void MixerOutput::Settle() {
     for (int channel = 0; channel < std::ssize(channels_); ++channel) {
         Channel& entry = channels_[channel];
-        if ((!entry.pausing && !entry.stopping) || !glides_[channel].silent) continue;
+        if ((!entry.pausing && !entry.stopping) || !entry.silent) continue;
         if (entry.stopping) {
             Mix_HaltChannel(channel);
-            entry = {};
+            entry.Clear();
         } else {
             Mix_Pause(channel);
             entry.pausing = false;

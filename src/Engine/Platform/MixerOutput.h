@@ -37,12 +37,20 @@ public:
     void Stop(Voice voice) override;
     bool HasEnded(Voice voice) const override { return !ChannelOf(voice); }
 
-    /// Pauses or halts the voices that have fallen silent since they were asked to; called once a frame.
-    void Settle();
+    /// Pauses or halts the voices that have fallen silent since they were asked to.
+    void Settle() override;
 
 private:
-    /// A channel's own gain, which the mixer's thread moves towards the level asked for, sample by sample.
-    struct Glide {
+    /// One of the mixer's channels. The game's thread keeps the voice; the mixer's thread reads its chunk and clip
+    /// until the channel falls silent, and moves the channel's own gain towards the level asked for, sample by sample.
+    struct Channel {
+        Voice voice = 0;
+        std::shared_ptr<const AudioClip> clip;
+        std::vector<float> converted;  ///< Empty when the clip is already in the device's form.
+        Mix_Chunk chunk{};
+        bool pausing = false;
+        bool stopping = false;  ///< Ended for the caller, but still falling silent.
+
         std::atomic<float> level{0};
         std::atomic<bool> held{false};  ///< Falling to silence for a pause or a stop, whatever the level.
         /// While the channel plays, the mixer's thread alone writes these: its gain and step, and whether it last
@@ -52,25 +60,18 @@ private:
         std::atomic<float> step{0};
         std::atomic<bool> silent{false};
 
+        /// Lets go of the voice and its samples, once the mixer's thread no longer reads them. The gain is left to
+        /// the next `Play`, which sets it while the channel is silent.
+        void Clear();
+
         static_assert(std::atomic<float>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
     };
 
-    /// The mixer's thread reads the chunk and the clip until the channel falls silent.
-    struct Channel {
-        Voice voice = 0;
-        std::shared_ptr<const AudioClip> clip;
-        std::vector<float> converted;  ///< Empty when the clip is already in the device's form.
-        Mix_Chunk chunk{};
-        bool pausing = false;
-        bool stopping = false;  ///< Ended for the caller, but still falling silent.
-    };
-
-    static void ApplyGlide(int channel, void* stream, int bytes, void* glide);
+    static void ApplyGlide(int index, void* stream, int bytes, void* data);
     std::optional<int> ChannelOf(Voice voice) const;
 
     std::unique_ptr<SdlSubsystem> audio_;
     std::array<Channel, 32> channels_;
-    std::array<Glide, 32> glides_;
     Voice lastVoice_ = 0;
 };
 

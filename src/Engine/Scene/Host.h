@@ -87,6 +87,9 @@ public:
     virtual void Stop(Voice voice) = 0;
     /// True once the voice has run out or was stopped; a paused one has not ended.
     virtual bool HasEnded(Voice voice) const = 0;
+    /// Called once a frame, and now and then while no frame runs, so that an output whose changes are heard over a
+    /// moment can finish them.
+    virtual void Settle() {}
 };
 
 /// How and where the program was started.
