@@ -65,7 +65,10 @@ void ShopMusic::OnUpdate() {
     if (playback_ == Playback::Suspended) musicSource_->Resume();
     playback_ = Playback::Playing;
 
-    const float step = Scene().DeltaTime() * volume_ / std::max(ShortestFadeSeconds, fadeSeconds_);
+    // No frame runs while the application is paused, so the first one back spans the whole absence; the fade counts
+    // only the time since the return.
+    const float elapsed = std::min(Scene().DeltaTime(), static_cast<float>(Scene().Time() - unpausedAt_));
+    const float step = elapsed * volume_ / std::max(ShortestFadeSeconds, fadeSeconds_);
     const float present = musicSource_->Volume();
     musicSource_->SetVolume(std::clamp(volume_, present - step, present + step));
 }
@@ -77,7 +80,8 @@ void ShopMusic::OnFocusChanged(bool focused) {
 
 void ShopMusic::OnPauseChanged(bool paused) {
     paused_ = paused;
-    if (paused) Suspend();
+    if (paused) return Suspend();
+    unpausedAt_ = Scene().RealTime();
 }
 
 void ShopMusic::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -54,6 +55,7 @@ private:
     bool focused_ = true;
     bool paused_ = false;
     bool transitioning_ = false;
+    double unpausedAt_ = -std::numeric_limits<double>::infinity();  ///< When the application last came back.
 
     QUORVEL_AUTHORED(ShopMusic, Component, musicSource_, loop_, volume_, fadeSeconds_)
 };

@@ -65,6 +65,25 @@ TEST_F(Sound, TheMusicStopsAtOnceAndFadesBackInWhereItWas) {
     EXPECT_EQ(host.sound.voices.size(), 1);
 }
 
+// No frame runs while the window is minimised, so the first one after the restore spans the whole time away. The music
+// fades in from there as after any other return, not at once.
+TEST_F(Sound, TheMusicFadesBackInAfterTheWindowIsRestored) {
+    Launch();
+    RunFrames(*engine, 60);
+    engine->SetFocused(false);
+    engine->SetPaused(true);
+    host.clock.Advance(5);
+    engine->SetPaused(false);
+    engine->SetFocused(true);
+    const double restored = engine->RealTime();
+    while (engine->Time() < restored + 1) {
+        engine->RunFrame();
+        const double seconds = engine->Time() - restored;
+        ASSERT_NEAR(host.sound.voices.at(0).volume, 0.12 * std::min(1.0, seconds / 0.7), 1e-4)
+            << seconds << " s after the restore";
+    }
+}
+
 TEST_F(Sound, TurningEffectsOnClicksAndTurningThemOffCutsTheClick) {
     Launch();
     App().ToggleSound();
