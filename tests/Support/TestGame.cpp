@@ -15,6 +15,7 @@
 #include "UI/GameTypes.h"
 #include "UI/Layout/ShopPopupLayout.h"
 #include "UI/MainMenu/HalvernSplashView.h"
+#include "UI/Overlays/DrawerDodge.h"
 
 namespace Quorvel::Testing {
 namespace {
@@ -135,6 +136,18 @@ UiRect& TestGame::Find(std::string_view name) const {
 
 bool TestGame::Shows(std::string_view name) const {
     return engine_->Find<UiRect>(name) != nullptr;
+}
+
+std::vector<const UiRect*> TestGame::HeaderPanels() const {
+    // What keeps a passing caption below the header has them.
+    const UiRect* caption = Hud().Root()->Find<UiRect>("Feedback caption");
+    const UI::DrawerDodge* dodge = caption ? caption->Get<UI::DrawerDodge>() : nullptr;
+    if (!dodge) throw std::runtime_error("This screen has no header.");
+    std::vector<const UiRect*> panels;
+    for (const UiRect* panel : dodge->header) {
+        if (panel) panels.push_back(panel);
+    }
+    return panels;
 }
 
 std::string TestGame::TextOf(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Application/ShopApp.h"
 #include "Engine/Platform/AssetFolder.h"
@@ -71,6 +72,8 @@ public:
     bool IsUsable(std::string_view name) const;
     /// The name of the object that has the keyboard; empty for none.
     std::string Focused() const;
+    /// The panels along the top of the gameplay screen, as its header's layout made them, shown or not.
+    std::vector<const UiRect*> HeaderPanels() const;
 
     Texture Capture();
     void SavePicture(const Path& file);

@@ -338,6 +338,26 @@ TEST(PassingMessages, HideNothingOfTheHeaderAndStayInFront) {
     }
 }
 
+TEST(PassingMessages, KnowEveryPanelAlongTheTopOfTheScreen) {
+    for (const bool classic : {false, true}) {
+        TestGame game({.save = Testing::CappedShop(), .classic = classic});
+        const std::vector<const UiRect*> known = game.HeaderPanels();
+        // A panel of the shop view's layers that lies wholly in the top tenth of the layout is one of the header's.
+        const Rect layout = game.Find("Shop layout").ScreenBounds();
+        const float below = layout.YMax() - layout.height / 10;
+        int found = 0;
+        for (const char* layer : {"Shop view", "Chrome"}) {
+            for (const auto& child : game.Find(layer).Children()) {
+                const UiRect* panel = UiRect::From(child.get());
+                if (!panel || !panel->IsActiveInHierarchy() || panel->ScreenBounds().y < below) continue;
+                ++found;
+                EXPECT_THAT(known, testing::Contains(panel)) << (classic ? "classic: " : "glass: ") << panel->Path();
+            }
+        }
+        EXPECT_GE(found, 3) << (classic ? "classic" : "glass");
+    }
+}
+
 TEST(DisabledButton, LooksTheSameWhateverItsColourAndRecovers) {
     TestGame game;
     const auto faceOf = [&game](const char* name) {

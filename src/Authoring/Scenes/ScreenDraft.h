@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Ui/UiRect.h"
 #include "UI/Shared/Page.h"
 
@@ -19,6 +21,9 @@ struct ScreenDraft {
     UI::ShopHud& hud;
     UiRect& screen;  ///< The HUD's own object, which covers the display.
     UiRect& root;    ///< "Shop layout".
+    /// The panels along the top of the gameplay screen, as the header's layout makes them. What passes over the
+    /// screen keeps clear of each of them.
+    mutable std::vector<UiRect*> headerPanels{};
 
     bool IsTitle() const { return style == ScreenStyle::Title; }
     bool IsGlass() const { return style == ScreenStyle::Glass; }

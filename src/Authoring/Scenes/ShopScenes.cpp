@@ -32,7 +32,7 @@ ScreenDraft DraftScreen(Engine& engine, ScreenStyle style) {
         screen.Add<UI::ShopV017Controls>();
         screen.Add<UI::ShopVuruvovGlassLayout>().configured = style == ScreenStyle::Glass;
     }
-    return {style, hud, screen, *hud.Root()};
+    return {style, hud, screen, *hud.Root(), {}};
 }
 
 void LayOutSharedAreas(const ScreenDraft& draft) {

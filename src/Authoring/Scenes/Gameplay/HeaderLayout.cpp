@@ -28,9 +28,16 @@ constexpr std::array UnusedElements{"Bottle badge",
                                     "HelpButton",
                                     "WorldMapButton"};
 
+/// Each panel of the header comes through here, so that what must keep clear of the header knows of it.
+Element InHeader(const ScreenDraft& draft, Element panel) {
+    draft.headerPanels.push_back(&panel.Object());
+    return panel;
+}
+
 void LayOutLocationPlate(const ScreenDraft& draft) {
     const Element root = draft.root;
-    const Element plate = GlassPanel(Chrome(draft).Add("Location plate").At(24, BarTop, 344, BarHeight));
+    const Element plate =
+        InHeader(draft, GlassPanel(Chrome(draft).Add("Location plate").At(24, BarTop, 344, BarHeight)));
     Icon(plate.Add("Emblem").Pin(Anchor::Left, 16, 0, 36, 36), "map-pin", Palette.gold);
     Text& title = Wordmark(root["Brand"].MoveInto(plate).At(64, 6, 268, 36)).FontSize(28).As<Text>();
     const Rect secondLine{64, 42, 272, 20};
@@ -55,7 +62,8 @@ Element Amount(Element parent, Element figure, std::string_view picture, float x
 
 void LayOutWallet(const ScreenDraft& draft) {
     const Element root = draft.root;
-    const Element wallet = GlassPanel(Chrome(draft).Add("Wallet").Pin(Anchor::Top, 0, BarTop, 832, BarHeight));
+    const Element wallet =
+        InHeader(draft, GlassPanel(Chrome(draft).Add("Wallet").Pin(Anchor::Top, 0, BarTop, 832, BarHeight)));
     draft.Holder<UI::ShopVuruvovGlassLayout>().wallet = wallet.Object();
     Amount(wallet, root["Gold"], "gold", 20, 188).FontSize(30).Colour(Palette.gold);
     draft.root.Find<UI::ShopFeedbackOverlay>()->goldDestination = wallet["Currency"].Object();
@@ -76,7 +84,7 @@ void LayOutWallet(const ScreenDraft& draft) {
 void LayOutCornerButtons(const ScreenDraft& draft) {
     const Element root = draft.root;
     const auto corner = [&](Element button, float x, float width) {
-        return GlassButton(button.Pin(Anchor::TopRight, x, BarTop, width, BarHeight));
+        return InHeader(draft, GlassButton(button.Pin(Anchor::TopRight, x, BarTop, width, BarHeight)));
     };
     const Element settings = Hint(corner(root["SettingsButton"].MoveInto(Chrome(draft)), 24, BarHeight), "Settings");
     settings["Settings gear"].Centred(36, 36).ToFront();

@@ -48,17 +48,12 @@ void AddTouchTargets(const ScreenDraft& draft) {
     }
 }
 
-/// The panels along the top of the gameplay screen; each layout has some of them.
-constexpr std::array HeaderPanels{"Location plate", "Wallet", "SettingsButton", "MainMenuButton",
-                                  "VuruvovBoutiqueButton"};
-
-void DodgeDrawers(Element root, std::string_view message) {
+void DodgeDrawers(const ScreenDraft& draft, std::string_view message) {
+    const Element root = draft.root;
     auto& dodge = root[message].With<UI::DrawerDodge>();
     dodge.sideDrawer = root["PopupPanel"].Object();
     dodge.bottomDrawer = root["Room drawer"].Object();
-    for (const char* name : HeaderPanels) {
-        if (UiRect* panel = root.Object().Find<UiRect>(name)) dodge.header.emplace_back(*panel);
-    }
+    for (UiRect* panel : draft.headerPanels) dodge.header.emplace_back(*panel);
 }
 
 }  // namespace
@@ -71,9 +66,9 @@ void AddControlAids(const ScreenDraft& draft) {
     if (draft.IsTitle()) return;
 
     // A caption comes over the popup it concerns, which may reach the top: it passes over the drawers in each layout.
-    DodgeDrawers(root, "Feedback caption");
+    DodgeDrawers(draft, "Feedback caption");
     // Only the glass layout raises its toast above the drawers, so only there must it dodge them.
-    if (draft.IsGlass()) DodgeDrawers(root, "Notice");
+    if (draft.IsGlass()) DodgeDrawers(draft, "Notice");
 }
 
 }  // namespace Quorvel::Authoring
