@@ -78,6 +78,23 @@ TEST(Drawers, EndAboveTheBottomBarOnEveryScreen) {
     }
 }
 
+TEST(Drawers, StandClearOfTheCountOnTheOrdersButton) {
+    // Clear by a few pixels, so that the disc does not seem to touch the glass.
+    constexpr float Clearance = 4;
+    for (const ScreenMetrics& screen :
+         {ScreenMetrics{1366, 768}, ScreenMetrics{1024, 768}, ScreenMetrics{}, PhoneScreen}) {
+        // With an order ready, and so a count.
+        TestGame game({.save = MidShop(), .screen = screen});
+        const Rect badge = game.Find("Order ready badge background").ScreenBounds();
+        ForEachPage(game, [&](Page page) {
+            const Rect glass = UiRect::From(game.Find("PopupPanel").Child("Glass"))->ScreenBounds();
+            EXPECT_FALSE(glass.Inset(-Clearance, -Clearance).Overlaps(badge))
+                << screen.width << "x" << screen.height << ", " << UI::PageRootName(page) << ": the drawer ends at "
+                << glass.y << " over a badge whose top is at " << badge.YMax();
+        });
+    }
+}
+
 void ClickIfUsable(TestGame& game, const std::string& name) {
     if (game.IsUsable(name)) game.Click(name);
 }
@@ -157,7 +174,7 @@ std::string Describe(const Rect& rect) {
     return fmt::format("({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", rect.x, rect.y, rect.XMax(), rect.YMax());
 }
 
-TEST(Drawers, KeepEveryControlAndTextInsideTheirGlassAndClearOfTheBottomBar) {
+TEST(Drawers, KeepEveryControlAndTextInsideTheirGlassAndClearOfTheHeaderAndTheBottomBar) {
     constexpr ScreenMetrics Laptop{1366, 768};
     // Narrower than the layout, which then leaves the display's bottom to the backdrop.
     constexpr ScreenMetrics Square{1024, 768};
@@ -166,6 +183,7 @@ TEST(Drawers, KeepEveryControlAndTextInsideTheirGlassAndClearOfTheBottomBar) {
     for (const auto& [shop, save] : shops) {
         for (const ScreenMetrics& screen : {ScreenMetrics{}, Laptop, PhoneScreen, Square}) {
             TestGame game({.save = save, .screen = screen});
+            const std::vector<const UiRect*> header = game.HeaderPanels();
             ForEachView(game, [&](Page page, const std::string& view) {
                 const std::string where = fmt::format("{} shop at {}x{}, page {}, {}", shop, screen.width,
                                                       screen.height, UI::PageRootName(page), view);
@@ -173,6 +191,10 @@ TEST(Drawers, KeepEveryControlAndTextInsideTheirGlassAndClearOfTheBottomBar) {
                 for (const char* bar : {"NextGoalButton", "Bottom dock", "Floor shortcuts"}) {
                     EXPECT_FALSE(game.Shows(bar) && glass.ScreenBounds().Overlaps(game.Find(bar).ScreenBounds()))
                         << where << ": the drawer reaches " << bar;
+                }
+                for (const UiRect* panel : header) {
+                    EXPECT_FALSE(panel->IsActiveInHierarchy() && glass.ScreenBounds().Overlaps(panel->ScreenBounds()))
+                        << where << ": the drawer covers " << panel->Path();
                 }
                 const Rect inner = InnerEdge(glass);
                 const auto& root = *UiRect::From(game.Find("PopupPanel").Child(UI::PageRootName(page)));

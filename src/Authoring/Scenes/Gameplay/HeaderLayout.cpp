@@ -10,8 +10,8 @@
 namespace Quorvel::Authoring {
 namespace {
 
-constexpr float BarTop = 16;
-constexpr float BarHeight = 72;
+constexpr float BarTop = HeaderTop;
+constexpr float BarHeight = HeaderBottom - HeaderTop;
 
 /// The logo, the captions and the shortcuts whose pages the dock now leads to.
 constexpr std::array UnusedElements{"Bottle badge",
@@ -115,7 +115,9 @@ void LayOutFloorShortcuts(const ScreenDraft& draft) {
         // The badge has the count, so the word stands alone.
         orders["Label"].Hide();
         Heading(orders.Add("Caption").Fill(56, 0, 12, 0)).Say("ORDERS").Align(TextAlign::MiddleCenter);
-        const Element disc = orders.Add("Order ready badge background").Pin(Anchor::TopRight, 4, -16, 32, 32);
+        // The badge's top is as high as the bar reaches.
+        const float badgeTop = BottomBarReach - BottomBarTop - places[0].y;
+        const Element disc = orders.Add("Order ready badge background").Pin(Anchor::TopRight, 4, badgeTop, 32, 32);
         const Element count = Figure(Paint(disc, Shape::Disc, Palette.gold).Add("Order ready badge")).FontSize(18);
         draft.Holder<UI::ShopVuruvovGlassLayout>().orderReadyBadge =
             count.Colour(Palette.ink).Align(TextAlign::MiddleCenter).As<Text>();

@@ -23,37 +23,36 @@ bool IsCompact(PageSize page) {
     return page.height == CompactPage.height;
 }
 
-/// On the glass floor the drawers stand in a room of their own: the display's width, and from the layout's top down to
-/// where the area that the popup keeps inside it ends, a gap above the bottom bar. However far a drawer grows on a
-/// screen, it then ends above the bar.
+/// On the glass floor the drawers stand in a room of their own: the display's width, and from where the area that the
+/// popup keeps inside it begins, a gap below the header, to where it ends, a gap above the bottom bar. However far a
+/// drawer grows on a screen, it then covers neither.
 bool HasDrawerRoom(const ScreenDraft& draft) {
     return draft.IsGlass();
 }
 
-/// Between a drawer and the bar under it.
+/// Between a drawer and the header over it, or the bar under it.
 constexpr float BarGap = 8;
-constexpr float DrawerRoomHeight = BottomBarTop - BarGap + UI::ShopPopupLayout::MostEndInset;
+constexpr float DrawerRoomTop = HeaderBottom + BarGap - UI::ShopPopupLayout::MostEndInset;
+constexpr float DrawerRoomBottom = BottomBarReach - BarGap + UI::ShopPopupLayout::MostEndInset;
+constexpr float DrawerRoomHeight = DrawerRoomBottom - DrawerRoomTop;
 static_assert(DrawerRoomHeight * 0.05f >= UI::ShopPopupLayout::MostEndInset,
-              "In a room this short the popup would keep less from its ends, and its drawers would reach the bar.");
+              "In a room this short the popup would keep less from its ends, and its drawers would reach the bars.");
 
 /// The backdrop covers the display around the layout's middle, and the room holds on to its middle too.
 Element AddDrawerRoom(Element backdrop) {
     const Element room = backdrop.Add("Drawer room");
     room.Object().SetGeometry({.anchorMin = {0, 0.5f},
                                .anchorMax = {1, 0.5f},
-                               .position = {0, (LayoutHeight - DrawerRoomHeight) / 2},
+                               .position = {0, (LayoutHeight - DrawerRoomTop - DrawerRoomBottom) / 2},
                                .sizeDelta = {0, DrawerRoomHeight}});
     return room;
 }
 
 /// The height of the clear band over a drawer of that size, which leaves the header's name and figures in sight on a
-/// screen that has one. A tall drawer fills its room's height, and its band then reaches just past the header. A
-/// compact drawer stays clear of the header on a desktop; on a phone, where it grows until it fills its room, its
-/// band keeps it below the shop's name.
+/// screen that has one. A drawer in a room of its own is below the header already.
 float ClearBand(const ScreenDraft& draft, PageSize page) {
-    if (draft.IsTitle()) return 0;
-    if (IsCompact(page)) return draft.IsGlass() ? 32 : 16;
-    return draft.IsGlass() ? 70 : 64;
+    if (draft.IsTitle() || HasDrawerRoom(draft)) return 0;
+    return IsCompact(page) ? 16 : 64;
 }
 
 /// Under the page, as beside it, unless the hint on how to close the page shows there.
