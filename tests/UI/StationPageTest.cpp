@@ -74,5 +74,32 @@ TEST(StationReport, ACappedStationAsksForNothing) {
     EXPECT_EQ(report.MilestoneProgress(), 1);
 }
 
+/// More goods than the shop holds at the start, on the floor and in the first room's jobs.
+void Stock(Core::SaveState& shop) {
+    shop.recipes[0].finished = 40000;
+    shop.recipes[1].finished = 480;
+    shop.recipes[0].ready = 12345;
+    shop.counter.batch[0] = 1234;
+    shop.deliveries[0].batch[1] = 2500;
+}
+
+TEST(StationReport, WritesEveryCountOfGoodsInTheFormOfTheFiguresBesideIt) {
+    Economy game(OpenShop());
+    Stock(game.State());
+    // The counter, then the first room's team; then the same on the card of the floor.
+    EXPECT_EQ(StationReport(game, 7, 1).Inventory(),
+              "Shop stock 40.5K · Serving 1,234\nSales fill matching customer orders.");
+    EXPECT_TRUE(StationReport(game, 6, 1).Inventory().starts_with("Ready 12.3K · Delivering 2,500\n"));
+
+    TestGame floor({.classic = true});
+    Stock(floor.Game().State());
+    for (const auto& [station, ending] :
+         {std::pair{7, "\nShop stock 40.5K · Serving 1,234"}, std::pair{6, "\nReady 12.3K · In transit 2,500"}}) {
+        floor.Hud().TapStation(station);
+        const std::string details = floor.TextOf("Station card details");
+        EXPECT_TRUE(details.ends_with(ending)) << details;
+    }
+}
+
 }  // namespace
 }  // namespace Quorvel::Testing

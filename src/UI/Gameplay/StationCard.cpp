@@ -39,10 +39,10 @@ std::string Details(const Economy& game, int station) {
         const int room = at.craftRoom;
         return fmt::format("{} crafts / sec · {} deliveries / sec\nReady {} · In transit {}",
                            RateNumber(game.ProcessingRate(room)), RateNumber(game.DeliveryRate(room)),
-                           Number(ReadyStock(game, room)), Core::BatchTotal(state.deliveries[room]));
+                           Number(ReadyStock(game, room)), Number(Core::BatchTotal(state.deliveries[room])));
     }
     return fmt::format("{} sales / sec\nShop stock {} · Serving {}", RateNumber(game.SellingRate()),
-                       Number(ShelfStock(game)), Core::BatchTotal(state.counter));
+                       Number(ShelfStock(game)), Number(Core::BatchTotal(state.counter)));
 }
 
 }  // namespace

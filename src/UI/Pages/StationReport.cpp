@@ -43,13 +43,14 @@ float StationReport::MilestoneProgress() const {
 std::string StationReport::Inventory() const {
     const Core::SaveState& state = game_.State();
     if (IsCounter()) {
-        return fmt::format("Shop stock {} · Serving {}\nSales fill matching customer orders.", ShelfStock(game_),
-                           Core::BatchTotal(state.counter));
+        return fmt::format("Shop stock {} · Serving {}\nSales fill matching customer orders.",
+                           Number(ShelfStock(game_)), Number(Core::BatchTotal(state.counter)));
     }
     const Core::StationState& delivery = state.deliveries[at_.craftRoom];
     if (at_.IsCraftingTeam()) {
-        return fmt::format("Ready {} · Delivering {}\nDelivery capacity {} goods/s", ReadyStock(game_, at_.craftRoom),
-                           Core::BatchTotal(delivery), Decimals(game_.DeliveryRate(at_.craftRoom), 2));
+        return fmt::format("Ready {} · Delivering {}\nDelivery capacity {} goods/s",
+                           Number(ReadyStock(game_, at_.craftRoom)), Number(Core::BatchTotal(delivery)),
+                           Decimals(game_.DeliveryRate(at_.craftRoom), 2));
     }
     const int recipe = at_.recipe;
     const Core::RecipeState& stock = state.recipes[recipe];
