@@ -1,6 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Base/Errors.h"
+#include "Base/Utf8.h"
 #include "Support/TestGame.h"
 #include "UI/MainMenu/HalvernSplashView.h"
 #include "UI/MainMenu/MainMenuView.h"
@@ -11,6 +15,22 @@ namespace {
 using Testing::TestGame;
 
 constexpr Runtime::ShopSceneKind Title = Runtime::ShopSceneKind::MainMenu;
+
+// The longest welcome there is: a repaired save that was a link, a file the game had not opened found at its name at
+// the first save, and a folder that could not be locked; each sentence as the save store and the lock put it, with
+// the longest names such files have.
+constexpr std::string_view LongestWelcome =
+    "Parts of your save were damaged and reset; the original is kept, and the whole save before it is "
+    "shop-save-v7.json.bak.intact-20261230103909. Your save was a link to shop-save-v7 (Aster's conflicted copy "
+    "2026-12-30).json elsewhere; the game now saves in its own folder, and that file stays as it was. A save file "
+    "that the game had not opened took the place of yours; it is kept as shop-save-v7.json.unseen-20261230103909, "
+    "and your shop is saved as before. Your save folder could not be locked: Function not implemented. A second "
+    "copy of the game on it could write over this one.";
+
+/// Where a text's lines paint on the screen.
+Rect PaintedArea(const Text& text) {
+    return BoundsOf(text.Object().Place().Corners(text.PaintedArea()));
+}
 
 HalvernSplashView& SplashOf(const TestGame& game) {
     return *game.Hud().Object().Find<HalvernSplashView>();
@@ -62,6 +82,84 @@ TEST(TitleMenu, TellsOfARecoveredRepairedOrUnreadableSave) {
         game.Wait(16);
         EXPECT_EQ(game.TextOf("Menu save status"), game.App().SaveStatus());
     }
+}
+
+TEST(TitleMenu, ShowsANoticeWholeAndClearOfTheCardsAtEverySize) {
+    const std::pair<const char*, ScreenMetrics> screens[] = {
+        {"1600x1000", {}}, {"1366x768", {1366, 768}}, {"1024x768", {1024, 768}}, {"phone", Testing::PhoneScreen}};
+    // A short notice keeps its line beside the promise; a long one may take the whole foot.
+    const std::pair<std::string_view, bool> notices[] = {{"Your shop was recovered from its backup save.", true},
+                                                         {LongestWelcome, false}};
+    for (const auto& [screenName, screen] : screens) {
+        TestGame game({.scene = Title, .screen = screen});
+        const UiRect& menu = game.Hud().MenuView()->Object();
+        for (const auto& [notice, besidePromise] : notices) {
+            const std::string where = fmt::format("{}, {} characters", screenName, notice.size());
+            game.Hud().Notify(std::string(notice), 16);
+            game.Run();
+            std::vector<const Text*> carriers, others;
+            for (const Text* text : menu.FindAll<Text>(Search::ActiveOnly)) {
+                if (!text->GetText().empty()) (text->GetText() == notice ? carriers : others).push_back(text);
+            }
+            ASSERT_EQ(carriers.size(), 1u) << where;
+            const Text& shown = *carriers.front();
+            const TextLayout& lines = shown.Layout();
+            EXPECT_FALSE(lines.truncated) << where;
+            EXPECT_EQ(lines.visibleCharacters, Utf8::Length(notice)) << where;
+            EXPECT_LE(lines.extent.x, shown.Object().Size().x + 0.01f) << where;
+            EXPECT_GE(lines.fontSize, 13) << where;
+
+            const Rect painted = PaintedArea(shown);
+            const Rect safe = screen.SafeAreaOrScreen();
+            EXPECT_TRUE(painted.x >= safe.x && painted.y >= safe.y && painted.XMax() <= safe.XMax() &&
+                        painted.YMax() <= safe.YMax())
+                << where;
+            for (const char* card : {"MainMenuManagersButton", "MainMenuBoutiqueButton", "MainMenuHelpButton"}) {
+                EXPECT_FALSE(painted.Overlaps(game.Find(card).ScreenBounds())) << where << " over " << card;
+            }
+            for (const Text* other : others) {
+                EXPECT_FALSE(painted.Overlaps(PaintedArea(*other))) << where << " over " << other->Object().Name();
+            }
+            EXPECT_EQ(game.Shows("Menu progress promise"), besidePromise) << where;
+            if (besidePromise) {
+                EXPECT_EQ(shown.Object().Name(), "Menu save status") << where;
+            }
+        }
+        // When the notice ends, the status has its line again.
+        game.Wait(16);
+        EXPECT_EQ(game.TextOf("Menu save status"), game.App().SaveStatus()) << screenName;
+        EXPECT_TRUE(game.Shows("Menu progress promise")) << screenName;
+    }
+}
+
+TEST(TitleMenu, ShowsANoticeTooLongForTheFootInWholeSentencesByTurns) {
+    std::vector<std::string> sentences;
+    std::string notice;
+    for (int n = 1; n <= 12; ++n) {
+        sentences.push_back(
+            fmt::format("Sentence {} of a notice that says far more than any save has ever needed to "
+                        "say, so that it fills the foot of the title.",
+                        n));
+        notice += (notice.empty() ? "" : " ") + sentences.back();
+    }
+    TestGame game({.scene = Title, .screen = Testing::PhoneScreen});
+    game.Hud().Notify(notice, 60);
+    game.Run();
+    std::set<std::string> seen;
+    for (int second = 0; second < 60; ++second) {
+        const Text& shown = *game.Find("Menu long save status").Get<Text>();
+        ASSERT_FALSE(shown.Layout().truncated) << second;
+        const std::string part = shown.GetText();
+        // A run of whole sentences, from one sentence's start to another's end.
+        const std::size_t at = notice.find(part);
+        ASSERT_NE(at, std::string::npos) << part;
+        EXPECT_TRUE(part.starts_with("Sentence ") && part.ends_with(".")) << part;
+        for (const std::string& sentence : sentences) {
+            if (part.find(sentence) != std::string::npos) seen.insert(sentence);
+        }
+        game.Wait(1);
+    }
+    EXPECT_EQ(seen.size(), sentences.size());
 }
 
 TEST(TitleMenu, EveryButtonLeadsToItsPlace) {

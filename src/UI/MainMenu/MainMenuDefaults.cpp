@@ -23,8 +23,10 @@ public:
         AddEntrance();
         AddLibrary();
         AddCards();
-        ui_.Label(root_, "Menu progress promise", "Your shop keeps its progress. Come and go as you like.");
+        view_.progressPromise =
+            ui_.Label(root_, "Menu progress promise", "Your shop keeps its progress. Come and go as you like.");
         view_.saveStatus = ui_.Label(root_, "Menu save status");
+        view_.longSaveStatus = ui_.Label(root_, "Menu long save status");
     }
 
 private:

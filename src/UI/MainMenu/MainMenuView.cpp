@@ -20,6 +20,27 @@ namespace Quorvel::UI {
 using Core::Economy;
 using Presentation::PixelWorkshop;
 
+namespace {
+
+/// How long each part of a status too long for the whole foot shows before the next.
+constexpr double StatusPartSeconds = 6;
+
+/// A sentence ends at a full stop followed by a space and a capital.
+std::vector<std::string_view> Sentences(std::string_view text) {
+    std::vector<std::string_view> sentences;
+    std::size_t begin = 0;
+    for (std::size_t stop = text.find(". "); stop != std::string_view::npos; stop = text.find(". ", stop + 1)) {
+        const std::size_t next = stop + 2;
+        if (next >= text.size() || text[next] < 'A' || text[next] > 'Z') continue;
+        sentences.push_back(text.substr(begin, stop + 1 - begin));
+        begin = next;
+    }
+    if (begin < text.size()) sentences.push_back(text.substr(begin));
+    return sentences;
+}
+
+}  // namespace
+
 MainMenuView::MainMenuView() = default;
 MainMenuView::~MainMenuView() = default;
 
@@ -43,6 +64,7 @@ void MainMenuView::Initialize(HudHost* host) {
     }
     if (!artwork_) authoredLibraryTexture_ = libraryImage->GetTexture();
     nextDraw_ = 0;
+    shownStatus_.clear();
     RefreshView();
 }
 
@@ -77,6 +99,8 @@ void MainMenuView::DisposeView() {
         if (stars[star]) stars[star]->SetColor(authoredStarColors_[star]);
     }
     authoredStarColors_.clear();
+    if (progressPromise) progressPromise->Object().SetActive(true);
+    shownStatus_.clear();
     owner_ = nullptr;
 }
 
@@ -88,7 +112,7 @@ void MainMenuView::RefreshView() {
     if (generatedLibrary && libraryImage) RefreshLibrary();
 }
 
-void MainMenuView::RefreshTexts(const Economy& game) const {
+void MainMenuView::RefreshTexts(const Economy& game) {
     const Core::SaveState& state = game.State();
     if (game.IsShopOpen()) {
         playLabel->SetText(continueText);
@@ -103,7 +127,42 @@ void MainMenuView::RefreshTexts(const Economy& game) const {
 
     // This screen has no notice line, and the news of a lost or recovered save must not go unread.
     const std::string_view toast = owner_->Toast();
-    saveStatus->SetText(toast.empty() ? owner_->App().SaveStatus() : toast);
+    ShowSaveStatus(toast.empty() ? std::string_view(owner_->App().SaveStatus()) : toast);
+}
+
+void MainMenuView::ShowSaveStatus(std::string_view status) {
+    const double now = Scene().Time();
+    if (status != shownStatus_) {
+        shownStatus_ = status;
+        statusParts_ = PartsInFull(status);
+        statusSince_ = now;
+    }
+    const bool inFull = !statusParts_.empty();
+    const auto part = inFull ? static_cast<std::size_t>((now - statusSince_) / StatusPartSeconds) : 0;
+    saveStatus->SetText(inFull ? std::string_view() : status);
+    if (longSaveStatus) longSaveStatus->SetText(inFull ? statusParts_[part % statusParts_.size()] : std::string());
+    if (progressPromise) progressPromise->Object().SetActive(!inFull);
+}
+
+std::vector<std::string> MainMenuView::PartsInFull(std::string_view status) const {
+    // Only what its line would cut moves to the foot, so a status that fits looks as it always has.
+    saveStatus->SetText(status);
+    if (!longSaveStatus || !saveStatus->Layout().truncated) return {};
+    const auto fits = [this](const std::string& text) {
+        longSaveStatus->SetText(text);
+        return !longSaveStatus->Layout().truncated;
+    };
+    std::vector<std::string> parts{std::string()};
+    for (const std::string_view sentence : Sentences(status)) {
+        std::string longer =
+            parts.back().empty() ? std::string(sentence) : fmt::format("{} {}", parts.back(), sentence);
+        if (parts.back().empty() || fits(longer)) {
+            parts.back() = std::move(longer);
+        } else {
+            parts.emplace_back(sentence);
+        }
+    }
+    return parts;
 }
 
 void MainMenuView::TwinkleStars() const {

@@ -32,6 +32,9 @@ public:
     // Optional.
     Handle<Button> newShopButton, saveSettingsButton, soundShortcutButton;
     Handle<Image> soundShortcutIcon;
+    /// Where a save status too long for its line is shown, over the width of the foot, with the promise beside the
+    /// line hidden meanwhile.
+    Handle<Text> longSaveStatus, progressPromise;
     std::array<Handle<Image>, StarCount> stars;
 
     std::string continueText = "CONTINUE YOUR SHOP  >";
@@ -80,7 +83,12 @@ private:
     void OnDestroy() override { DisposeView(); }
 
     void WireButtons();
-    void RefreshTexts(const Core::Economy& game) const;
+    void RefreshTexts(const Core::Economy& game);
+    /// Shows a status on its line or, when that would cut it, across the foot: whole if it fits there, and otherwise
+    /// a few whole sentences at a time, in turn.
+    void ShowSaveStatus(std::string_view status);
+    /// Nothing for a status that fits its line; else the parts to show across the foot, each of whole sentences.
+    std::vector<std::string> PartsInFull(std::string_view status) const;
     void TwinkleStars() const;
     void RefreshLibrary();
     std::unique_ptr<Presentation::PixelWorkshop> CreateRenderer() const;
@@ -93,13 +101,17 @@ private:
     std::unique_ptr<Presentation::PixelWorkshop> artwork_;
     std::shared_ptr<Texture> authoredLibraryTexture_;
     double nextDraw_ = 0;
+    std::string shownStatus_;
+    std::vector<std::string> statusParts_;
+    double statusSince_ = 0;
 
     QUORVEL_AUTHORED(MainMenuView, UiComponent, root, playButton, settingsButton, masterButton, worldMapButton,
                      teamButton, boutiqueButton, helpButton, newShopButton, saveSettingsButton, soundShortcutButton,
-                     soundShortcutIcon, playLabel, greeting, progress, saveStatus, libraryImage, stars, continueText,
-                     continueTourText, openingTourText, greetingPrefix, returningGreetingPrefix, closedShopProgress,
-                     generatedLibrary, animateLibrary, previewRoom, previewTheme, previewCraftLevel,
-                     previewSpecialization, previewRareRecipe, previewFramesPerSecond, previewTimeScale, animateStars)
+                     soundShortcutIcon, longSaveStatus, progressPromise, playLabel, greeting, progress, saveStatus,
+                     libraryImage, stars, continueText, continueTourText, openingTourText, greetingPrefix,
+                     returningGreetingPrefix, closedShopProgress, generatedLibrary, animateLibrary, previewRoom,
+                     previewTheme, previewCraftLevel, previewSpecialization, previewRareRecipe, previewFramesPerSecond,
+                     previewTimeScale, animateStars)
 };
 
 }  // namespace Quorvel::UI

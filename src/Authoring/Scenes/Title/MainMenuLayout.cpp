@@ -158,6 +158,8 @@ void LayOutFooter(Element menu) {
     Caption(menu["Menu progress promise"].At(66, 948, 520, 28)).FontSize(16);
     // Wide and bright, because it also carries this screen's notices.
     Body(menu["Menu save status"].At(600, 948, 934, 28)).Colour(Palette.gold).Align(TextAlign::MiddleRight);
+    // All the foot between the cards and the screen's edge, for as many lines as the longest notice takes.
+    Body(menu["Menu long save status"].At(64, 934, 1472, 62)).Colour(Palette.gold);
 }
 
 }  // namespace
@@ -213,6 +215,7 @@ void ClassicMainMenu(const ClassicLook& look, Element menu) {
     look.Label(menu, "Menu progress promise", {97, 937, 917, 23}, 15, Palette.menuSoft);
     look.Label(menu, "Menu save status", {1053, 937, 466, 23}, 13, Palette.menuSoft, Typeface::Body,
                TextAlign::MiddleRight);
+    look.Label(menu, "Menu long save status", {97, 912, 1424, 58}, 13, Palette.menuSoft);
 }
 
 void LayOutMainMenu(const ScreenDraft& draft) {
