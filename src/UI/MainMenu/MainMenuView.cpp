@@ -65,6 +65,7 @@ void MainMenuView::Initialize(HudHost* host) {
     if (!artwork_) authoredLibraryTexture_ = libraryImage->GetTexture();
     nextDraw_ = 0;
     shownStatus_.clear();
+    statusParts_.clear();
     RefreshView();
 }
 
@@ -101,6 +102,7 @@ void MainMenuView::DisposeView() {
     authoredStarColors_.clear();
     if (progressPromise) progressPromise->Object().SetActive(true);
     shownStatus_.clear();
+    statusParts_.clear();
     owner_ = nullptr;
 }
 
