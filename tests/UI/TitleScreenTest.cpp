@@ -93,6 +93,8 @@ TEST(TitleMenu, ShowsANoticeWholeAndClearOfTheCardsAtEverySize) {
     for (const auto& [screenName, screen] : screens) {
         TestGame game({.scene = Title, .screen = screen});
         const UiRect& menu = game.Hud().MenuView()->Object();
+        // Binding puts the authored texts back after the first refresh; the status line must not stay blank.
+        EXPECT_EQ(game.TextOf("Menu save status"), game.App().SaveStatus()) << screenName;
         for (const auto& [notice, besidePromise] : notices) {
             const std::string where = fmt::format("{}, {} characters", screenName, notice.size());
             game.Hud().Notify(std::string(notice), 16);
