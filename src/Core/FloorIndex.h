@@ -82,11 +82,13 @@ constexpr Place Crafting(CraftRoom room) {
 constexpr Place Delivery(CraftRoom room) {
     return Place(Crafting(room).Value() + 1);
 }
+/// The first room's crafting team, the first workplace after the producers.
+inline constexpr Place FirstTeam = Crafting(CraftRoom(0));
 inline constexpr Place Counter = Crafting(CraftRoom(Catalogue::RoomCount));
 inline constexpr int Count = Counter.Value() + 1;
 static_assert(Count == Place::Count);
 /// How many workplaces come after the producers: the teams and the counter, which take their goods in jobs.
-inline constexpr int TeamAndCounterCount = Count - Crafting(CraftRoom(0)).Value();
+inline constexpr int TeamAndCounterCount = Count - FirstTeam.Value();
 /// `Count`, and spares up to a multiple of eight, so that cycles can be moved several at a time.
 inline constexpr int Lanes = (Count + 7) / 8 * 8;
 static_assert(Lanes <= 32, "A step reports the lanes whose cycles end in 32 bits: give that mask more bits.");
@@ -100,7 +102,7 @@ constexpr Recipe RecipeOf(Place producer) {
 }
 /// The room of a crafting or delivery team.
 constexpr CraftRoom RoomOf(Place team) {
-    return CraftRoom((team.Value() - Crafting(CraftRoom(0)).Value()) / 2);
+    return CraftRoom((team.Value() - FirstTeam.Value()) / 2);
 }
 /// The producers of the recipes.
 constexpr PlaceSet Producers(RecipeSet recipes) {
@@ -114,7 +116,7 @@ inline constexpr PlaceSet CraftingTeams = [] {
 }();
 inline constexpr PlaceSet DeliveryTeams = PlaceSet(CraftingTeams.Bits() << 1);
 /// The teams and the counter.
-inline constexpr IndexRange<Place> TeamsAndCounter{Crafting(CraftRoom(0)).Value(), Count};
+inline constexpr IndexRange<Place> TeamsAndCounter{FirstTeam.Value(), Count};
 
 }  // namespace Workplace
 

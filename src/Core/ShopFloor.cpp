@@ -16,10 +16,8 @@ constexpr int SalesPerEssence = 25;
 /// How many sales a floor that keeps its lots makes before it looks again whether it must.
 constexpr int SalesBetweenLooks = 64;
 
-/// The first team's place.
-constexpr int FirstTeam = Workplace::Crafting(CraftRoom(0)).Value();
 /// The bits of the rooms' crafting teams, counted from the first team's.
-constexpr std::uint32_t PairStarts = Workplace::CraftingTeams.Bits() >> FirstTeam;
+constexpr std::uint32_t PairStarts = Workplace::CraftingTeams.Bits() >> Workplace::FirstTeam.Value();
 
 void CreditLocationSale(SaveState& state, const ProductLot& lot) {
     const int location = Catalogue::LocationOrFirst(lot.location);
@@ -115,7 +113,7 @@ ShopFloor::ShopFloor(Economy& game)
       counterBatchSize_(Economy::CounterBatchSize(state_.counter.level)) {
     for (const Recipe recipe : Every<Recipe>) ReadProduct(recipe);
     for (const CraftRoom room : Every<CraftRoom>) ReadRoom(room);
-    ReadStation(Workplace::Counter, state_.counter);
+    ReadRecord(Workplace::Counter, state_.counter);
     ReadOrders();
     TryUniform();
 }
@@ -178,17 +176,17 @@ void ShopFloor::ReadRoom(CraftRoom index) {
     room.rare = game_.IsRareRecipeSelected(number);
     room.craftSpeed = game_.CraftModeSpeed(number);
     room.dispatchSpeed = game_.DispatchModeSpeed(number);
-    ReadStation(Workplace::Crafting(index), state_.roomProcessors[number]);
-    ReadStation(Workplace::Delivery(index), state_.deliveries[number]);
+    ReadRecord(Workplace::Crafting(index), state_.roomProcessors[number]);
+    ReadRecord(Workplace::Delivery(index), state_.deliveries[number]);
 }
 
-void ShopFloor::ReadStation(Place place, StationState& station) {
-    progressInShop_[place] = &station.progress;
-    progress_[place] = station.progress;
+void ShopFloor::ReadRecord(Place place, StationState& record) {
+    progressInShop_[place] = &record.progress;
+    progress_[place] = record.progress;
     BayCounts& job = JobOf(place);
     for (const Recipe recipe : Every<Recipe>) {
         const Bay bay = bays_.Of(recipe);
-        job[bay] = station.batch[recipe.Value()];
+        job[bay] = record.batch[recipe.Value()];
         inJob_[place].AddIf(bay, job[bay] > 0);
     }
     working_.AddIf(place, !inJob_[place].Empty());
@@ -250,8 +248,8 @@ bool ShopFloor::Uniform(const LotStock& stock, const BayCounts& counts, Arrivals
     return uniform;
 }
 
-bool ShopFloor::Uniform(Place place, const StationState& station) {
-    const std::vector<ProductLot>& cargo = station.cargo;
+bool ShopFloor::Uniform(Place place, const StationState& record) {
+    const std::vector<ProductLot>& cargo = record.cargo;
     if (cargo.empty()) return false;
     std::size_t share = 0;
     bool uniform = true;
@@ -297,9 +295,9 @@ void ShopFloor::NoteArrivals(BaySet arrived, Recipe firstTurn, Arrivals& since) 
 PlaceSet ShopFloor::StartJobs() {
     if ((worthTrying_ - working_).Empty()) return {};
     const PlaceSet before = working_;
-    // Down the chain and back up it: a station that takes goods makes room for the one before it. Going down, a start
-    // can only give work to a station already passed, so the stations to try are known at the outset.
-    (worthTrying_ - working_).ForEachFrom(Place(FirstTeam), [this](Place place) {
+    // Down the chain and back up it: a workplace that takes goods makes room for the one before it. Going down, a start
+    // can only give work to a workplace already passed, so the workplaces to try are known at the outset.
+    (worthTrying_ - working_).ForEachFrom(Workplace::FirstTeam, [this](Place place) {
         if (Workplace::IsProducer(place)) return;
         worthTrying_.Remove(place);
         if (place == Workplace::Counter) return StartSelling();
@@ -307,8 +305,8 @@ PlaceSet ShopFloor::StartJobs() {
         return place == Workplace::Crafting(room) ? StartProcessing(room) : StartDelivery(room);
     });
     // Going up, a delivery may give work to its own room's crafting team, and to no other.
-    const std::uint32_t stations = (worthTrying_ - working_).Bits() >> FirstTeam;
-    for (std::uint32_t pairs = (stations | stations >> 1) & PairStarts; pairs != 0; pairs &= pairs - 1) {
+    const std::uint32_t toTry = (worthTrying_ - working_).Bits() >> Workplace::FirstTeam.Value();
+    for (std::uint32_t pairs = (toTry | toTry >> 1) & PairStarts; pairs != 0; pairs &= pairs - 1) {
         const CraftRoom room(std::countr_zero(pairs) / 2);
         if (ShouldTry(Workplace::Delivery(room))) StartDelivery(room);
         if (ShouldTry(Workplace::Crafting(room))) StartProcessing(room);
@@ -456,9 +454,9 @@ void ShopFloor::AddUpShares(UniformSale& sale) const {
 }
 
 template <typename Take>
-void ShopFloor::BeginJob(Place place, StationState& station, const RoundRobin& batch, bool loadsShares, Take take) {
+void ShopFloor::BeginJob(Place place, StationState& record, const RoundRobin& batch, bool loadsShares, Take take) {
     // A finished job leaves its cargo in place, so the next one of the same length needs no new room for its lots.
-    std::vector<ProductLot>& cargo = station.cargo;
+    std::vector<ProductLot>& cargo = record.cargo;
     BayCounts& job = JobOf(place);
     BaySet bays;
     if (uniform_) {
@@ -481,17 +479,17 @@ void ShopFloor::BeginJob(Place place, StationState& station, const RoundRobin& b
         }
     }
     inJob_[place] = bays;
-    station.cursor = batch.NextTurn().Value();
+    record.cursor = batch.NextTurn().Value();
     working_.Add(place);
 }
 
-void ShopFloor::BeginWholeJob(Place place, CraftRoom room, StationState& station, RoomCounts offers) {
+void ShopFloor::BeginWholeJob(Place place, CraftRoom room, StationState& record, RoomCounts offers) {
     JobOf(place).SetRoom(room, offers);
     const RoomBaySet giving = offers.Positive();
     const RecipeBays::Turns turns =
-        bays_.WholeBatch(room, Recipe(station.cursor), giving, offers.Equal(offers.Largest()) & giving);
+        bays_.WholeBatch(room, Recipe(record.cursor), giving, offers.Equal(offers.Largest()) & giving);
     firstTurn_[place] = turns.first;
-    station.cursor = turns.next.Value();
+    record.cursor = turns.next.Value();
     inJob_[place] = BaysOf(room, giving);
     loadedUniform_.Add(place);
     working_.Add(place);
@@ -507,11 +505,11 @@ bool ShopFloor::HoldsWholeShares(const LotStock& stock, const RoundRobin& batch)
 }
 
 /// For a batch that crosses from one price to the next. Returns what the cargo is worth.
-double ShopFloor::LoadUnitByUnit(StationState& station, LotStock& stock, const RoundRobin& batch) const {
+double ShopFloor::LoadUnitByUnit(StationState& record, LotStock& stock, const RoundRobin& batch) const {
     double value = 0;
     batch.ForEachUnit([&](int share) {
         const ProductLot unit = TakeOneLot(stock, batch.Shares()[share].recipe);
-        AddLot(station.cargo, unit);
+        AddLot(record.cargo, unit);
         value += unit.unitValue;
     });
     return value;
@@ -654,10 +652,10 @@ void ShopFloor::CreditOrderSales(Recipe recipe, int amount) {
     }
 }
 
-void ShopFloor::ClearJob(Place place, StationState& station) {
+void ShopFloor::ClearJob(Place place, StationState& record) {
     progress_[place] = 0;
-    station.cycleSpeed = 1;
-    station.batchCapacity = 0;
+    record.cycleSpeed = 1;
+    record.batchCapacity = 0;
     finishedCargo_.Add(place);  // Emptied when the floor goes, unless another job has taken its place.
     working_.Remove(place);
     worthTrying_.Add(place);

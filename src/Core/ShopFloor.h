@@ -89,9 +89,9 @@ struct UniformSale {
 /// Moves goods along the chain by starting and completing jobs. It knows nothing of time.
 ///
 /// It lives for one tick or tap. No level, price or choice can change in that time, so it reads each of them once,
-/// and it retries an idle station only after something happened that could give it work. It also holds the progress
-/// of every cycle, the count of every stock, the units of every job and what each recipe has produced, crafted and
-/// sold meanwhile, and puts them into the shop when it goes: until then the shop's own figures for them are out of
+/// and it retries an idle team or the counter only after something happened that could give it work. It also holds the
+/// progress of every cycle, the count of every stock, the units of every job and what each recipe has produced, crafted
+/// and sold meanwhile, and puts them into the shop when it goes: until then the shop's own figures for them are out of
 /// date.
 ///
 /// Most of the time every lot is of today's goods, and each recipe has a single lot in each stock, which holds all its
@@ -107,14 +107,15 @@ public:
     ShopFloor(const ShopFloor&) = delete;
     ShopFloor& operator=(const ShopFloor&) = delete;
 
-    /// The workplaces whose cycles are running: producers with room for ingredients, and stations with a job.
+    /// The workplaces whose cycles are running: producers with room for ingredients, and teams and the counter with a
+    /// job.
     PlaceSet Working() const { return working_; }
     /// Held here while the floor lives, side by side, so that a step can move them all at little cost.
     double& Progress(Place place) { return progress_[place]; }
     /// The spare lanes stand at 0.
     LaneArray<double>& Progress() { return progress_; }
 
-    /// Gives every idle station a job if there are goods for it, and returns the stations that took one.
+    /// Gives every idle team and the counter a job if there are goods for it, and returns the workplaces that took one.
     PlaceSet StartJobs();
     /// Ends the cycles of working places, which have reached their end at the same instant, and passes their goods on.
     void Complete(PlaceSet places);
@@ -139,14 +140,14 @@ private:
 
     void ReadProduct(Recipe recipe);
     void ReadRoom(CraftRoom room);
-    void ReadStation(Place place, StationState& station);
+    void ReadRecord(Place place, StationState& record);
     void ReadOrders();
     /// The saved record of a team or the counter.
     StationState& RecordOf(Place place);
 
-    /// A station's entry among the jobs.
-    static constexpr int Job(Place station) { return station.Value() - Workplace::Crafting(CraftRoom(0)).Value(); }
-    BayCounts& JobOf(Place station) { return jobs_[Job(station)]; }
+    /// A team's or the counter's entry among the jobs.
+    static constexpr int Job(Place place) { return place.Value() - Workplace::FirstTeam.Value(); }
+    BayCounts& JobOf(Place place) { return jobs_[Job(place)]; }
     bool ShouldTry(Place place);
     void StartProcessing(CraftRoom room);
     void StartDelivery(CraftRoom room);
@@ -164,7 +165,7 @@ private:
     /// holds one such lot for each share, in turn order.
     void TryUniform();
     bool Uniform(const LotStock& stock, const BayCounts& counts, Arrivals& since);
-    bool Uniform(Place station, const StationState& state);
+    bool Uniform(Place place, const StationState& record);
     /// Makes the lots again from the counts, as they would have been kept.
     void WriteUniformLots();
     void WriteStock(std::vector<ProductLot>& lots, const BayCounts& counts, const Arrivals& since) const;
@@ -172,15 +173,15 @@ private:
     /// lots come at the end of the list, in turn order from the job's first share.
     void NoteArrivals(BaySet arrived, Recipe firstTurn, Arrivals& since);
 
-    /// Starts the station's job on the dealt batch. `take(recipe, units, lot)` moves the goods of each share and, if
-    /// the shares are loaded as they are, writes the share's cargo lot.
+    /// Starts the team's or the counter's job on the dealt batch. `take(recipe, units, lot)` moves the goods of each
+    /// share and, if the shares are loaded as they are, writes the share's cargo lot.
     template <typename Take>
-    void BeginJob(Place place, StationState& station, const RoundRobin& batch, bool loadsShares, Take take);
+    void BeginJob(Place place, StationState& record, const RoundRobin& batch, bool loadsShares, Take take);
     /// Starts a room team's job, while the floor keeps no lots, on all that each of the room's recipes offers. That is
     /// what the deal gives when the batch has room for every unit offered.
-    void BeginWholeJob(Place place, CraftRoom room, StationState& station, RoomCounts offers);
+    void BeginWholeJob(Place place, CraftRoom room, StationState& record, RoomCounts offers);
     static bool HoldsWholeShares(const LotStock& stock, const RoundRobin& batch);
-    double LoadUnitByUnit(StationState& station, LotStock& stock, const RoundRobin& batch) const;
+    double LoadUnitByUnit(StationState& record, LotStock& stock, const RoundRobin& batch) const;
     ProductLot TakeOneLot(LotStock& stock, Recipe recipe) const;
 
     void CompleteProducer(Recipe recipe);
@@ -191,7 +192,7 @@ private:
     void AddUpShares(UniformSale& sale) const;
     int CreditUniformSale();
     void CreditOrderSales(Recipe recipe, int amount);
-    void ClearJob(Place place, StationState& station);
+    void ClearJob(Place place, StationState& record);
 
     const Economy& game_;
     SaveState& state_;
@@ -207,12 +208,13 @@ private:
     BayCounts rawCapacities_;
     BayCounts readyCapacities_;
     BayCounts shelfCapacities_;
-    // The units of each station's job, by bay, held here too. A room's teams only ever hold its own recipes.
+    // The units of each team's and the counter's job, by bay, held here too. A room's teams only ever hold its own
+    // recipes.
     std::array<BayCounts, Workplace::TeamAndCounterCount> jobs_;
     IndexedArray<CraftRoom, Room> rooms_;
     alignas(16) LaneArray<double> progress_{};
     IndexedArray<Place, double*> progressInShop_;
-    IndexedArray<Place, BaySet> inJob_;  // The bays in each working station's batch.
+    IndexedArray<Place, BaySet> inJob_;  // The bays in the batch of each working team and the counter.
     int counterBatchSize_;
     // Counted while the floor lives, and added to each recipe's totals when it goes. Counts only grow, and every count
     // is in range, so that gives what adding each amount as it came would give. The units crafted and sold come a
@@ -226,12 +228,12 @@ private:
     BaySet shelfRoom_;  // the unlocked recipes with room on the shelf,
     BaySet ordered_;    // the recipes that an order is still waiting for.
     PlaceSet working_;
-    PlaceSet finishedCargo_;  // The stations whose cargo still holds the lots of a finished job.
+    PlaceSet finishedCargo_;  // The teams and the counter whose cargo still holds the lots of a finished job.
 
     bool uniform_ = false;
     int salesToNextLook_ = 0;  // Until the floor looks again whether it is uniform.
     // While uniform: when each recipe's lot came into stock, counted in arrivals, and the recipe at which each
-    // station's batch began. The cargo of the jobs begun then is made when the floor goes.
+    // team's and the counter's batch began. The cargo of the jobs begun then is made when the floor goes.
     Arrivals readySince_{};
     Arrivals shelfSince_{};
     int arrivals_ = 0;
@@ -244,7 +246,7 @@ private:
     IndexedArray<Recipe, InTurn<UniformSale, 2>> evenSales_;
     UniformSale unevenSale_;                   // The sale under way, if it is not kept among the even ones.
     const UniformSale* saleInHand_ = nullptr;  // The counter's job, while the floor is uniform and the counter busy.
-    PlaceSet worthTrying_;                     // The stations that may have got work since they last looked for some.
+    PlaceSet worthTrying_;  // The teams and the counter that may have got work since they last looked.
 };
 
 }  // namespace Quorvel::Core

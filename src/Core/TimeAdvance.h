@@ -38,7 +38,7 @@ private:
     IndexedArray<Place, double> rates_{};
     IndexedArray<Place, double> cycleTimes_{};  // 1 / rate.
     PlaceSet rated_;                            // The workplaces whose entry in `rates_` is up to date.
-    PlaceSet restarted_;                        // The stations that have started a job during this advance.
+    PlaceSet restarted_;  // The teams and the counter that have started a job during this advance.
     std::array<Timer, MaxTimers> timers_;
     int timerCount_ = 0;
 

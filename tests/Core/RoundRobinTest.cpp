@@ -22,14 +22,14 @@ struct PlainDeal {
 };
 
 PlainDeal DealPlainly(Offers left, Recipe cursor, int size) {
-    StationState station{.cursor = cursor.Value()};
+    StationState workplace{.cursor = cursor.Value()};
     PlainDeal deal;
     const auto offers = [&](int recipe) { return left[Recipe(recipe)] > 0; };
-    Testing::DealInTurn(station, size, offers, [&](int recipe) {
+    Testing::DealInTurn(workplace, size, offers, [&](int recipe) {
         --left[Recipe(recipe)];
         deal.units.push_back(Recipe(recipe));
     });
-    deal.next = Recipe(station.cursor);
+    deal.next = Recipe(workplace.cursor);
     return deal;
 }
 

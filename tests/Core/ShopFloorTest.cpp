@@ -18,8 +18,8 @@ struct FloorCase {
     bool olderPrices;  // Half of each recipe's shelf is of another place and price, ahead of today's goods.
 };
 
-/// The shop at every cap with its stations idle and every stock, level and cursor drawn at random, its lots in a
-/// random order and, unless the case asks for older prices, all of today's goods.
+/// The shop at every cap with its teams and counter idle and every stock, level and cursor drawn at random, its lots in
+/// a random order and, unless the case asks for older prices, all of today's goods.
 SaveState RandomFloor(std::mt19937& random, const FloorCase& test) {
     static const SaveState capped = Testing::CappedShop();
     SaveState state = capped;
@@ -33,11 +33,11 @@ SaveState RandomFloor(std::mt19937& random, const FloorCase& test) {
     for (int room = 0; room < Economy::RoomCount; ++room) {
         state.deliveries[room].level = state.roomProcessors[room].level = pick(test.craftingLevels);
     }
-    for (StationState* station :
+    for (StationState* workplace :
          {&state.counter, &state.roomProcessors[0], &state.roomProcessors[1], &state.roomProcessors[2],
           &state.roomProcessors[3], &state.roomProcessors[4], &state.deliveries[0], &state.deliveries[1],
           &state.deliveries[2], &state.deliveries[3], &state.deliveries[4]}) {
-        station->cursor = below(Economy::RecipeCount);
+        workplace->cursor = below(Economy::RecipeCount);
     }
 
     const Economy rules(state);

@@ -14,17 +14,17 @@ using namespace Core;
 
 constexpr double Finished = 0.99999999;
 
-bool Busy(const StationState& station) {
-    return BatchTotal(station) > 0;
+bool Busy(const StationState& workplace) {
+    return BatchTotal(workplace) > 0;
 }
 
-void ClearJob(StationState& station) {
-    std::ranges::fill(station.batch, 0);
-    station.progress = 0;
-    station.cycleSpeed = 1;
-    station.batchCapacity = 0;
-    station.reservedValue = 0;
-    station.cargo.clear();
+void ClearJob(StationState& workplace) {
+    std::ranges::fill(workplace.batch, 0);
+    workplace.progress = 0;
+    workplace.cycleSpeed = 1;
+    workplace.batchCapacity = 0;
+    workplace.reservedValue = 0;
+    workplace.cargo.clear();
 }
 
 /// Returns whether the tap finished the cycle.
@@ -91,7 +91,7 @@ void LiteralShop::Decay(double seconds) {
 }
 
 void LiteralShop::CompleteFinishedCycles() {
-    const auto done = [](const StationState& station) { return Busy(station) && station.progress >= Finished; };
+    const auto done = [](const StationState& workplace) { return Busy(workplace) && workplace.progress >= Finished; };
     for (int recipe = 0; recipe < Economy::RecipeCount; ++recipe) {
         if (state_.recipes[recipe].progress >= Finished && IsGrowing(recipe)) CompleteProducer(recipe);
     }

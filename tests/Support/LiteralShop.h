@@ -5,16 +5,16 @@
 namespace Quorvel::Testing {
 
 /// How a batch is dealt in the plain way: at most `size` units, one at a time, each of the first recipe from the
-/// station's cursor on for which `qualifies(recipe)` holds. A unit is counted into the batch, the cursor moves past its
-/// recipe and `take(recipe)` moves the goods; the deal ends at the first unit for which no recipe qualifies.
+/// workplace's cursor on for which `qualifies(recipe)` holds. A unit is counted into the batch, the cursor moves past
+/// its recipe and `take(recipe)` moves the goods; the deal ends at the first unit for which no recipe qualifies.
 template <typename Qualifies, typename Take>
-void DealInTurn(Core::StationState& station, int size, Qualifies qualifies, Take take) {
+void DealInTurn(Core::StationState& workplace, int size, Qualifies qualifies, Take take) {
     const auto takeTurn = [&] {
         for (int offset = 0; offset < Core::Economy::RecipeCount; ++offset) {
-            const int recipe = (station.cursor + offset) % Core::Economy::RecipeCount;
+            const int recipe = (workplace.cursor + offset) % Core::Economy::RecipeCount;
             if (!qualifies(recipe)) continue;
-            ++station.batch[recipe];
-            station.cursor = (recipe + 1) % Core::Economy::RecipeCount;
+            ++workplace.batch[recipe];
+            workplace.cursor = (recipe + 1) % Core::Economy::RecipeCount;
             return recipe;
         }
         return -1;
