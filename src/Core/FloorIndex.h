@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Core/Catalogue.h"
 #include "Core/IndexSet.h"
 
@@ -10,9 +12,11 @@ namespace Quorvel::Core {
 
 struct RecipeSpace {
     static constexpr int Count = Catalogue::RecipeCount;
+    static constexpr std::string_view Name = "Recipe";
 };
 struct CraftRoomSpace {
     static constexpr int Count = Catalogue::RoomCount;
+    static constexpr std::string_view Name = "CraftRoom";
 };
 
 /// A recipe, as the catalogue numbers it. Turns go by recipe.
@@ -25,9 +29,11 @@ inline constexpr int BaysPerRoom = 4;
 
 struct BaySpace {
     static constexpr int Count = Catalogue::RoomCount * BaysPerRoom;
+    static constexpr std::string_view Name = "Bay";
 };
 struct RoomBaySpace {
     static constexpr int Count = BaysPerRoom;
+    static constexpr std::string_view Name = "RoomBay";
 };
 
 /// A recipe as the floor numbers it among its counts and sets: the rooms one after another, each room's recipes side by
@@ -57,6 +63,7 @@ constexpr IndexSet<RoomBay> RoomBaysOf(CraftRoom room, IndexSet<Bay> bays) {
 
 struct PlaceSpace {
     static constexpr int Count = Catalogue::RecipeCount + 2 * Catalogue::RoomCount + 1;
+    static constexpr std::string_view Name = "Place";
 };
 /// A workplace, where a cycle runs: a recipe's producer, a crafting room's crafting or delivery team, or the counter.
 using Place = Index<PlaceSpace>;
@@ -94,7 +101,7 @@ inline constexpr int Lanes = (Count + 7) / 8 * 8;
 static_assert(Lanes <= 32, "A step reports the lanes whose cycles end in 32 bits: give that mask more bits.");
 
 constexpr bool IsProducer(Place place) {
-    return place.Value() < Catalogue::RecipeCount;
+    return place < FirstTeam;
 }
 /// A producer's recipe.
 constexpr Recipe RecipeOf(Place producer) {

@@ -3,15 +3,20 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <string_view>
+#include <type_traits>
 
 namespace Quorvel::Core {
 
 /// A number in one index space, such as a recipe or a crafting room, which converts to no other space's. `Space` says
-/// how many there are (`Space::Count`). Like an `int`, it is 0 when made with `{}`, and left as it is otherwise.
+/// how many there are (`Space::Count`) and what one is called (`Space::Name`), by which a failing test names a number.
+/// Like an `int`, it is 0 when made with `{}`, and left as it is otherwise.
 template <typename Space>
 class Index {
 public:
     static constexpr int Count = Space::Count;
+    static_assert(std::is_convertible_v<decltype(Space::Name), std::string_view>,
+                  "An index space names its members: give it a `static constexpr std::string_view Name`.");
 
     Index() = default;
     constexpr explicit Index(int value) : value_(value) {}

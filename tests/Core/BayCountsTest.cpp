@@ -4,6 +4,7 @@
 
 #include "Core/BayCounts.h"
 #include "Core/Bounds.h"
+#include "Support/IndexPrinting.h"
 
 namespace Quorvel::Core {
 namespace {

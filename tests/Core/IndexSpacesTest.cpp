@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "Core/BayCounts.h"
 #include "Core/Lots.h"
 #include "Core/ShopFloor.h"
+#include "Support/IndexPrinting.h"
 
 namespace Quorvel::Core {
 namespace {
@@ -82,6 +86,58 @@ TEST(RecipeBays, GiveEachRecipeABayOfItsOwnInItsRoomInAscendingOrder) {
         alone.Add(bay);
         EXPECT_EQ(bays.Recipes(alone), RecipeSet(1u << recipe.Value()));
     }
+}
+
+TEST(Workplace, EachPlaceIsOneProducerTeamOrTheCounterAndTheTeamsAndCounterFollowTheProducers) {
+    PlaceSet seen;
+    const auto once = [&](Place place) {
+        EXPECT_FALSE(seen.Has(place)) << testing::PrintToString(place);
+        seen.Add(place);
+    };
+    for (const Recipe recipe : Every<Recipe>) {
+        const Place producer = Workplace::Producer(recipe);
+        EXPECT_TRUE(Workplace::IsProducer(producer)) << testing::PrintToString(producer);
+        EXPECT_EQ(Workplace::RecipeOf(producer), recipe);
+        once(producer);
+    }
+    for (const CraftRoom room : Every<CraftRoom>) {
+        for (const Place team : {Workplace::Crafting(room), Workplace::Delivery(room)}) {
+            EXPECT_FALSE(Workplace::IsProducer(team)) << testing::PrintToString(team);
+            EXPECT_EQ(Workplace::RoomOf(team), room);
+            once(team);
+        }
+    }
+    EXPECT_FALSE(Workplace::IsProducer(Workplace::Counter));
+    once(Workplace::Counter);
+    EXPECT_EQ(seen, PlaceSet((1u << Place::Count) - 1));
+
+    PlaceSet teamsAndCounter;
+    for (const Place place : Workplace::TeamsAndCounter) teamsAndCounter.Add(place);
+    EXPECT_EQ(teamsAndCounter, seen - Workplace::AllProducers);
+    EXPECT_EQ(teamsAndCounter,
+              Workplace::CraftingTeams | Workplace::DeliveryTeams | PlaceSet(1u << Workplace::Counter.Value()));
+    EXPECT_EQ(teamsAndCounter.Size(), Workplace::TeamAndCounterCount);
+    EXPECT_EQ(*Workplace::TeamsAndCounter.begin(), Workplace::FirstTeam);
+    EXPECT_EQ(Workplace::FirstTeam, Workplace::Crafting(CraftRoom(0)));
+}
+
+TEST(IndexPrinting, NamesANumberByItsSpaceAWorkplaceByWhatItIsAndASetByItsMembers) {
+    using testing::PrintToString;
+    const std::pair<std::string, std::string> cases[]{
+        {PrintToString(Recipe(9)), "Recipe 9"},
+        {PrintToString(Bay(17)), "Bay 17"},
+        {PrintToString(RoomBay(2)), "RoomBay 2"},
+        {PrintToString(Workplace::Producer(Recipe(3))), "Producer of Recipe 3"},
+        {PrintToString(Workplace::Crafting(CraftRoom(0))), "Crafting team of CraftRoom 0"},
+        {PrintToString(Workplace::Delivery(CraftRoom(4))), "Delivery team of CraftRoom 4"},
+        {PrintToString(Workplace::Counter), "Counter"},
+        {PrintToString(Place(Workplace::Count)), "Spare lane 31"},
+        {PrintToString(RecipeSet(0b1010)), "{Recipe 1, Recipe 3}"},
+        {PrintToString(Workplace::DeliveryTeams & PlaceSet(1u << 21)), "{Delivery team of CraftRoom 0}"},
+        {PrintToString(PlaceSet()), "{}"},
+        {PrintToString(std::vector{Recipe(2), Recipe(0)}), "{ Recipe 2, Recipe 0 }"},
+    };
+    for (const auto& [printed, expected] : cases) EXPECT_EQ(printed, expected);
 }
 
 }  // namespace
