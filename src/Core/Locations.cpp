@@ -109,9 +109,11 @@ std::string Economy::ProductName(int recipe, int location) const {
 }
 
 std::string Economy::LotProductName(const ProductLot& lot) const {
-    if (!ValidRecipe(lot.recipe) || !ValidLocation(lot.location)) return {};
-    if (!lot.rare) return ProductName(lot.recipe, lot.location);
-    return RareRecipeName(RoomForRecipe(lot.recipe)) + " · " + LocationDefinitions[lot.location].name;
+    if (!ValidRecipe(lot.recipe)) return {};
+    // A lot of no known location sells as the first market's, so it is named there too.
+    const int location = LocationOrFirst(lot.location);
+    if (!lot.rare) return ProductName(lot.recipe, location);
+    return RareRecipeName(RoomForRecipe(lot.recipe)) + " · " + LocationDefinitions[location].name;
 }
 
 std::string Economy::LocationAchievementName(int location) {

@@ -197,6 +197,20 @@ TEST(Locations, EachKeepsItsOwnShopWhichPausesMeanwhile) {
     EXPECT_TRUE(SameShop(expected, game.State()));
 }
 
+TEST(Locations, ALotIsNamedAtTheLocationItsSaleCountsFor) {
+    // A lot of no known location sells as the first market's, and so is named there.
+    const Economy game(OpenShop());
+    const std::pair<ProductLot, std::string> cases[]{
+        {{.recipe = 0, .location = 1}, "Tideleaf Tonic"},
+        {{.recipe = 0, .location = 5}, "Moonleaf Tonic"},
+        {{.recipe = 0, .location = -1}, "Moonleaf Tonic"},
+        {{.recipe = 4, .location = 1, .rare = true}, "Teleport Scroll · Moonharbor Docks"},
+        {{.recipe = 4, .location = 9, .rare = true}, "Teleport Scroll · Vazizezav Market"},
+        {{.recipe = Economy::RecipeCount, .location = 0}, ""},
+    };
+    for (const auto& [lot, name] : cases) EXPECT_EQ(game.LotProductName(lot), name) << lot.location;
+}
+
 TEST(Locations, PrerequisitesSkipRoomsThatAreNotOffered) {
     SaveState state = OpenShop();
     state.unlockedLocations.assign(Economy::LocationCount, true);
