@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include <limits>
-#include <map>
 
 #include "Application/FaultyDisk.h"
 #include "Application/SampleShops.h"
@@ -14,14 +13,14 @@
 #include "Support/NamedPipe.h"
 #include "Support/Shops.h"
 #include "Support/TempFolder.h"
+#include "Support/TextDifference.h"
 
 namespace Quorvel::Testing {
 namespace {
 
 using Core::SaveState;
-using Files = std::map<std::string, std::string>;  // Bytes by name.
+using Files = FileTexts;
 using testing::AnyOf;
-using testing::Contains;
 using testing::ElementsAre;
 
 const std::string Current = "shop-save-v7.json";
@@ -240,10 +239,10 @@ TEST(SaveFaults, RecoveryNeverDestroysAFileItHadToMendOrCouldNotRead) {
                 device.shop.Save();
                 device.shop.Save();
                 const auto contents = device.Contents();
-                for (const std::string& bytes : kept) EXPECT_THAT(contents, Contains(testing::Pair(testing::_, bytes)));
+                for (const std::string& bytes : kept) EXPECT_TRUE(SomeFileHolds(contents, bytes));
                 // If a fault hid the backup too, a fresh shop opened, and the backup must still be somewhere.
                 if (device.State().gems == 0 && files.contains(Backup)) {
-                    EXPECT_THAT(contents, Contains(testing::Pair(testing::_, files.at(Backup))));
+                    EXPECT_TRUE(SomeFileHolds(contents, files.at(Backup)));
                 }
             }
         });
@@ -259,7 +258,7 @@ TEST(SaveFaults, AStartThatMeetsAFaultOpensTheNewestShopOrSaysItCouldNotAndChang
         } else {
             EXPECT_EQ(message, OutOfReach("No space left on device"));
             EXPECT_FALSE(device.shop.Save());
-            for (const auto& [name, bytes] : stored) EXPECT_EQ(device.Bytes(name), bytes);
+            for (const auto& [name, bytes] : stored) EXPECT_TRUE(SameText(device.Bytes(name), bytes)) << name;
         }
     });
 }
@@ -381,8 +380,8 @@ TEST(Loading, UnreadableSavesAreKeptAsideAndSpareTheBackup) {
         SCOPED_TRACE(kind);
         Device device(Files{{Current, bytes}, {Backup, whole}});
         EXPECT_EQ(device.Start(), FromBackup);
-        EXPECT_TRUE(device.Bytes(Current + Stamp) == bytes);
-        EXPECT_EQ(device.Bytes(Backup), whole);
+        EXPECT_TRUE(SameText(device.Bytes(Current + Stamp), bytes));
+        EXPECT_TRUE(SameText(device.Bytes(Backup), whole));
         EXPECT_EQ(device.GemsIn(Current), 1);
     }
 }
@@ -409,7 +408,7 @@ TEST(Loading, TheFirstReadableCandidateOpensWithItsMessage) {
         EXPECT_EQ(device.GemsIn(Current), gems);
         for (const auto& [name, bytes] : files) {
             if (!name.starts_with(Current)) {
-                EXPECT_EQ(device.Bytes(name), bytes);
+                EXPECT_TRUE(SameText(device.Bytes(name), bytes)) << name;
             }
         }
     }
@@ -450,7 +449,7 @@ TEST(Loading, TheWholeBackupOfARepairedSaveOutlastsEverySave) {
               "Parts of your save were damaged and reset; the original is kept, and the whole save "
               "before it is " +
                   intact + ".");
-    EXPECT_EQ(device.Bytes(Backup), ShopText(2));
+    EXPECT_TRUE(SameText(device.Bytes(Backup), ShopText(2)));
     Files files = device.Contents();
     for (int restart = 1; restart <= 3; ++restart) {
         Device next(files);
@@ -482,7 +481,7 @@ TEST(Loading, AFailedLookIsTriedAgainAndASaveStillOutOfReachIsLeftAsItIs) {
                 EXPECT_EQ(device.Contents().size(), 2u);
             } else {
                 EXPECT_EQ(message, OutOfReach("No space left on device"));
-                EXPECT_EQ(device.Contents(), stored);
+                EXPECT_TRUE(SameFiles(device.Contents(), stored));
             }
         }
     }
@@ -521,7 +520,7 @@ TEST(Loading, ASaveOutOfReachIsNeitherSetAsideNorWrittenOverAndOpensNextTime) {
         device.now += 60 * TicksPerSecond;
         device.shop.CatchUp();
         EXPECT_FALSE(device.shop.Save());
-        for (const auto& [name, bytes] : files) EXPECT_EQ(device.Bytes(name), bytes) << name;
+        for (const auto& [name, bytes] : files) EXPECT_TRUE(SameText(device.Bytes(name), bytes)) << name;
         Device next(device.Contents());
         EXPECT_EQ(next.Start(), messageNextTime);
         EXPECT_EQ(next.State().gems, gemsNextTime);
@@ -577,7 +576,7 @@ TEST(Loading, ALinkToASaveIsReadAndNeverWrittenThroughAndTheTitleSaysSo) {
         EXPECT_EQ(device.Start(), message);
         EXPECT_EQ(device.State().gems, 3);
         device.shop.Save();
-        EXPECT_EQ(FileSystem::Disk().Read(target), bytes);
+        EXPECT_TRUE(SameText(FileSystem::Disk().Read(target), bytes));
         EXPECT_EQ(std::filesystem::symlink_status(device.folder / Current).type(), std::filesystem::file_type::regular);
         EXPECT_EQ(Device(device.Contents()).Start(), "");
     }
@@ -674,7 +673,7 @@ TEST(LiveShop, AShopOpenedAheadIsSavedByItsSessionWithTheSecondsBetween) {
     const Files stored{{Current, Core::ToIndentedJson(state)}};
     Device ahead(stored);
     LiveShop::Opened opened = LiveShop::Open(SaveStore(ahead.disk, ahead.folder.Get()), SomeMoment);
-    EXPECT_EQ(ahead.Contents(), stored);
+    EXPECT_TRUE(SameFiles(ahead.Contents(), stored));
 
     ahead.now = SomeMoment + 5 * TicksPerSecond;
     ahead.shop.Load(std::move(opened), [&ahead] { return ahead.now; });
