@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <iosfwd>
 #include <string_view>
 #include <type_traits>
 
@@ -27,6 +28,11 @@ public:
 private:
     int value_;
 };
+
+/// Prints the number by its space's name ("Recipe 9"), and a workplace by what it is, as a failing test shows it. Made
+/// once for each space of the floor, so that every test prints them alike, whatever it includes.
+template <typename Space>
+void PrintTo(Index<Space> index, std::ostream* out);
 
 /// The indices of a space from `from` up to `to`, in ascending order, for a range `for`.
 template <typename I>
@@ -113,5 +119,10 @@ public:
 private:
     std::uint32_t bits_ = 0;
 };
+
+/// Prints the set by its members ("{Recipe 1, Recipe 3}"), as a failing test shows it. Made once for each set of the
+/// floor.
+template <typename I>
+void PrintTo(IndexSet<I> set, std::ostream* out);
 
 }  // namespace Quorvel::Core

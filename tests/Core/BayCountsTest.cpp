@@ -4,7 +4,6 @@
 
 #include "Core/BayCounts.h"
 #include "Core/Bounds.h"
-#include "Support/IndexPrinting.h"
 
 namespace Quorvel::Core {
 namespace {

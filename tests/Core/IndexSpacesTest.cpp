@@ -8,7 +8,6 @@
 #include "Core/BayCounts.h"
 #include "Core/Lots.h"
 #include "Core/ShopFloor.h"
-#include "Support/IndexPrinting.h"
 
 namespace Quorvel::Core {
 namespace {

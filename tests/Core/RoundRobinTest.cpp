@@ -7,7 +7,6 @@
 
 #include "Core/RoundRobin.h"
 #include "Core/ShopFloor.h"
-#include "Support/IndexPrinting.h"
 #include "Support/LiteralShop.h"
 
 namespace Quorvel::Core {
