@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "Core/Bounds.h"
 #include "Core/Economy.h"
+#include "Core/Growth.h"
 
 namespace Quorvel::Core {
 namespace {
@@ -23,7 +23,7 @@ double RenovationMultiplier(const SaveState& state) {
 double Economy::ResearchValueMultiplier(int level) {
     const int bounded = ClampInt(level, 0, MaxResearchLevel);
     const int early = std::min(bounded, ResearchSoftCapLevel);
-    return std::pow(EarlyResearchMultiplier, early) * std::pow(AdvancedResearchMultiplier, bounded - early);
+    return EarlyResearchPowers[early] * AdvancedResearchPowers[bounded - early];
 }
 
 double Economy::NextResearchMultiplier(int recipe) const {
@@ -50,8 +50,8 @@ double Economy::CraftedValue(int recipe) const {
 double Economy::LegacyUnpricedProductValue(int recipe) const {
     if (recipe < 0 || recipe >= LegacyRecipeCount) return ProductValue(recipe);
     // What such units were worth when they were made: no earning multiplier and no soft cap on research.
-    return Recipes[recipe].basePrice * std::pow(EarlyResearchMultiplier, state_->recipes[recipe].researchLevel) *
-           RenovationMultiplier(*state_);
+    const int level = ClampInt(state_->recipes[recipe].researchLevel, 0, MaxResearchLevel);
+    return Recipes[recipe].basePrice * EarlyResearchPowers[level] * RenovationMultiplier(*state_);
 }
 
 int Economy::ResearchCost(int recipe) const {

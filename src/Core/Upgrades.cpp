@@ -3,6 +3,7 @@
 
 #include "Core/Bounds.h"
 #include "Core/Economy.h"
+#include "Core/Growth.h"
 
 namespace Quorvel::Core {
 namespace {
@@ -11,16 +12,12 @@ constexpr double MaxCost = 1e13;
 constexpr double CraftingUpgradeBase = 25;
 constexpr double CounterUpgradeBase = 30;
 
-// Costs climb steeply at first and gently from this level on.
-constexpr int LateLevel = 100;
-constexpr double UpgradeGrowth = 1.135;
-constexpr double LateUpgradeGrowth = 1.035;
-
 }  // namespace
 
 double Economy::UpgradeCost(double basis, int level) const {
-    const double early = std::pow(UpgradeGrowth, std::min(level, LateLevel) - 1.0);
-    const double late = std::pow(LateUpgradeGrowth, std::max(level, LateLevel) - LateLevel);
+    level = ClampInt(level, 1, MaxCounterLevel);  // The levels that a station can stand at, which the powers cover.
+    const double early = UpgradeGrowthPowers[std::min(level, LateLevel) - 1];
+    const double late = LateUpgradeGrowthPowers[std::max(level, LateLevel) - LateLevel];
     return std::min(MaxCost, std::ceil(LocationUpgradeMultiplier() * basis * early * late));
 }
 

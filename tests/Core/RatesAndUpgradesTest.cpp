@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <limits>
 
 #include "ShopChecks.h"
@@ -98,6 +99,8 @@ TEST(Upgrades, CostsFollowLevelAndLocation) {
     EXPECT_EQ(game.UpgradeCost(20, 10), 63);
     EXPECT_NEAR(game.UpgradeCost(20, 101) / game.UpgradeCost(20, 100), 1.035, 1e-6);
     EXPECT_EQ(game.UpgradeCost(180'000, 299), 1e13);
+    EXPECT_EQ(game.UpgradeCost(20, 0), 20);  // A level no station stands at is costed as the nearest one.
+    EXPECT_EQ(game.UpgradeCost(1, 501), game.UpgradeCost(1, 500));
     game.State().activeLocation = 2;
     EXPECT_EQ(game.UpgradeCost(20, 2), 227);
     EXPECT_EQ(game.RecipeUnlockCost(1), 3500);
@@ -125,6 +128,25 @@ TEST(Upgrades, QuotesStopAtTheGoldTheRequestAndTheCap) {
     }
     EXPECT_EQ(Economy().QuoteProducer(0, 5), (UpgradeQuote{0, 1, 0, 20, 0.25, 0.25}));
     EXPECT_EQ(Economy(OpenShop()).QuoteRoomProcessor(1), UpgradeQuote{});
+}
+
+// A cost whose power rounds the other way under some forms of the C library's `pow`, and which gold exactly pays.
+TEST(Upgrades, CostTheSameGoldOnEveryProcessor) {
+    const struct {
+        int location, recipe;
+    } cases[]{{4, 4}, {2, 14}};  // The Aether Scroll in the fifth market, the Warding Charm in the third.
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.location);
+        Economy game(OpenShop());
+        game.State().activeLocation = row.location;
+        game.State().recipes[row.recipe].unlocked = true;
+        game.State().recipes[row.recipe].level = 226;
+        game.State().gold = 3'397'772'898'266;
+        // A cost is whole gold, so that the cast loses nothing and a failure prints every digit.
+        EXPECT_EQ(static_cast<std::int64_t>(game.QuoteProducer(row.recipe, 1).nextCost), 3'397'772'898'266);
+        EXPECT_TRUE(game.UpgradeProducer(row.recipe, 1));
+        EXPECT_EQ(game.State().gold, 0);
+    }
 }
 
 TEST(Upgrades, StationsRiseToTheirOwnCaps) {
