@@ -15,7 +15,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict)
 endif()
 
-# Gold and pixels must come out the same to the last bit on every machine, so no fused multiply-add.
+# No fused multiply-add, so that every sum and product rounds alike on every processor. The rules' gold then comes out
+# the same to the last bit everywhere, as they take nothing from the C library's mathematics but what is exact (their
+# powers are tables, `Core/Growth.h`). The pictures do call its `sin`, `cos`, `atan2f` and a few more, whose last bits
+# differ from one processor to the next, so on 64-bit ARM some captures differ by some pixels.
 add_compile_options(-ffp-contract=off)
 
 # A sanitizer build checks at run time for faults of memory and undefined behaviour, or else for data races.

@@ -11,7 +11,7 @@
 
 namespace Quorvel::Platform {
 
-/// A resizable window. Its captures are still drawn off screen, so they are the same on every machine.
+/// A resizable window. Its captures are still drawn off screen, so they do not depend on the window or its driver.
 class WindowDisplay final : public OffscreenDisplay {
 public:
     /// Opens already painted, at the wanted size or as much of it as the desktop holds, and logs when that was.
