@@ -10,13 +10,14 @@ namespace Quorvel::Core {
 /// Upgrade costs climb steeply up to this level and gently from it on.
 inline constexpr int LateLevel = 100;
 
-/// Of the steep growth, to the powers that levels 1 to `LateLevel` take.
+/// The steep growth of upgrade costs, to a power for each level from 1 to `LateLevel`.
 extern const ExactPowers<LateLevel> UpgradeGrowthPowers;
-/// Of the gentle growth, to the powers that levels from `LateLevel` to the counter's cap take.
+/// The gentle growth of upgrade costs, to a power for each level from `LateLevel` to the counter's cap.
 extern const ExactPowers<Catalogue::MaxCounterLevel - LateLevel + 1> LateUpgradeGrowthPowers;
-/// Of the research gain below its soft cap, to the research cap, for the value of goods that old saves kept unpriced.
+/// The research gain below its soft cap, to a power for each research level: values of today take it to the soft cap,
+/// and goods that old saves kept unpriced to the research cap.
 extern const ExactPowers<Catalogue::MaxResearchLevel + 1> EarlyResearchPowers;
-/// Of the research gain from its soft cap to the research cap.
+/// The research gain from its soft cap, to a power for each research level from there to the research cap.
 extern const ExactPowers<Catalogue::MaxResearchLevel - Catalogue::ResearchSoftCapLevel + 1> AdvancedResearchPowers;
 
 }  // namespace Quorvel::Core
