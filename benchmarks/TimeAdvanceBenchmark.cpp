@@ -9,7 +9,7 @@
 namespace Quorvel::Benchmarks {
 namespace {
 
-/// Eight hours away from a shop at every cap, side by side with the literal form. The budget is a speed-up of 40.
+/// Eight hours away from a shop at every cap, side by side with the literal form. The budget is a speed-up of 35.
 void CatchUp(benchmark::State& state) {
     const Core::SaveState shop = Testing::CappedShop();
     for ([[maybe_unused]] auto _ : state) {
