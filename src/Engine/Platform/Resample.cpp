@@ -32,6 +32,18 @@ struct Tap {
     int weight = 0;
 };
 
+/// The software renderer repeats texels with a nearest stretch whose step, in fixed point with 16 bits after the
+/// point, is rounded down; so far along a long axis a texel starts a repeat or more later than `factor` times its
+/// place, and the first is repeated more often than the last.
+std::uint32_t RepeatStep(StretchAxis axis) {
+    return (static_cast<std::uint32_t>(axis.texels) << 16) / static_cast<std::uint32_t>(axis.texels * axis.factor);
+}
+
+int TexelOfRepeat(StretchAxis axis, std::int64_t repeat) {
+    const std::int64_t step = RepeatStep(axis);
+    return static_cast<int>((step / 2 + repeat * step) >> 16);
+}
+
 /// The pixel's centre, carried into the repeated texels in fixed point with 16 bits after the point, falls between
 /// two of them. These are the steps and roundings of SDL's own bilinear stretch, so that a picture drawn from an
 /// exact copy looks the same as one that SDL stretches as it draws.
@@ -52,12 +64,19 @@ std::vector<Tap> Taps(StretchAxis axis, int begin, int end) {
             low = repeated - 1;
         }
         const std::int64_t high = std::min(low + 1, repeated - 1);
-        taps.push_back({static_cast<int>(low / axis.factor), static_cast<int>(high / axis.factor), weight});
+        taps.push_back({TexelOfRepeat(axis, low), TexelOfRepeat(axis, high), weight});
     }
     return taps;
 }
 
 }  // namespace
+
+int FirstRepeatOf(StretchAxis axis, int texel) {
+    const std::int64_t step = RepeatStep(axis);
+    const std::int64_t repeats = static_cast<std::int64_t>(axis.texels) * axis.factor;
+    const std::int64_t first = ((static_cast<std::int64_t>(texel) << 16) - step / 2 + step - 1) / step;
+    return static_cast<int>(std::clamp<std::int64_t>(first, 0, repeats));
+}
 
 void Stretch(std::span<const Color32> pixels, StretchAxis across, StretchAxis down, const RectInt& area, Color32* out,
              int stride) {

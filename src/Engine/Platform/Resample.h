@@ -16,13 +16,16 @@ std::vector<Color32> Shrink(const Texture& picture, const RectInt& region, int w
 /// would otherwise draw a dark fringe around every shape.
 void BleedIntoClearPixels(std::vector<Color32>& pixels, int width);
 
-/// How one axis of a picture is stretched: each texel is first repeated `factor` times, then the result is filtered
-/// bilinearly to `pixels`.
+/// How one axis of a picture is stretched: the texels are first repeated to `factor` times as many, each about
+/// `factor` times, then the result is filtered bilinearly to `pixels`.
 struct StretchAxis {
     int texels = 1;
     int factor = 1;
     int pixels = 1;
 };
+
+/// The first of the repeated texels that is `texel`; for `texels`, their count.
+int FirstRepeatOf(StretchAxis axis, int texel);
 
 /// Writes `area` of a stretch of `pixels` (top row first) to `out`, the place of its top-left pixel in rows `stride`
 /// pixels apart. Each pixel of the result depends only on the texels it is made of, so redoing a part of it leaves the

@@ -41,8 +41,8 @@ std::vector<SDL_Rect> ChangedParts(std::span<const Color32> before, std::span<co
     // A texel reaches the pixels whose filter takes it, with one to spare each way for rounding.
     const auto reach = [](StretchAxis axis, int begin, int end) {
         const double scale = static_cast<double>(axis.pixels) / (axis.texels * axis.factor);
-        const int low = static_cast<int>(std::floor((begin * axis.factor - 1) * scale)) - 1;
-        const int high = static_cast<int>(std::ceil((end * axis.factor + 1) * scale)) + 1;
+        const int low = static_cast<int>(std::floor((FirstRepeatOf(axis, begin) - 1) * scale)) - 1;
+        const int high = static_cast<int>(std::ceil((FirstRepeatOf(axis, end) + 1) * scale)) + 1;
         return std::pair(std::max(low, 0), std::min(high, axis.pixels));
     };
 

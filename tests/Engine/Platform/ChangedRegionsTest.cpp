@@ -180,7 +180,7 @@ struct Shape {
 /// texels edited and filters switched.
 class RandomDrawing {
 public:
-    explicit RandomDrawing(unsigned seed) : random_(seed) {
+    explicit RandomDrawing(unsigned seed, SDL_Point screen = Screen) : random_(seed), screen_(screen) {
         pictures_ = {Speckled(24, 20, TextureFilter::Bilinear),      Speckled(24, 20, TextureFilter::Point),
                      Speckled(7, 5, TextureFilter::Point),           Speckled(10, 9, TextureFilter::Bilinear, 200),
                      Holed(Speckled(30, 21, TextureFilter::Point)),  Speckled(5, 3, TextureFilter::Point),
@@ -189,7 +189,7 @@ public:
     }
 
     DrawList List() const {
-        DrawList list{{Width, Height}, {0.1f, 0.1f, 0.2f, 1}};
+        DrawList list{{static_cast<float>(screen_.x), static_cast<float>(screen_.y)}, {0.1f, 0.1f, 0.2f, 1}};
         for (const Shape& shape : shapes_) list.items.emplace_back(shape.Quad());
         return list;
     }
@@ -236,7 +236,8 @@ private:
     std::shared_ptr<Texture> AnyPicture() { return Below(4) == 0 ? nullptr : pictures_[Below(pictures_.size())]; }
 
     Vec2 AnyPlace() {
-        const Vec2 place{Between(-20, Width + 20), Between(-20, Height + 20)};
+        const Vec2 place{Between(-20, static_cast<float>(screen_.x + 20)),
+                         Between(-20, static_cast<float>(screen_.y + 20))};
         return Below(2) ? glm::round(place * 4.0f) / 4.0f : place;
     }
 
@@ -279,7 +280,8 @@ private:
     /// Mostly a few sizes to each region, so that the same copy of it is often drawn upright and turned, and now and
     /// then one larger than the screen.
     Vec2 SizeFor(const Shape& shape) {
-        if (Below(10) == 0) return {Between(Width / 2.0f, 4.0f * Width), Between(Height / 2.0f, 4.0f * Height)};
+        const Vec2 screen(screen_.x, screen_.y);
+        if (Below(10) == 0) return {Between(screen.x / 2, 4 * screen.x), Between(screen.y / 2, 4 * screen.y)};
         if (!shape.picture || Below(4) == 0) return {Between(0.3f, 100), Between(0.3f, 100)};
         constexpr float scales[]{1, 2, 3, 0.5f, 0.8f, 1.5f, 2.6f};
         const Vec2 texels = Vec2(shape.picture->Width(), shape.picture->Height()) * shape.uv.Size();
@@ -349,6 +351,7 @@ private:
     }
 
     std::mt19937 random_;
+    SDL_Point screen_;
     std::vector<std::shared_ptr<Texture>> pictures_;
     std::vector<Shape> shapes_;
 };
@@ -525,6 +528,87 @@ TEST(ChangedRegions, AnExactCopyOfAMirroredPictureLooksAsTheRendererMirrorsIt) {
                     << static_cast<int>(picture->Filter()) << ' ' << tint.a << ' ' << mirror.x << ' ' << mirror.y;
             }
         }
+    }
+}
+
+/// The pixels in which a list drawn from exact copies differs from one that the renderer stretches as it draws.
+int ExactDiffersFromStretched(const DrawList& list, SDL_Point screen) {
+    KeptScreen exact(screen);
+    exact.DrawWhole(list);
+    KeptScreen stretched(screen, false);
+    stretched.DrawWhole(list);
+    return PixelsThatDiffer(exact.Pixels(), stretched.Pixels());
+}
+
+// Pixel art is repeated by a nearest stretch whose step is rounded down, so far along a long axis a texel starts a
+// repeat later than a whole factor would put it. The exact copy must put it there too.
+TEST(ChangedRegions, AnExactCopyRepeatsTexelsAsTheRendererRepeatsThem) {
+    const struct {
+        const char* name;
+        SDL_Point texels;
+        SDL_Point screen;
+        Vec2 centre;
+        Vec2 size;
+    } cases[] = {
+        {"two texels across", {2, 1}, {228, 115}, {159.03f, 57.5f}, {601.59f, 81}},
+        {"two texels down", {1, 2}, {115, 228}, {57.5f, 68.97f}, {81, 601.59f}},
+        {"mirrored", {2, 1}, {228, 115}, {68.97f, 57.5f}, {-601.59f, 81}},
+        {"four by four, larger than the screen both ways", {4, 4}, {166, 120}, {83, 60}, {566.39f, 425.97f}},
+    };
+    for (const auto& [name, texels, screen, centre, size] : cases) {
+        const auto picture = Speckled(texels.x, texels.y, TextureFilter::Point);
+        DrawList list{{static_cast<float>(screen.x), static_cast<float>(screen.y)}, {0.1f, 0.1f, 0.2f, 1}};
+        for (const Color tint : {Color::White(), Color{0.8f, 0.5f, 1, 0.6f}}) {
+            list.items = {Quad(Corners(centre - size * 0.5f, centre + size * 0.5f), tint, picture)};
+            EXPECT_EQ(ExactDiffersFromStretched(list, screen), 0) << name << ' ' << tint.a;
+        }
+    }
+}
+
+// One picture at a time, of either filter, any size and place, mirrored or not, on screens of many sizes.
+TEST(ChangedRegions, RandomPicturesLookAsTheRendererStretchesThem) {
+    std::mt19937 random(5);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto below = [&](unsigned limit) { return static_cast<int>(random() % limit); };
+    int wrong = 0;
+    std::ostringstream report;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const SDL_Point texels{1 + below(trial % 2 ? 4 : 40), 1 + below(trial % 3 ? 4 : 40)};
+        const auto picture = Speckled(texels.x, texels.y, below(2) ? TextureFilter::Point : TextureFilter::Bilinear);
+        const SDL_Point screen{40 + below(221), 40 + below(221)};
+        const Vec2 size{between(1, 4.0f * screen.x), between(1, 4.0f * screen.y)};
+        const Vec2 low{between(-size.x, static_cast<float>(screen.x)), between(-size.y, static_cast<float>(screen.y))};
+        Vec2 from = low;
+        Vec2 to = low + size;
+        if (below(4) == 0) std::swap(from.x, to.x);
+        if (below(4) == 0) std::swap(from.y, to.y);
+        DrawList list{{static_cast<float>(screen.x), static_cast<float>(screen.y)}, {0.1f, 0.1f, 0.2f, 1}};
+        list.items = {Quad(Corners(from, to), trial % 3 ? Color::White() : Color{0.8f, 0.5f, 1, 0.6f}, picture)};
+        if (const int differ = ExactDiffersFromStretched(list, screen); differ != 0 && ++wrong <= 5) {
+            report << "\ntrial " << trial << ": " << texels.x << 'x' << texels.y << " from " << from.x << ',' << from.y
+                   << " to " << to.x << ',' << to.y << " on " << screen.x << 'x' << screen.y << ", " << differ
+                   << " pixels differ";
+        }
+    }
+    EXPECT_EQ(wrong, 0) << report.str();
+}
+
+// Far along a long row the repeats of a texel start later than a whole factor puts them, so what a changed texel
+// reaches must be found from where they really start.
+TEST(ChangedRegions, AChangedTexelRedrawsEveryColumnItIsRepeatedOver) {
+    const SDL_Point screen{228, 20};
+    for (const int texel : {15, 31, 32, 39}) {
+        const auto picture = Speckled(40, 1, TextureFilter::Point);
+        DrawList list{{static_cast<float>(screen.x), static_cast<float>(screen.y)}, {0.1f, 0.1f, 0.2f, 1}};
+        // Repeated 102 times each, with the columns of the 32nd texel on the screen.
+        list.items = {Quad(Corners({-3100, 0}, {980, 20}), Color::White(), picture)};
+        KeptScreen kept(screen);
+        kept.DrawWhole(list);
+        Retouch(list, 0, texel, 0);
+        kept.DrawChanges(list);
+        KeptScreen fresh(screen);
+        fresh.DrawWhole(list);
+        EXPECT_EQ(PixelsThatDiffer(kept.Pixels(), fresh.Pixels()), 0) << texel;
     }
 }
 
