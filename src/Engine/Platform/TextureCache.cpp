@@ -3,7 +3,9 @@
 #include "Engine/Platform/Resample.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace Quorvel::Platform {
 namespace {
@@ -72,6 +74,27 @@ void Mirror(Color32* pixels, int stride, SDL_Point size, SDL_RendererFlip flip) 
     }
 }
 
+/// The software renderer stretches a mirrored picture into a surface of its own before it mirrors it, and that
+/// surface holds its pixels as ARGB8888, from which blending rounds otherwise than from a copy's own layout. An exact
+/// copy of such a picture is kept in the same layout, so that a translucent one blends the same.
+SDL_PixelFormatEnum LayoutOf(StretchAxis across, StretchAxis down, SDL_RendererFlip flip) {
+    const bool stretched = across.texels * across.factor != across.pixels || down.texels * down.factor != down.pixels;
+    return flip != SDL_FLIP_NONE && stretched ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+}
+
+/// Rewrites in place `size` pixels in rows `stride` apart as ARGB8888.
+void ToArgb(Color32* pixels, int stride, SDL_Point size) {
+    for (int y = 0; y < size.y; ++y) {
+        for (Color32& pixel : std::span(pixels + static_cast<std::ptrdiff_t>(y) * stride, size.x)) {
+            const std::uint32_t packed = std::uint32_t{pixel.a} << 24 | std::uint32_t{pixel.r} << 16 |
+                                         std::uint32_t{pixel.g} << 8 | std::uint32_t{pixel.b};
+            std::array<std::uint8_t, 4> bytes{};
+            std::memcpy(bytes.data(), &packed, bytes.size());
+            pixel = {bytes[0], bytes[1], bytes[2], bytes[3]};
+        }
+    }
+}
+
 }  // namespace
 
 SDL_Rect ShownAt(const SDL_Rect& part, const SDL_Rect& box, SDL_RendererFlip flip) {
@@ -82,9 +105,8 @@ SDL_Rect ShownAt(const SDL_Rect& part, const SDL_Rect& box, SDL_RendererFlip fli
 }
 
 SdlPtr<SDL_Texture> CreateTexture(SDL_Renderer& renderer, SDL_Point size, SDL_ScaleMode scaling,
-                                  SDL_TextureAccess access) {
-    auto texture = Own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y),
-                       "A texture could not be made");
+                                  SDL_TextureAccess access, SDL_PixelFormatEnum layout) {
+    auto texture = Own(SDL_CreateTexture(&renderer, layout, access, size.x, size.y), "A texture could not be made");
     SDL_SetTextureScaleMode(texture.get(), scaling);
     return texture;
 }
@@ -144,8 +166,11 @@ void TextureCache::RefreshExactly(Entry& entry, const Texture& picture, const Re
     if (!entry.changedSince) entry.changed = {part};
     entry.texels = std::move(texels);
 
-    if (!entry.uploaded || entry.part.w != part.w || entry.part.h != part.h)
-        entry.uploaded = CreateTexture(renderer_, {part.w, part.h}, SDL_ScaleModeNearest, SDL_TEXTUREACCESS_STREAMING);
+    const SDL_PixelFormatEnum layout = LayoutOf(across, down, flip);
+    if (!entry.uploaded || entry.part.w != part.w || entry.part.h != part.h) {
+        entry.uploaded =
+            CreateTexture(renderer_, {part.w, part.h}, SDL_ScaleModeNearest, SDL_TEXTUREACCESS_STREAMING, layout);
+    }
     entry.part = part;
     // Each part is written whole where it lies in the copy, mirrored as the copy is, which leaves the rest as it was.
     for (const SDL_Rect& changed : entry.changed) {
@@ -159,6 +184,7 @@ void TextureCache::RefreshExactly(Entry& entry, const Texture& picture, const Re
         Stretch(entry.texels, across, down, {changed.x, changed.y, changed.w, changed.h}, static_cast<Color32*>(pixels),
                 stride);
         Mirror(static_cast<Color32*>(pixels), stride, {changed.w, changed.h}, flip);
+        if (layout == SDL_PIXELFORMAT_ARGB8888) ToArgb(static_cast<Color32*>(pixels), stride, {changed.w, changed.h});
         SDL_UnlockTexture(entry.uploaded.get());
     }
 }

@@ -82,8 +82,9 @@ private:
 /// the picture a place on the screen shows.
 SDL_Rect ShownAt(const SDL_Rect& part, const SDL_Rect& box, SDL_RendererFlip flip);
 
-/// An RGBA texture with undefined contents.
+/// A texture with undefined contents, RGBA unless another `layout` is asked for.
 SdlPtr<SDL_Texture> CreateTexture(SDL_Renderer& renderer, SDL_Point size, SDL_ScaleMode scaling,
-                                  SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC);
+                                  SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC,
+                                  SDL_PixelFormatEnum layout = SDL_PIXELFORMAT_RGBA32);
 
 }  // namespace Quorvel::Platform

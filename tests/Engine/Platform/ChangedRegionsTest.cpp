@@ -503,29 +503,33 @@ TEST(ChangedRegions, AScreenOfAnyWidthRedrawsOnlyWhatChanged) {
     }
 }
 
-// A picture drawn at its own size is not stretched, and its copy is drawn as it is, mirrored by the renderer as it
-// draws. An exact copy of a mirrored picture is kept mirrored instead, and must come out the same.
+// A picture is drawn from a copy that the renderer mirrors as it draws, stretched or not. An exact copy of a mirrored
+// picture is kept mirrored instead, and must come out the same, translucent or not.
 TEST(ChangedRegions, AnExactCopyOfAMirroredPictureLooksAsTheRendererMirrorsIt) {
     const std::shared_ptr<Texture> pictures[] = {Speckled(37, 23, TextureFilter::Point),
                                                  Speckled(37, 23, TextureFilter::Bilinear, 200),
                                                  Speckled(37, 23, TextureFilter::Point, 90)};
     pictures[2]->EditPixels()[40].a = 0;
     const Color tints[] = {Color::White(), {1, 0.5f, 0.8f, 1}, {1, 1, 1, 0.6f}, {0.3f, 0.8f, 0.5f, 0.4f}};
+    const Vec2 sizes[] = {{37, 23}, {61.3f, 40.6f}, {20.2f, 13.4f}};  // Its own, enlarged and shrunk.
     for (const auto& picture : pictures) {
         for (const Color tint : tints) {
-            for (const Vec2 mirror : {Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
-                // Partly off the screen, so that only a part of the copy is drawn.
-                const Vec2 centre{9, 52};
-                const Vec2 half = Vec2(37, 23) * 0.5f * mirror;
-                DrawList list{{Width, Height}, {0.1f, 0.1f, 0.2f, 1}};
-                list.items = {Quad(Corners({5, 40}, {150, 90}), {0.9f, 0.3f, 0.2f, 1}),
-                              Quad(Corners(centre - half, centre + half), tint, picture)};
-                KeptScreen exact(Screen);
-                exact.DrawWhole(list);
-                KeptScreen asDrawn(Screen, false);
-                asDrawn.DrawWhole(list);
-                EXPECT_EQ(PixelsThatDiffer(exact.Pixels(), asDrawn.Pixels()), 0)
-                    << static_cast<int>(picture->Filter()) << ' ' << tint.a << ' ' << mirror.x << ' ' << mirror.y;
+            for (const Vec2 size : sizes) {
+                for (const Vec2 mirror : {Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+                    // Partly off the screen, so that only a part of the copy is drawn.
+                    const Vec2 centre{9, 52};
+                    const Vec2 half = size * 0.5f * mirror;
+                    DrawList list{{Width, Height}, {0.1f, 0.1f, 0.2f, 1}};
+                    list.items = {Quad(Corners({5, 40}, {150, 90}), {0.9f, 0.3f, 0.2f, 1}),
+                                  Quad(Corners(centre - half, centre + half), tint, picture)};
+                    KeptScreen exact(Screen);
+                    exact.DrawWhole(list);
+                    KeptScreen asDrawn(Screen, false);
+                    asDrawn.DrawWhole(list);
+                    EXPECT_EQ(PixelsThatDiffer(exact.Pixels(), asDrawn.Pixels()), 0)
+                        << static_cast<int>(picture->Filter()) << ' ' << tint.a << ' ' << size.x << ' ' << mirror.x
+                        << ' ' << mirror.y;
+                }
             }
         }
     }
@@ -565,7 +569,8 @@ TEST(ChangedRegions, AnExactCopyRepeatsTexelsAsTheRendererRepeatsThem) {
     }
 }
 
-// One picture at a time, of either filter, any size and place, mirrored or not, on screens of many sizes.
+// One picture at a time, of either filter, opaque or not, any size and place, mirrored or not, tinted or not, on
+// screens of many sizes.
 TEST(ChangedRegions, RandomPicturesLookAsTheRendererStretchesThem) {
     std::mt19937 random(5);
     const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
@@ -574,7 +579,8 @@ TEST(ChangedRegions, RandomPicturesLookAsTheRendererStretchesThem) {
     std::ostringstream report;
     for (int trial = 0; trial < 3000; ++trial) {
         const SDL_Point texels{1 + below(trial % 2 ? 4 : 40), 1 + below(trial % 3 ? 4 : 40)};
-        const auto picture = Speckled(texels.x, texels.y, below(2) ? TextureFilter::Point : TextureFilter::Bilinear);
+        const auto picture = Speckled(texels.x, texels.y, below(2) ? TextureFilter::Point : TextureFilter::Bilinear,
+                                      below(3) ? 255 : 200);
         const SDL_Point screen{40 + below(221), 40 + below(221)};
         const Vec2 size{between(1, 4.0f * screen.x), between(1, 4.0f * screen.y)};
         const Vec2 low{between(-size.x, static_cast<float>(screen.x)), between(-size.y, static_cast<float>(screen.y))};
@@ -610,6 +616,20 @@ TEST(ChangedRegions, AChangedTexelRedrawsEveryColumnItIsRepeatedOver) {
         fresh.DrawWhole(list);
         EXPECT_EQ(PixelsThatDiffer(kept.Pixels(), fresh.Pixels()), 0) << texel;
     }
+}
+
+// Whole frames of the random drawing, on screens from 40 to 260 pixels wide.
+TEST(ChangedRegions, RandomFramesLookAsTheRendererDrawsThem) {
+    int wrong = 0;
+    std::ostringstream report;
+    for (unsigned frame = 0; frame < 1200; ++frame) {
+        const SDL_Point screen{40 + static_cast<int>(frame * 37 % 221), Height};
+        RandomDrawing drawing(frame, screen);
+        for (int change = 0; change < 3; ++change) drawing.Change();
+        if (const int differ = ExactDiffersFromStretched(drawing.List(), screen); differ != 0 && ++wrong <= 5)
+            report << "\nframe " << frame << " at " << screen.x << " wide: " << differ << " pixels differ";
+    }
+    EXPECT_EQ(wrong, 0) << report.str();
 }
 
 }  // namespace
