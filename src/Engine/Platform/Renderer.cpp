@@ -94,7 +94,7 @@ std::optional<Stroke> Plan(const DrawQuad& quad, float screenHeight, const std::
     return stroke;
 }
 
-/// An exact copy of a turned picture would be turned from fewer texels, and look coarser. Of an upright one that is
+/// An exact copy of a turned picture would be turned from fewer texels, and look coarser. Of one not turned that is
 /// larger than the screen, only the part on the screen is kept, and nothing when none of it is there.
 std::optional<TextureCache::Copy> CopyFor(TextureCache& textures, const Stroke& stroke, bool exact,
                                           const SDL_Rect& screen) {

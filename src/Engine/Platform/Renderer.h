@@ -40,9 +40,9 @@ struct Mark {
 /// size, so the slices of a panel meet without seams, and a graphics card and the software renderer agree.
 class Renderer {
 public:
-    /// With `exactCopies`, pictures are prepared at the very size they are drawn at, as `TextureCache` says, and
-    /// mirrored ones as they are shown. Of an upright picture larger than the screen, only the part on the screen is
-    /// then prepared.
+    /// With `exactCopies`, pictures that are not turned are prepared at the very size they are drawn at, as
+    /// `TextureCache` says, and mirrored ones as they are shown. Of such a picture larger than the screen, mirrored or
+    /// not, only the part on the screen is then prepared. A turned picture is stretched as it is drawn.
     explicit Renderer(SDL_Renderer& target, bool exactCopies = false);
 
     void Draw(const DrawList& list);
@@ -54,7 +54,8 @@ public:
 private:
     /// Reads the height of the draw list's screen and the size of the target.
     void Begin(const DrawList& list);
-    /// The last item that hides all before it, being opaque, upright and over the whole screen; else the first.
+    /// The last item that hides all before it, being opaque, not turned (though it may be mirrored) and over the whole
+    /// screen; else the first.
     std::size_t FirstSeen(const DrawList& list);
     std::optional<Mark> MarkOf(const DrawQuad& quad);
     std::optional<Mark> MarkOf(const DrawText& text);

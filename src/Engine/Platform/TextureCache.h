@@ -29,7 +29,7 @@ public:
         /// Where the texture goes, in pixels of the whole from its top left: all of it, but for an exact copy asked
         /// for a part alone. What changed lies within it.
         SDL_Rect part{};
-        /// Laid out as it is shown, mirrored already, so that it is drawn upright.
+        /// Laid out as it is shown, mirrored already, so that it is drawn without mirroring.
         bool mirrored = false;
     };
 
