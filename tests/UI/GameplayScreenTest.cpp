@@ -5,10 +5,12 @@
 
 #include "Base/Json.h"
 #include "Engine/Ui/Dispatch.h"
+#include "Engine/Ui/DrawList.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Presentation/PixelWorkshop.h"
+#include "Support/KeptScreen.h"
 #include "Support/TestGame.h"
 #include "UI/Kit/ShopTooltip.h"
 #include "UI/Shared/HudText.h"
@@ -134,6 +136,49 @@ TEST(ShopFloor, AManagerCastsFromTheFloorOfItsOwnRoom) {
     EXPECT_EQ(game.TextOf("Manager nameplate 0"), "FERN  0:30");
     EXPECT_FALSE(game.IsUsable("ManagerWorld0Button"));
     EXPECT_FALSE(game.Shows("Managers badge"));
+}
+
+// Around the room, its outermost texels carry the ground on to both edges of a screen of any width: three side by
+// side, or just wider than a texture may be. No row beside the room shows the bare background there.
+TEST(ShopFloor, TheGroundReachesBothEdgesOfAScreenOfAnyWidth) {
+    for (const ScreenMetrics screen : {ScreenMetrics{5760, 1080}, ScreenMetrics{4097, 1000}}) {
+        TestGame game({.screen = screen});
+        DrawList list;
+        BuildDrawList(game.Scene(), list);
+        const Color32 background = list.background.ToColor32();
+        const auto bare = [&](Color32 pixel) {
+            return pixel.r == background.r && pixel.g == background.g && pixel.b == background.b;
+        };
+        const Texture shown = game.Capture();
+        const Rect room = game.Hud().MainFloor()->ScreenBounds();
+        int bareRows = 0;
+        for (int y = static_cast<int>(room.y) + 1; y < static_cast<int>(room.YMax()) - 1; ++y)
+            bareRows += bare(shown.Pixel(0, y)) || bare(shown.Pixel(screen.width - 1, y));
+        EXPECT_EQ(bareRows, 0) << screen.width;
+    }
+}
+
+// A window that keeps its pixels redraws only what changed on the floor, and shows what a whole redraw shows, as the
+// renderer stretches pictures for a capture too, on a screen as wide as three side by side.
+TEST(ShopFloor, AKeptWindowThreeScreensWideShowsWhatAWholeRedrawShows) {
+    const ScreenMetrics screen{5760, 1080};
+    const SDL_Point size{screen.width, screen.height};
+    TestGame game({.save = Testing::CappedShop(), .screen = screen});
+    DrawList list;
+    BuildDrawList(game.Scene(), list);
+    Testing::KeptScreen kept(size);
+    kept.DrawWhole(list);
+    for (int step = 0; step < 4; ++step) {
+        game.Wait(0.3);
+        BuildDrawList(game.Scene(), list);
+        EXPECT_LT(kept.DrawChanges(list), static_cast<long long>(size.x) * size.y / 2) << step;
+        Testing::KeptScreen whole(size);
+        whole.DrawWhole(list);
+        EXPECT_TRUE(std::ranges::equal(kept.Pixels().Pixels(), whole.Pixels().Pixels())) << step;
+    }
+    Testing::KeptScreen stretched(size, false);
+    stretched.DrawWhole(list);
+    EXPECT_TRUE(std::ranges::equal(kept.Pixels().Pixels(), stretched.Pixels().Pixels()));
 }
 
 TEST(RoomArrows, WalkTheOfferedRoomsWithoutWrappingAndPauseForTheCrossFade) {

@@ -45,6 +45,7 @@ void PlacePicture(Element picture) {
         margin.As<TextureImage>().SetRaycastTarget(false);
         margin.With<UI::FloorMargin>();
     };
+    // Far enough for a screen up to 4:1; on a wider one, each margin carries on past the screen's edge by itself.
     constexpr float Reach = 1200;
     constexpr float Column = 1.0f / PixelWorkshop::Width;
     constexpr float Row = 1.0f / PixelWorkshop::Height;
