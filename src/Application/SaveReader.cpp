@@ -12,16 +12,6 @@ namespace {
 /// A disk may report a fault once and then read the same file well.
 constexpr int ReadAttempts = 3;
 
-std::string ReadBounded(FileSystem& files, const Path& path) {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return files.Read(path, Core::MaxSaveBytes + 1);
-        } catch (const IOException&) {
-            if (attempt == ReadAttempts) throw;
-        }
-    }
-}
-
 void RefuseTooLarge(std::string_view bytes) {
     if (bytes.size() > Core::MaxSaveBytes) throw InvalidDataException("The save file is too large.");
 }
@@ -60,21 +50,6 @@ Look LookAt(FileSystem& files, const Path& path) {
     }
 }
 
-/// The copy of these bytes of the file that an earlier start put aside under a name of this kind, if any.
-std::optional<Path> FindKept(FileSystem& files, const Path& path, std::string_view kind, std::string_view bytes) {
-    const std::string prefix = fmt::format("{}.{}-", path.filename().string(), kind);
-    try {
-        for (const Path& entry : files.List(path.has_parent_path() ? path.parent_path() : ".")) {
-            const std::string name = entry.filename().string();
-            if (!name.starts_with(prefix) || name.ends_with(".tmp") || files.Kind(entry) != PathKind::File) continue;
-            if (files.Read(entry, bytes.size() + 1) == bytes) return entry;
-        }
-    } catch (const IOException&) {
-        // Then one more copy is made, which does no harm.
-    }
-    return std::nullopt;
-}
-
 /// Looks at one candidate, noting in `search` a file out of reach, which it passes over, and an unreadable one, which
 /// it keeps aside. The reading and the bytes of a file that holds a save.
 std::optional<std::pair<Core::SaveReading, std::string>> Examine(FileSystem& files, std::span<const Path> candidates,
@@ -96,7 +71,7 @@ std::optional<std::pair<Core::SaveReading, std::string>> Examine(FileSystem& fil
     } catch (const std::exception& error) {
         LogWarning(fmt::format("A save candidate could not be read: {}", error.what()));
         const bool hasBytes = look.found == Look::Found::Bytes;
-        const auto kept = KeepAside(files, candidate, UnreadableKind, now,
+        const auto kept = KeepAside(files, candidate, KeptKind::Unreadable, now,
                                     hasBytes ? std::optional<std::string_view>(look.bytes) : std::nullopt);
         search.unreadable.push_back({index, kept.has_value()});
         return std::nullopt;
@@ -104,6 +79,25 @@ std::optional<std::pair<Core::SaveReading, std::string>> Examine(FileSystem& fil
 }
 
 }  // namespace
+
+std::string ReadBounded(FileSystem& files, const Path& path) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return files.Read(path, Core::MaxSaveBytes + 1);
+        } catch (const IOException&) {
+            if (attempt == ReadAttempts) throw;
+        }
+    }
+}
+
+std::optional<std::string> TryReadBounded(FileSystem& files, const Path& path) {
+    try {
+        return ReadBounded(files, path);
+    } catch (const IOException& error) {
+        LogWarning(error.what());
+        return std::nullopt;
+    }
+}
 
 Core::SaveState ReadSave(FileSystem& files, const Path& path) {
     return ParseSave(ReadBounded(files, path)).state;
@@ -119,13 +113,13 @@ SaveSearch ReadFirstAvailableSave(FileSystem& files, std::span<const Path> candi
         search.sourceIndex = index;
         if (!reading.repaired) break;
         LogWarning(fmt::format("A save lacked parts, which start afresh: {}", candidates[index].string()));
-        search.repaired = KeepAside(files, candidates[index], RepairedKind, now, bytes).has_value();
+        search.repaired = KeepAside(files, candidates[index], KeptKind::Repaired, now, bytes).has_value();
         // Its backup is the last whole shop, which the saves to come would push out.
         const int backup = index + 1;
         if (index % 2 == 1 || backup >= std::ssize(candidates)) break;
         if (auto older = Examine(files, candidates, backup, now, search)) {
             const bool whole = !older->first.repaired;
-            const std::string_view kind = whole ? IntactKind : RepairedKind;
+            const KeptKind kind = whole ? KeptKind::Intact : KeptKind::Repaired;
             const auto kept = KeepAside(files, candidates[backup], kind, now, older->second);
             if (whole) search.wholeBackup = {kept.value_or(KeptName(candidates[backup], kind, now)), kept.has_value()};
         }
@@ -134,11 +128,43 @@ SaveSearch ReadFirstAvailableSave(FileSystem& files, std::span<const Path> candi
     return search;
 }
 
-Path KeptName(const Path& path, std::string_view kind, UtcTicks now) {
-    return WithSuffix(path, fmt::format(".{}-{}", kind, FormatUtcTime(now, "%Y%m%d%H%M%S").value_or("undated")));
+std::string KeptPrefix(const Path& path, KeptKind kind) {
+    return fmt::format("{}.{}-", path.filename().string(), KeptKindNames[static_cast<std::size_t>(kind)]);
 }
 
-std::optional<Path> KeepAside(FileSystem& files, const Path& path, std::string_view kind, UtcTicks now,
+Path KeptName(const Path& path, KeptKind kind, UtcTicks now) {
+    return path.parent_path() / (KeptPrefix(path, kind) + FormatUtcTime(now, "%Y%m%d%H%M%S").value_or("undated"));
+}
+
+Path FreeName(FileSystem& files, const Path& path) {
+    Path free = path;
+    for (int n = 1; files.Kind(free) != PathKind::Missing; ++n) free = WithSuffix(path, fmt::format("-{}", n));
+    return free;
+}
+
+std::optional<UtcTicks> SaveTimeIn(std::string_view bytes) {
+    try {
+        return ParseSave(bytes).state.lastSavedUtcTicks;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Path> FindKept(FileSystem& files, const Path& path, KeptKind kind, std::string_view bytes) {
+    const std::string prefix = KeptPrefix(path, kind);
+    try {
+        for (const Path& entry : files.List(path.has_parent_path() ? path.parent_path() : ".")) {
+            const std::string name = entry.filename().string();
+            if (!name.starts_with(prefix) || name.ends_with(".tmp") || files.Kind(entry) != PathKind::File) continue;
+            if (files.Read(entry, bytes.size() + 1) == bytes) return entry;
+        }
+    } catch (const IOException&) {
+        // Then one more copy is made, which does no harm.
+    }
+    return std::nullopt;
+}
+
+std::optional<Path> KeepAside(FileSystem& files, const Path& path, KeptKind kind, UtcTicks now,
                               std::optional<std::string_view> knownBytes) {
     try {
         std::string read;
@@ -157,7 +183,8 @@ std::optional<Path> KeepAside(FileSystem& files, const Path& path, std::string_v
         }
         return copy;
     } catch (const std::exception& error) {
-        LogWarning(fmt::format("Could not preserve {} save: {}", kind, error.what()));
+        LogWarning(
+            fmt::format("Could not preserve {} save: {}", KeptKindNames[static_cast<std::size_t>(kind)], error.what()));
         return std::nullopt;
     }
 }

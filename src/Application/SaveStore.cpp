@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Application/SaveReader.h"
+#include "Base/Digest.h"
 #include "Base/Errors.h"
 #include "Base/Log.h"
 #include "Base/ScopeExit.h"
@@ -59,17 +60,59 @@ std::string WelcomeFor(const SaveSearch& search) {
     return "Your shop was recovered from the previous version's save. Unreadable files were preserved.";
 }
 
-constexpr std::array KeptKinds{UnreadableKind, RepairedKind, IntactKind, UnseenKind};
-
 /// The temporary name of a copy being put aside, which a kill can leave behind.
 bool IsUnfinishedCopy(const Path& entry, std::span<const Path> candidates) {
     const std::string name = entry.filename().string();
     if (!name.ends_with(".tmp")) return false;
     return std::any_of(candidates.begin(), candidates.end(), [&](const Path& candidate) {
-        const std::string file = candidate.filename().string();
-        return std::any_of(KeptKinds.begin(), KeptKinds.end(),
-                           [&](std::string_view kind) { return name.starts_with(fmt::format("{}.{}-", file, kind)); });
+        for (std::size_t kind = 0; kind < KeptKindNames.size(); ++kind) {
+            if (name.starts_with(KeptPrefix(candidate, static_cast<KeptKind>(kind)))) return true;
+        }
+        return false;
     });
+}
+
+Path DraftOf(const Path& save) {
+    return WithSuffix(save, ".tmp");
+}
+
+/// Where a save notes, before it swaps, what its draft holds and what it expects to displace.
+Path NoteOf(const Path& save) {
+    return WithSuffix(save, ".tmp.note");
+}
+
+/// Digests of the bytes, so that a note is small and written whole in one step.
+struct Note {
+    std::string draft;
+    std::optional<std::string> seen;
+    bool damaged = false;
+};
+
+std::string NoteText(const Note& note) {
+    return fmt::format("{}\n{}\n{}\n", note.draft, note.seen.value_or("-"), note.damaged ? "damaged" : "whole");
+}
+
+bool IsDigest(std::string_view text) {
+    return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// None when there is no note, or only the start of one, which a stop cut short before the swap.
+std::optional<Note> ReadNote(FileSystem& files, const Path& path) {
+    if (files.Kind(path) != PathKind::File) return std::nullopt;
+    const std::string text = ReadBounded(files, path);
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;
+        lines.push_back(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+    }
+    if (lines.size() != 3 || !IsDigest(lines[0]) || !(lines[1] == "-" || IsDigest(lines[1])) ||
+        !(lines[2] == "damaged" || lines[2] == "whole")) {
+        return std::nullopt;
+    }
+    return Note{std::string(lines[0]), lines[1] == "-" ? std::nullopt : std::optional<std::string>(lines[1]),
+                lines[2] == "damaged"};
 }
 
 }  // namespace
@@ -110,15 +153,16 @@ SaveStore::Loaded SaveStore::Load(UtcTicks now) {
     aSaveIsOutOfReach_ = !search.outOfReach.empty();
     knowsSave_ = true;
     seenSave_ = std::move(search.firstBytes);
+    playedSince_ = search.state ? search.state->lastSavedUtcTicks : 0;
     for (const auto& [index, preserved] : search.unreadable) {
         if (index == 0) saveIsDamaged_ = true;
-        if (!preserved) unpreserved_.emplace(candidates[index], KeptName(candidates[index], UnreadableKind, now));
+        if (!preserved) unpreserved_.emplace(candidates[index], KeptName(candidates[index], KeptKind::Unreadable, now));
     }
     if (search.repaired) {
         const Path& source = candidates[search.sourceIndex];
         // It must not become the backup, which a save replaces: that may be the last whole shop.
         if (search.sourceIndex == 0) saveIsDamaged_ = true;
-        if (!*search.repaired) unpreserved_.emplace(source, KeptName(source, RepairedKind, now));
+        if (!*search.repaired) unpreserved_.emplace(source, KeptName(source, KeptKind::Repaired, now));
     }
     if (search.wholeBackup && !search.wholeBackup->preserved) {
         unpreserved_.emplace(candidates[search.sourceIndex + 1], search.wholeBackup->name);
@@ -130,6 +174,7 @@ SaveStore::Loaded SaveStore::Load(UtcTicks now) {
                                          "and that file stays as it was.",
                                          link->filename().string()));
     }
+    if (!aSaveIsOutOfReach_) JudgeLeftDraft(now);
     return {std::move(search.state), std::move(message)};
 }
 
@@ -138,33 +183,25 @@ void SaveStore::Write(const Core::SaveState& state) {
     std::string text = Core::ToIndentedJson(state);
     // The next start could not read it, and would lose the shop that is on the disk now.
     if (text.size() > Core::MaxSaveBytes) throw IOException("The shop has grown too large to save.");
-    const Path save = SavePath();
-    const Path draft = WithSuffix(save, ".tmp");
+    const Path draft = DraftOf(SavePath());
     try {
         files_->CreateFolder(folder_);
-        files_->Remove(draft);
+        ClearDraft(state.lastSavedUtcTicks);
         try {
             files_->Write(draft, text);
-            KeepIfUnseen(state.lastSavedUtcTicks);
-            if (saveIsDamaged_) {
-                // Rotating it would push out the backup, which the shop may have come from.
-                RescueIfOnlyCopy(save);
-                RescueIfOnlyCopy(BackupOf(save));
-            } else if (files_->Kind(save) == PathKind::File) {
-                RotateIntoBackup();
-            }
-            files_->Rename(draft, save);
-            seenSave_ = std::move(text);
-            knowsSave_ = true;
+            PutInPlace(std::move(text), state.lastSavedUtcTicks);
         } catch (const IOException&) {
-            Discard(draft);
+            if (!parked_) {
+                Discard(draft);
+                Discard(NoteOf(SavePath()));
+            }
             throw;
         }
     } catch (const IOException&) {
         ThrowIfAFolderIsInTheWay();
         throw;
     }
-    saveIsDamaged_ = false;
+    playedSince_ = state.lastSavedUtcTicks;
     try {
         files_->SyncFolder(folder_);
     } catch (const IOException& error) {
@@ -174,6 +211,121 @@ void SaveStore::Write(const Core::SaveState& state) {
 
 void SaveStore::CopyAside(std::string_view suffix) {
     files_->WriteAtomically(WithSuffix(SavePath(), suffix), files_->Read(SavePath()));
+}
+
+/// A stop between two steps of a save can leave a file at the draft's name, which is never removed unread. Without a
+/// note, no swap had begun, and it is a draft that never took its place; with one, it is either that draft or what
+/// the swap displaced, which is judged as the save would have judged it.
+void SaveStore::JudgeLeftDraft(UtcTicks now) {
+    const Path save = SavePath();
+    const Path note = NoteOf(save);
+    try {
+        const std::optional<Note> written = ReadNote(*files_, note);
+        if (files_->Kind(DraftOf(save)) == PathKind::File) {
+            const std::optional<std::string> bytes = TryReadBounded(*files_, DraftOf(save));
+            if (!written || (bytes && Sha256Hex(*bytes) == written->draft)) {
+                files_->Remove(DraftOf(save));
+            } else {
+                parked_ = Displaced{.known = true, .seen = written->seen, .damaged = written->damaged};
+                Settle(now, false, UnseenCopies::Found::LeftByAStop);
+            }
+        }
+        Discard(note);
+    } catch (const IOException& error) {
+        LogWarning(error.what());
+        parked_ = Displaced{.known = true};  // Then the first save judges it, as one that it displaced.
+    }
+}
+
+/// Makes way for a new draft. What an earlier save displaced and could not judge is judged first.
+void SaveStore::ClearDraft(UtcTicks now) {
+    if (parked_) return Settle(now, false);
+    files_->Remove(DraftOf(SavePath()));
+}
+
+void SaveStore::PutInPlace(std::string text, UtcTicks now) {
+    const Path save = SavePath();
+    if (saveIsDamaged_) {
+        RescueIfOnlyCopy(save);
+        RescueIfOnlyCopy(BackupOf(save));
+    }
+    if (!swapRefused_ && Exchange(text, now)) return;
+    // The older way, for a file system that cannot swap: a file that comes between two of its steps is not seen.
+    KeepIfUnseen(now);
+    if (!saveIsDamaged_ && files_->Kind(save) == PathKind::File) RotateIntoBackup();
+    files_->Rename(DraftOf(save), save);
+    Placed(std::move(text));
+}
+
+/// Swaps the draft and whatever stands at the save's name, then judges that. A note written first tells the next
+/// start, should the program stop in between, which of the two the draft's name holds. False when the file system
+/// cannot swap.
+bool SaveStore::Exchange(std::string& text, UtcTicks now) {
+    const Path save = SavePath();
+    const Path note = NoteOf(save);
+    if (files_->Kind(save) == PathKind::Folder) throw FolderInTheWay(save);
+    const Displaced displaced{knowsSave_, seenSave_ ? std::optional(Sha256Hex(*seenSave_)) : std::nullopt,
+                              saveIsDamaged_};
+    files_->Write(note, NoteText({Sha256Hex(text), displaced.seen, displaced.damaged}));
+    bool swapped = false;
+    try {
+        swapped = files_->Displace(DraftOf(save), save);
+    } catch (const StepUnsupported& error) {
+        swapRefused_ = true;
+        LogWarning(fmt::format("Saves take more steps, since this folder cannot swap two files: {}", error.what()));
+        Discard(note);
+        return false;
+    }
+    Placed(std::move(text));
+    if (!swapped) {
+        Discard(note);
+        return true;
+    }
+    parked_ = displaced;
+    Settle(now, true);
+    return true;
+}
+
+/// What a save displaced, now at the draft's name, is the backup when it is what this store last read or wrote, is
+/// dropped when that was a damaged save already kept aside, and is kept as an unseen save otherwise.
+void SaveStore::Settle(UtcTicks now, bool justSwapped, UnseenCopies::Found found) {
+    const Path save = SavePath();
+    const Path draft = DraftOf(save);
+    const Displaced displaced = *parked_;
+    const PathKind kind = files_->Kind(draft);
+    if (kind == PathKind::Folder) {
+        parked_.reset();
+        if (!justSwapped) throw FolderInTheWay(draft);
+        // A folder came in between, and goes back where it was: the save did not happen.
+        files_->Displace(draft, save);
+        knowsSave_ = displaced.known;
+        seenSave_.reset();
+        saveIsDamaged_ = displaced.damaged;
+        throw FolderInTheWay(save);
+    }
+    const std::optional<std::string> bytes = kind == PathKind::Missing ? std::nullopt : TryReadBounded(*files_, draft);
+    if (kind == PathKind::Missing) {
+        // Taken away by someone else.
+    } else if (!displaced.known || (bytes && displaced.seen && Sha256Hex(*bytes) == *displaced.seen)) {
+        if (displaced.damaged) {
+            files_->Remove(draft);
+        } else {
+            RescueIfOnlyCopy(BackupOf(save));
+            files_->Rename(draft, BackupOf(save));
+        }
+    } else {
+        LogWarning(fmt::format("A save that the game had not read took the place of its own: {}", save.string()));
+        AddSentence(news_, unseen_.Keep(*files_, save, draft, bytes, playedSince_, now, found));
+    }
+    parked_.reset();
+    Discard(NoteOf(save));
+}
+
+/// The new save stands at its name.
+void SaveStore::Placed(std::string text) {
+    seenSave_ = std::move(text);
+    knowsSave_ = true;
+    saveIsDamaged_ = false;
 }
 
 /// Gives the save's content the backup's name as well, so that neither name is ever without a whole file.
@@ -193,26 +345,18 @@ void SaveStore::RotateIntoBackup() {
     files_->Rename(scratch, backup);
 }
 
-/// A file at the save's name that this store neither read nor wrote was put there by someone else, and may be a
-/// newer shop: its bytes are kept under a name that no save takes before a save moves it, and the player is told.
+/// Without a swap: a file at the save's name that this store neither read nor wrote is kept before the save moves
+/// it, by a copy, or by a move where it cannot be read or copied, and the player is told.
 void SaveStore::KeepIfUnseen(UtcTicks now) {
     const Path save = SavePath();
-    if (!knowsSave_ || files_->Kind(save) != PathKind::File) return;
-    std::string bytes = files_->Read(save, Core::MaxSaveBytes + 1);
-    if (bytes == seenSave_) return;
+    const PathKind kind = files_->Kind(save);
+    if (!knowsSave_ || kind == PathKind::Missing || kind == PathKind::Folder) return;
+    const std::optional<std::string> bytes = TryReadBounded(*files_, save);
+    if (kind == PathKind::Other && !bytes) return;  // A pipe or a broken link, which the save replaces as before.
+    if (bytes && bytes == seenSave_) return;
     LogWarning(fmt::format("A save that the game had not read took the place of its own: {}", save.string()));
-    std::optional<Path> kept = KeepAside(*files_, save, UnseenKind, now, bytes);
-    if (kept) {
-        seenSave_ = std::move(bytes);
-    } else {
-        unpreserved_.insert_or_assign(save, KeptName(save, UnseenKind, now));  // What was there before is gone.
-        kept = RescueIfOnlyCopy(save);
-        seenSave_.reset();
-    }
-    if (!kept) return;
-    AddSentence(news_, fmt::format("A save file that the game had not opened took the place of yours; it is kept as "
-                                   "{}, and your shop is saved as before.",
-                                   kept->filename().string()));
+    AddSentence(news_, unseen_.Keep(*files_, save, save, bytes, playedSince_, now));
+    seenSave_ = files_->Kind(save) == PathKind::Missing ? std::nullopt : std::move(bytes);
 }
 
 /// Moves a file that was to be kept aside out of the way if it could not be copied. A move needs neither its bytes
@@ -223,9 +367,7 @@ std::optional<Path> SaveStore::RescueIfOnlyCopy(const Path& path) {
     std::optional<Path> moved;
     const PathKind kind = files_->Kind(path);
     if (kind != PathKind::Missing && kind != PathKind::Folder) {
-        const Path& stamped = unsafe->second;
-        Path free = stamped;
-        for (int n = 1; files_->Kind(free) != PathKind::Missing; ++n) free = WithSuffix(stamped, fmt::format("-{}", n));
+        const Path free = FreeName(*files_, unsafe->second);
         files_->Rename(path, free);
         moved = free;
     }
@@ -237,7 +379,7 @@ std::optional<Path> SaveStore::RescueIfOnlyCopy(const Path& path) {
 void SaveStore::ThrowIfAFolderIsInTheWay() {
     const Path save = SavePath();
     const Path backup = BackupOf(save);
-    for (const Path& path : {save, WithSuffix(save, ".tmp"), backup, WithSuffix(backup, ".tmp")}) {
+    for (const Path& path : {save, DraftOf(save), NoteOf(save), backup, WithSuffix(backup, ".tmp")}) {
         try {
             if (files_->Kind(path) == PathKind::Folder) throw FolderInTheWay(path);
         } catch (const FolderInTheWay&) {

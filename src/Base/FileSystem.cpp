@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +102,24 @@ void FileSystem::Write(const Path& path, std::string_view bytes) {
 
 void FileSystem::Rename(const Path& from, const Path& to) {
     if (rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
+}
+
+bool FileSystem::Displace(const Path& from, const Path& to) {
+    // What stands at `to` may go or come between the two tries, as a sync tool moves it; each try is whole.
+    for (int attempt = 1;; ++attempt) {
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return false;
+        int code = errno;
+        if (code == EEXIST) {
+            if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) return true;
+            code = errno;
+            if (code == ENOENT && attempt < 3 && access(from.c_str(), F_OK) == 0) continue;
+        }
+        if (code == EINVAL || code == ENOSYS || code == EOPNOTSUPP) {
+            throw StepUnsupported(fmt::format("Could not swap '{}' into place: {}.", to.string(), std::strerror(code)),
+                                  std::strerror(code));
+        }
+        Fail("replace", to, code);
+    }
 }
 
 void FileSystem::Link(const Path& from, const Path& to) {

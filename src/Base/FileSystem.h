@@ -25,6 +25,11 @@ struct NotDurable : IOException {
     using IOException::IOException;
 };
 
+/// A step that this file system does not offer at all, as some network and older file systems lack one.
+struct StepUnsupported : FileError {
+    using FileError::FileError;
+};
+
 /// `Other` is whatever holds no file and no folder: a pipe, a device, or a link that leads nowhere or round in a loop.
 enum class PathKind { Missing, File, Folder, Other };
 
@@ -45,6 +50,9 @@ public:
     virtual void Write(const Path& path, std::string_view bytes);
     /// Replaces `to` in one step; refuses to replace a folder with a file.
     virtual void Rename(const Path& from, const Path& to);
+    /// Puts `from` at `to` in one step, and whatever stood at `to` at `from` in the same step: true when something
+    /// did. Nothing is ever destroyed. Throws StepUnsupported where the file system cannot swap two names.
+    virtual bool Displace(const Path& from, const Path& to);
     /// Gives a file a second name, which must be free.
     virtual void Link(const Path& from, const Path& to);
     /// Removes a file, never a folder. A missing file is no error.

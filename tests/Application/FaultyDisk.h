@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <fstream>
 #include <functional>
 #include <string>
@@ -17,6 +19,8 @@ public:
     std::function<bool(std::string_view operation, const Path& path)> fails;
     /// The files that a look reports missing though they are there, as a look that answers ENOENT by mistake does.
     std::function<bool(const Path& path)> hides;
+    /// False for a file system that cannot swap two names, as some network ones cannot.
+    bool swaps = true;
     int operations = 0;
     /// What a failure says, and the system's reason that it gives.
     std::string message = "The disk is full.";
@@ -42,6 +46,7 @@ public:
     }
     void Write(const Path& path, std::string_view bytes) override {
         std::ofstream file(path, std::ios::binary);
+        if (!file) throw FileError(fmt::format("Could not write '{}'.", path.string()), "Is a directory");
         file << bytes.substr(0, bytes.size() / 2);
         Check("Write", path);
         file << bytes.substr(bytes.size() / 2);
@@ -49,6 +54,11 @@ public:
     void Rename(const Path& from, const Path& to) override {
         Check("Rename", to);
         FileSystem::Rename(from, to);
+    }
+    bool Displace(const Path& from, const Path& to) override {
+        Check("Displace", to);
+        if (!swaps) throw StepUnsupported("Could not swap: Invalid argument.", "Invalid argument");
+        return FileSystem::Displace(from, to);
     }
     void Link(const Path& from, const Path& to) override {
         Check("Link", to);

@@ -7,6 +7,7 @@
 
 #include "Application/FaultyDisk.h"
 #include "Application/SampleShops.h"
+#include "Application/SaveDevice.h"
 #include "Application/SaveReader.h"
 #include "Base/Json.h"
 #include "Core/SaveJson.h"
@@ -19,12 +20,9 @@ namespace Quorvel::Testing {
 namespace {
 
 using Core::SaveState;
-using Files = FileTexts;
 using testing::AnyOf;
 using testing::ElementsAre;
 
-const std::string Current = "shop-save-v7.json";
-const std::string Backup = Current + ".bak";
 const std::string Stamp = ".unreadable-20010909014640";
 const std::string SaveFailed = "Save failed — check disk access";
 const std::string FromBackup = "Your shop was recovered from its backup save.";
@@ -34,21 +32,10 @@ const std::string FromNothing = "Your save could not be read. A fresh shop has o
 const std::string FromRepaired = "Parts of your save were damaged and have been reset; the original file is preserved.";
 const std::string NotSaved = "Not saved — your save could not be opened";
 
-std::string KeptUnseen(const std::string& name) {
-    return fmt::format(
-        "A save file that the game had not opened took the place of yours; it is kept as {}, and your shop is saved "
-        "as before.",
-        name);
-}
-
 std::string OutOfReach(std::string_view reason) {
     return fmt::format(
         "Your save could not be opened: {}. Nothing will be written over it, and nothing is saved until you restart.",
         reason);
-}
-
-std::string ShopText(int gems) {
-    return Core::ToIndentedJson(ShopWith(gems));
 }
 
 /// The text without that key of the save.
@@ -86,82 +73,6 @@ std::vector<std::string> EachDamageOf(const std::string& text) {
     };
     visit(Json::json_pointer());
     return damaged;
-}
-
-/// A data folder and a shop that lives in it. Shops are told apart by their gems.
-struct Device {
-    explicit Device(const Files& files = {}) {
-        for (const auto& [name, bytes] : files) FaultyDisk().Write(folder / name, bytes);
-    }
-
-    std::string Start(bool isolated = false) {
-        return shop.Load(
-            SaveStore(disk, folder.Get()), [this] { return now; }, isolated);
-    }
-    SaveState& State() const { return shop.Game()->State(); }
-    std::string Bytes(const std::string& name) const { return FileSystem::Disk().Read(folder / name); }
-    int GemsIn(const std::string& name) const { return ReadSave(FileSystem::Disk(), folder / name).gems; }
-
-    /// The files, leaving out pipes and links.
-    Files Contents() const {
-        Files files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Get())) {
-            if (!entry.is_symlink() && entry.is_regular_file()) {
-                files[entry.path().filename()] = FileSystem::Disk().Read(entry);
-            }
-        }
-        return files;
-    }
-    /// The names under which the folder keeps these bytes.
-    std::vector<std::string> NamesOf(const std::string& bytes) const {
-        std::vector<std::string> names;
-        for (const auto& [name, content] : Contents()) {
-            if (content == bytes) names.push_back(name);
-        }
-        return names;
-    }
-
-    /// Fails the operation of that number from now on, and perhaps all after it.
-    void FailOperation(int number, bool forGood, bool withoutLinks) {
-        disk.operations = 0;
-        disk.fails = [=, this](std::string_view operation, const Path&) {
-            faultReached = disk.operations >= number;
-            return disk.operations == number || (forGood && disk.operations > number) ||
-                   (withoutLinks && operation == "Link");
-        };
-    }
-
-    TempFolder folder;
-    FaultyDisk disk;
-    UtcTicks now = SomeMoment;
-    bool faultReached = false;
-    LiveShop shop;
-};
-
-/// Runs `trial` with each of its file operations failing in turn. A failure for good is also what a kill leaves.
-void ForEachFault(const Files& files, bool started, const std::function<void(Device&)>& trial) {
-    for (const int variant : {0, 1, 2, 3}) {
-        const bool forGood = variant % 2 == 1;
-        const bool withoutLinks = variant >= 2;
-        for (int number = 1;; ++number) {
-            SCOPED_TRACE(fmt::format("operation {}, for good: {}, without links: {}", number, forGood, withoutLinks));
-            Device device(files);
-            if (started) device.Start();
-            device.FailOperation(number, forGood, withoutLinks);
-            trial(device);
-            if (device.faultReached) continue;
-            EXPECT_GT(number, 8) << "Too few operations were tried.";
-            break;
-        }
-    }
-}
-
-/// The gems of the shop that the next start opens, which must need no recovery.
-int GemsAfterRestart(const Device& device) {
-    Device next(device.Contents());
-    EXPECT_EQ(next.Start(), "");
-    EXPECT_NO_THROW(device.GemsIn(Backup));
-    return next.State().gems;
 }
 
 TEST(SaveFaults, ASaveLeavesTheOldShopOrTheNew) {
@@ -323,7 +234,7 @@ TEST(SaveFaults, ASaveThatTheGameNeverReadIsKeptWholeAndOnceWhateverItsSavesDo) 
             device.disk.Write(device.folder / Current, newest);
             for (int save = 0; save < 3; ++save) EXPECT_TRUE(device.shop.Save());
             EXPECT_EQ(device.NamesOf(newest), std::vector{unseen});
-            EXPECT_EQ(device.shop.TakeNews(), KeptUnseen(unseen));
+            EXPECT_EQ(device.shop.TakeNews(), "");  // The player heard of those bytes once.
 
             Device next(device.Contents());
             EXPECT_EQ(next.Start(), "");
@@ -353,8 +264,15 @@ TEST(SaveFaults, AFolderSyncThatFailsAfterARenameIsAWarningAndKeepsNoSecondCopy)
 }
 
 TEST(SaveFaults, AFolderInASaveFilesPlaceFailsTheSaveAndStays) {
-    for (const std::string& name : {Current, Backup, Current + ".tmp", Backup + ".tmp"}) {
+    // Only a folder that cannot swap two files has saves make the backup through a name of its own.
+    const std::pair<std::string, bool> cases[] = {{Current, true},
+                                                  {Backup, true},
+                                                  {Current + ".tmp", true},
+                                                  {Current + ".tmp.note", true},
+                                                  {Backup + ".tmp", false}};
+    for (const auto& [name, swaps] : cases) {
         Device device;
+        device.disk.swaps = swaps;
         device.Start();
         std::filesystem::remove(device.folder / name);
         std::filesystem::create_directory(device.folder / name);

@@ -14,9 +14,6 @@
 namespace Quorvel::Testing {
 namespace {
 
-#define SKIP_WITHOUT_ANOTHER_USER(result) \
-    if ((result) == NoOtherUser) GTEST_SKIP() << "No user whom the modes of files bind could be taken on."
-
 TEST(Permissions, AFolderThatCannotBeReadIsLeftAsItWasAndOpensOnceItCan) {
     const TempFolder folder;
     FileSystem& disk = FileSystem::Disk();

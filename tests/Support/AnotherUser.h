@@ -14,6 +14,9 @@ namespace Quorvel::Testing {
 /// What `AsAnotherUser` returns when no other user could be taken on.
 inline constexpr int NoOtherUser = 77;
 
+#define SKIP_WITHOUT_ANOTHER_USER(result) \
+    if ((result) == NoOtherUser) GTEST_SKIP() << "No user whom the modes of files bind could be taken on."
+
 /// Runs `trial` in a process of its own as a user bound by the modes of files, who owns `folder` and all in it. Root
 /// reads and writes whatever a mode says, so a root test hands the folder to the user "nobody" and becomes it. Returns
 /// what `trial` returns, -1 if it died, or `NoOtherUser`.

@@ -1,0 +1,95 @@
+#include "Application/UnseenCopies.h"
+
+#include <fmt/core.h>
+
+#include "Application/SaveReader.h"
+#include "Base/Digest.h"
+#include "Base/Errors.h"
+#include "Base/Log.h"
+#include "Core/SaveJson.h"
+
+namespace Quorvel {
+namespace {
+
+std::string FirstSentence(UnseenCopies::Found found, bool readable, const Path& kept) {
+    if (found == UnseenCopies::Found::LeftByAStop) {
+        return fmt::format("A save file was left under a temporary name when the game last stopped; it is kept as {}.",
+                           kept.filename().string());
+    }
+    return fmt::format(
+        "A save file that the game {} took the place of yours; it is kept as {}, and your shop is "
+        "saved as before.",
+        readable ? "had not opened" : "could not open", kept.filename().string());
+}
+
+}  // namespace
+
+std::string UnseenCopies::Keep(FileSystem& files, const Path& save, const Path& at,
+                               const std::optional<std::string>& bytes, std::optional<UtcTicks> playedSince,
+                               UtcTicks now, Found found) {
+    if (bytes && FindKept(files, save, KeptKind::Unseen, *bytes)) {
+        if (at != save) files.Remove(at);
+        return {};
+    }
+    const Path kept = Put(files, save, at, bytes, now);
+    kept_.push_back({kept, bytes ? std::optional(Sha256Hex(*bytes)) : std::nullopt});
+    RemoveOldest(files);
+    // The same bytes come back when a sync tool puts back what it had: they were told of once.
+    if (bytes && !told_.insert(*kept_.back().digest).second) return {};
+    ++newcomers_;
+    if (newcomers_ == 2) {
+        return "Another copy of the game seems to be saving to this folder, perhaps on another computer that syncs "
+               "it; the two will write over each other's shop until one of them is closed.";
+    }
+    if (newcomers_ > 2) return {};
+    std::string news = FirstSentence(found, bytes.has_value(), kept);
+    const std::optional<UtcTicks> savedAt = bytes ? SaveTimeIn(*bytes) : std::nullopt;
+    if (savedAt && playedSince && *savedAt > *playedSince) {
+        news += fmt::format(
+            " It was saved after the shop you are playing: to go back to it, quit the game and copy it over {}.",
+            save.filename().string());
+    }
+    return news;
+}
+
+/// A copy where the file must stay, as the save must; else a move, which needs neither its bytes nor free space.
+Path UnseenCopies::Put(FileSystem& files, const Path& save, const Path& at, const std::optional<std::string>& bytes,
+                       UtcTicks now) {
+    const Path name = FreeName(files, KeptName(save, KeptKind::Unseen, now));
+    if (at == save && bytes) {
+        try {
+            files.WriteAtomically(name, *bytes);
+            return name;
+        } catch (const NotDurable& error) {
+            LogWarning(fmt::format("A kept copy of a save may not survive a power cut: {}", error.what()));
+            return name;
+        } catch (const IOException& error) {
+            LogWarning(fmt::format("Could not copy unseen save, which is moved instead: {}", error.what()));
+        }
+    }
+    files.Rename(at, name);
+    return name;
+}
+
+/// Only a copy that still holds what this session put there is its own to remove; one that does not is no longer
+/// counted.
+void UnseenCopies::RemoveOldest(FileSystem& files) {
+    for (auto copy = kept_.begin(); kept_.size() > MostKept && copy != kept_.end() - 1;) {
+        if (!copy->digest) {
+            ++copy;
+            continue;
+        }
+        try {
+            if (files.Kind(copy->name) == PathKind::File &&
+                Sha256Hex(files.Read(copy->name, Core::MaxSaveBytes + 1)) == *copy->digest) {
+                files.Remove(copy->name);
+            }
+            copy = kept_.erase(copy);
+        } catch (const IOException& error) {
+            LogWarning(fmt::format("An older unseen save stays: {}", error.what()));
+            ++copy;
+        }
+    }
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,218 @@
+// Files that stand at the save's name though this session never wrote them: another program's, another user's, or
+// another copy of the game's.
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <set>
+
+#include "Application/SaveDevice.h"
+#include "Support/AnotherUser.h"
+
+namespace Quorvel::Testing {
+namespace {
+
+using testing::StartsWith;
+
+const std::string Unseen = Current + ".unseen-";
+const std::string Newer =
+    " It was saved after the shop you are playing: to go back to it, quit the game and copy it "
+    "over shop-save-v7.json.";
+const std::string SecondWriter =
+    "Another copy of the game seems to be saving to this folder, perhaps on another computer that syncs it; the two "
+    "will write over each other's shop until one of them is closed.";
+
+std::string StampOf(UtcTicks now) {
+    return FormatUtcTime(now, "%Y%m%d%H%M%S").value();
+}
+
+/// A shop as another copy of the game saved it.
+std::string ForeignShop(int gems, UtcTicks savedAt) {
+    Core::SaveState state = ShopWith(gems);
+    state.lastSavedUtcTicks = savedAt;
+    return Core::ToIndentedJson(state);
+}
+
+/// The names in the folder of the files kept as unseen.
+std::vector<std::string> UnseenNames(const Device& device) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : device.Contents()) {
+        if (name.starts_with(Unseen)) names.push_back(name);
+    }
+    return names;
+}
+
+// Whatever moment of a save a newer shop comes in at, and even when a look at the save misses it, it is kept, and the
+// player is told: a save judges what it displaced only once it has displaced it.
+TEST(ForeignSave, AShopThatComesInAtAnyMomentOfASaveIsKeptAndTold) {
+    const std::string newest = ForeignShop(7, SomeMoment + 60 * TicksPerSecond);
+    for (const bool lookMisses : {false, true}) {
+        for (int moment = 1;; ++moment) {
+            SCOPED_TRACE(fmt::format("before operation {}, a look misses it: {}", moment, lookMisses));
+            Device device(Files{{Current, ShopText(1)}});
+            device.Start();
+            const Path save = device.folder / Current;
+            bool arrived = false;
+            bool firstSave = true;
+            device.disk.fails = [&, operations = 0](std::string_view, const Path&) mutable {
+                if (firstSave && ++operations == moment) {
+                    FileSystem::Disk().Write(save, newest);
+                    arrived = true;
+                }
+                return false;
+            };
+            if (lookMisses) {
+                device.disk.hides = [&, looks = 0](const Path& path) mutable { return path == save && looks++ == 0; };
+            }
+            device.State().gems = 2;
+            std::string news;
+            for (int autosave = 0; autosave < 4; ++autosave) {
+                device.now += 10 * TicksPerSecond;
+                EXPECT_TRUE(device.shop.Save());
+                firstSave = false;
+                AddSentence(news, device.shop.TakeNews());
+            }
+            if (!arrived) break;
+            const std::vector<std::string> kept = device.NamesOf(newest);
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_THAT(kept[0], StartsWith(Unseen));
+            EXPECT_EQ(news, KeptUnseen(kept[0]) + Newer);
+            EXPECT_EQ(device.GemsIn(Current), 2);
+            if (lookMisses) break;  // The look that misses is the first of the save.
+        }
+    }
+}
+
+// Saving needs no read of what it displaces, so a save that may not be read is moved aside, whole and unread, however
+// it came to be there, and the quit saves too.
+TEST(ForeignSave, AFileAtTheSaveNameThatCannotBeReadIsMovedAsideAndSavingGoesOn) {
+    enum class Unreadable { OwnSaveTurnedToNoMode, AnotherUsersShopPutThere };
+    for (const Unreadable unreadable : {Unreadable::OwnSaveTurnedToNoMode, Unreadable::AnotherUsersShopPutThere}) {
+        for (const bool swaps : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, swaps: {}", static_cast<int>(unreadable), swaps));
+            const TempFolder elsewhere;
+            const Path theirs = elsewhere / "theirs.json";
+            const std::string theirBytes = ForeignShop(7, SomeMoment);
+            FileSystem::Disk().Write(theirs, theirBytes);
+            chmod(theirs.c_str(), 0600);  // Root's, in a folder that anyone may take it from.
+            chmod(elsewhere.Get().c_str(), 0777);
+            Device device(Files{{Current, ShopText(1)}});
+            device.disk.swaps = swaps;
+            const Path save = device.folder / Current;
+            const int result = AsAnotherUser(device.folder.Get(), [&] {
+                device.Start();
+                if (unreadable == Unreadable::OwnSaveTurnedToNoMode) {
+                    chmod(save.c_str(), 0);
+                } else if (std::rename(theirs.c_str(), save.c_str()) != 0) {
+                    return 10;
+                }
+                device.now += 10 * TicksPerSecond;
+                if (!device.shop.Save()) return 11;
+                const std::string kept = Unseen + StampOf(device.now);
+                if (device.shop.TakeNews() != fmt::format("A save file that the game could not open took the place of "
+                                                          "yours; it is kept as {}, and your shop is saved as before.",
+                                                          kept)) {
+                    return 12;
+                }
+                struct stat status {};
+                if (stat((device.folder / kept).c_str(), &status) != 0) return 13;
+                if (unreadable == Unreadable::OwnSaveTurnedToNoMode && (status.st_mode & 0777) != 0) return 14;
+                for (int save = 0; save < 3; ++save) {
+                    if (!device.shop.Save()) return 15;
+                }
+                return device.GemsIn(Current) == 1 ? 0 : 16;
+            });
+            SKIP_WITHOUT_ANOTHER_USER(result);
+            EXPECT_EQ(result, 0);
+            if (unreadable == Unreadable::AnotherUsersShopPutThere) {
+                EXPECT_EQ(device.NamesOf(theirBytes), std::vector{Unseen + StampOf(SomeMoment + 10 * TicksPerSecond)});
+            }
+        }
+    }
+}
+
+// Two copies of the game on two computers that sync one folder each save over the other's shop at every autosave.
+TEST(ForeignSave, ASecondWriterIsToldOnceAndItsNewestShopsAreKeptWithoutFillingTheDisk) {
+    const std::string earlier = Unseen + "20000101000000";
+    Device device(Files{{Current, ShopText(1)}, {earlier, "kept by an earlier start"}});
+    device.Start();
+    std::vector<std::string> news;
+    std::vector<std::string> theirs;
+    for (int save = 0; save < 12; ++save) {
+        device.now += 10 * TicksPerSecond;
+        theirs.push_back(ForeignShop(100 + save, device.now - TicksPerSecond));
+        FileSystem::Disk().Write(device.folder / Current, theirs.back());
+        EXPECT_TRUE(device.shop.Save());
+        news.push_back(device.shop.TakeNews());
+        // Something else takes the name of the oldest copy that this session kept: it is not the session's own.
+        if (save == 6) FileSystem::Disk().Write(device.folder / UnseenNames(device)[1], "the user's notes");
+    }
+    EXPECT_THAT(news[0], StartsWith("A save file that the game had not opened took the place of yours;"));
+    EXPECT_EQ(news[1], SecondWriter);
+    EXPECT_EQ(std::count(news.begin(), news.end(), ""), 10);
+
+    const std::vector<std::string> names = UnseenNames(device);
+    EXPECT_EQ(names.size(), UnseenCopies::MostKept + 2);
+    EXPECT_EQ(device.Bytes(earlier), "kept by an earlier start");
+    EXPECT_EQ(device.NamesOf("the user's notes").size(), 1u);
+    for (int newest = 7; newest < 12; ++newest) EXPECT_EQ(device.NamesOf(theirs[newest]).size(), 1u) << newest;
+    EXPECT_EQ(device.GemsIn(Current), 1);
+}
+
+// The session plays the backup when a look misses the save at start; the first save then finds the real newest shop.
+TEST(ForeignSave, AKeptShopSavedAfterTheOnePlayedIsToldAsNewerWithTheWayBack) {
+    const UtcTicks backupSaved = SomeMoment - 120 * TicksPerSecond;
+    const struct {
+        UtcTicks savedAt;
+        bool newer;
+    } cases[] = {{backupSaved + TicksPerSecond, true}, {backupSaved - TicksPerSecond, false}, {0, false}};
+    for (const auto& [savedAt, newer] : cases) {
+        SCOPED_TRACE(savedAt);
+        Device device(Files{{Current, ForeignShop(8, savedAt)}, {Backup, ForeignShop(7, backupSaved)}});
+        const Path save = device.folder / Current;
+        device.disk.hides = [&, looks = 0](const Path& path) mutable { return path == save && looks++ < 2; };
+        const std::string message = device.Start();
+        EXPECT_EQ(device.State().gems, 7);
+        EXPECT_EQ(message, "Your shop was recovered from its backup save. " + KeptUnseen(Unseen + StampOf(SomeMoment)) +
+                               (newer ? Newer : ""));
+        EXPECT_EQ(device.NamesOf(ForeignShop(8, savedAt)).size(), 1u);
+    }
+}
+
+/// The gems of the shops in the folder, and of the one played.
+std::set<int> ShopsLeft(const Device& device) {
+    std::set<int> gems{device.State().gems};
+    for (const auto& [name, bytes] : device.Contents()) {
+        try {
+            gems.insert(Core::ReadSaveJson(bytes).gems);
+        } catch (const std::exception&) {
+            // A draft cut short.
+        }
+    }
+    return gems;
+}
+
+// A stop at any step of a save that meets another copy's shop loses neither, and the next start removes neither
+// unread, whatever the stop left under the draft's name.
+TEST(ForeignSave, AStopAtAnyStepOfASaveThatMeetsAnotherShopLosesNeither) {
+    const std::string theirs = ForeignShop(7, SomeMoment + TicksPerSecond / 2);
+    ForEachFault({{Current, ShopText(1)}}, true, [&](Device& device) {
+        FileSystem::Disk().Write(device.folder / Current, theirs);
+        device.State().gems = 2;
+        device.now += TicksPerSecond;
+        device.shop.Save();
+        const auto both = [](const std::set<int>& gems) {
+            return gems.contains(7) && (gems.contains(1) || gems.contains(2));
+        };
+        EXPECT_TRUE(both(ShopsLeft(device)));
+        Device next(device.Contents());
+        next.now = device.now + TicksPerSecond;
+        next.Start();
+        EXPECT_TRUE(ShopsLeft(next).contains(7));
+        EXPECT_TRUE(next.State().gems == 7 || both(ShopsLeft(next)));
+    });
+}
+
+}  // namespace
+}  // namespace Quorvel::Testing
