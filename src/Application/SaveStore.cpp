@@ -141,6 +141,7 @@ Path SaveStore::LegacySavePath() const {
 
 SaveStore::Loaded SaveStore::Load(UtcTicks now) {
     const std::vector<Path> candidates = Candidates(folder_);
+    unseen_ = UnseenCopies(now);
     RemoveUnfinishedCopies(candidates);
     // The first save replaces a link with a file of its own, and never writes through it.
     std::optional<Path> link;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Application/SaveReader.h"
 #include "Base/Digest.h"
 #include "Base/Errors.h"
@@ -33,7 +35,7 @@ std::string UnseenCopies::Keep(FileSystem& files, const Path& save, const Path& 
     }
     const Path kept = Put(files, save, at, bytes, now);
     kept_.push_back({kept, bytes ? std::optional(Sha256Hex(*bytes)) : std::nullopt});
-    RemoveOldest(files);
+    RemoveOldest(files, save);
     // The same bytes come back when a sync tool puts back what it had: they were told of once.
     if (bytes && !told_.insert(*kept_.back().digest).second) return {};
     ++newcomers_;
@@ -71,10 +73,31 @@ Path UnseenCopies::Put(FileSystem& files, const Path& save, const Path& at, cons
     return name;
 }
 
-/// Only a copy that still holds what this session put there is its own to remove; one that does not is no longer
-/// counted.
-void UnseenCopies::RemoveOldest(FileSystem& files) {
-    for (auto copy = kept_.begin(); kept_.size() > MostKept && copy != kept_.end() - 1;) {
+UnseenCopies::UnseenCopies(UtcTicks sessionStart) : since_(FormatUtcTime(sessionStart, "%Y%m%d%H%M%S").value_or("")) {}
+
+/// The unseen copies beside `save` that another copy of the game kept while this session ran, as a folder that two
+/// computers sync brings them in.
+std::size_t UnseenCopies::KeptElsewhere(FileSystem& files, const Path& save) const {
+    const std::string prefix = KeptPrefix(save, KeptKind::Unseen);
+    std::size_t count = 0;
+    try {
+        for (const Path& entry : files.List(save.parent_path())) {
+            const std::string name = entry.filename().string();
+            if (!name.starts_with(prefix) || name.ends_with(".tmp") || name.substr(prefix.size()) < since_) continue;
+            count += std::none_of(kept_.begin(), kept_.end(), [&](const Copy& copy) { return copy.name == entry; });
+        }
+    } catch (const IOException& error) {
+        LogWarning(error.what());
+    }
+    return count;
+}
+
+/// Keeps this session's copies, with those kept elsewhere meanwhile, to `MostKept`, but for its newest. Only a copy
+/// that still holds what this session put there is its own to remove; one that does not is no longer counted.
+void UnseenCopies::RemoveOldest(FileSystem& files, const Path& save) {
+    if (kept_.size() <= 1) return;
+    const std::size_t elsewhere = KeptElsewhere(files, save);
+    for (auto copy = kept_.begin(); kept_.size() + elsewhere > MostKept && copy != kept_.end() - 1;) {
         if (!copy->digest) {
             ++copy;
             continue;

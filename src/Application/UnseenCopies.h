@@ -16,8 +16,13 @@ namespace Quorvel {
 /// newest few, and never removes a file that it did not keep itself.
 class UnseenCopies {
 public:
-    /// The copies that one session keeps at most, when it can tell that the oldest is still as it kept it.
+    /// The copies that one session keeps at most, with those that others keep beside it meanwhile, when it can tell
+    /// that its oldest is still as it kept it. Its newest it keeps whatever the others keep.
     static constexpr std::size_t MostKept = 5;
+
+    UnseenCopies() = default;
+    /// For a session that began then.
+    explicit UnseenCopies(UtcTicks sessionStart);
 
     /// How the file came to be where it is found.
     enum class Found {
@@ -40,8 +45,10 @@ private:
 
     Path Put(FileSystem& files, const Path& save, const Path& at, const std::optional<std::string>& bytes,
              UtcTicks now);
-    void RemoveOldest(FileSystem& files);
+    std::size_t KeptElsewhere(FileSystem& files, const Path& save) const;
+    void RemoveOldest(FileSystem& files, const Path& save);
 
+    std::string since_;  // The stamp of the session's start, which the names of copies kept since are not below.
     std::deque<Copy> kept_;
     std::set<std::string> told_;  // The digests of the bytes that the player has heard of.
     int newcomers_ = 0;

@@ -75,9 +75,11 @@ TEST(ForeignSave, AShopThatComesInAtAnyMomentOfASaveIsKeptAndTold) {
             }
             if (!arrived) break;
             const std::vector<std::string> kept = device.NamesOf(newest);
-            ASSERT_EQ(kept.size(), 1u);
-            EXPECT_THAT(kept[0], StartsWith(Unseen));
-            EXPECT_EQ(news, KeptUnseen(kept[0]) + Newer);
+            EXPECT_EQ(kept.size(), 1u);
+            if (kept.size() == 1) {
+                EXPECT_THAT(kept[0], StartsWith(Unseen));
+                EXPECT_EQ(news, KeptUnseen(kept[0]) + Newer);
+            }
             EXPECT_EQ(device.GemsIn(Current), 2);
             if (lookMisses) break;  // The look that misses is the first of the save.
         }
@@ -132,32 +134,49 @@ TEST(ForeignSave, AFileAtTheSaveNameThatCannotBeReadIsMovedAsideAndSavingGoesOn)
     }
 }
 
-// Two copies of the game on two computers that sync one folder each save over the other's shop at every autosave.
+// Two copies of the game on two computers that sync one folder each save over the other's shop at every autosave, and
+// the sync brings in the copies that the other keeps.
 TEST(ForeignSave, ASecondWriterIsToldOnceAndItsNewestShopsAreKeptWithoutFillingTheDisk) {
     const std::string earlier = Unseen + "20000101000000";
-    Device device(Files{{Current, ShopText(1)}, {earlier, "kept by an earlier start"}});
-    device.Start();
-    std::vector<std::string> news;
-    std::vector<std::string> theirs;
-    for (int save = 0; save < 12; ++save) {
-        device.now += 10 * TicksPerSecond;
-        theirs.push_back(ForeignShop(100 + save, device.now - TicksPerSecond));
-        FileSystem::Disk().Write(device.folder / Current, theirs.back());
-        EXPECT_TRUE(device.shop.Save());
-        news.push_back(device.shop.TakeNews());
-        // Something else takes the name of the oldest copy that this session kept: it is not the session's own.
-        if (save == 6) FileSystem::Disk().Write(device.folder / UnseenNames(device)[1], "the user's notes");
-    }
-    EXPECT_THAT(news[0], StartsWith("A save file that the game had not opened took the place of yours;"));
-    EXPECT_EQ(news[1], SecondWriter);
-    EXPECT_EQ(std::count(news.begin(), news.end(), ""), 10);
+    for (const int keptElsewhere : {0, 3}) {
+        SCOPED_TRACE(keptElsewhere);
+        Device device(Files{{Current, ShopText(1)}, {earlier, "kept by an earlier start"}});
+        device.Start();
+        std::vector<std::string> news;
+        std::vector<std::string> theirs;
+        for (int save = 0; save < 12; ++save) {
+            device.now += 10 * TicksPerSecond;
+            theirs.push_back(ForeignShop(100 + save, device.now - TicksPerSecond));
+            FileSystem::Disk().Write(device.folder / Current, theirs.back());
+            if (save == 2) {
+                for (int copy = 0; copy < keptElsewhere; ++copy) {
+                    FileSystem::Disk().Write(
+                        device.folder / (Unseen + StampOf(device.now - (3 + copy) * TicksPerSecond)),
+                        "kept by the other copy");
+                }
+            }
+            EXPECT_TRUE(device.shop.Save());
+            news.push_back(device.shop.TakeNews());
+            // Something else takes the name of the oldest copy that this session kept: it is not the session's own.
+            if (save == 6) {
+                const auto oldest = std::find_if(theirs.begin(), theirs.end(), [&](const std::string& shop) {
+                    return !device.NamesOf(shop).empty();
+                });
+                FileSystem::Disk().Write(device.folder / device.NamesOf(*oldest)[0], "the user's notes");
+            }
+        }
+        EXPECT_THAT(news[0], StartsWith("A save file that the game had not opened took the place of yours;"));
+        EXPECT_EQ(news[1], SecondWriter);
+        EXPECT_EQ(std::count(news.begin(), news.end(), ""), 10);
 
-    const std::vector<std::string> names = UnseenNames(device);
-    EXPECT_EQ(names.size(), UnseenCopies::MostKept + 2);
-    EXPECT_EQ(device.Bytes(earlier), "kept by an earlier start");
-    EXPECT_EQ(device.NamesOf("the user's notes").size(), 1u);
-    for (int newest = 7; newest < 12; ++newest) EXPECT_EQ(device.NamesOf(theirs[newest]).size(), 1u) << newest;
-    EXPECT_EQ(device.GemsIn(Current), 1);
+        std::vector<std::string> names = UnseenNames(device);
+        EXPECT_EQ(names.size(), UnseenCopies::MostKept + 1);
+        EXPECT_EQ(device.Bytes(earlier), "kept by an earlier start");
+        EXPECT_EQ(device.NamesOf("the user's notes").size(), 1u);
+        EXPECT_EQ(device.NamesOf("kept by the other copy").size(), keptElsewhere);
+        EXPECT_EQ(device.NamesOf(theirs.back()).size(), 1u);
+        EXPECT_EQ(device.GemsIn(Current), 1);
+    }
 }
 
 // The session plays the backup when a look misses the save at start; the first save then finds the real newest shop.
