@@ -20,7 +20,8 @@ public:
     static int TryLock(int descriptor);
 
     /// Creates the folder if need be. Where it cannot be made or locked, the game goes on unguarded. Nothing is
-    /// created but a plain file at `FileName`, and nothing there is opened but a plain file, so no start waits on it.
+    /// created but a plain file at `FileName`, and nothing is followed there: a link is left as it is, and a pipe or a
+    /// device is opened without waiting and closed at once, so only a plain file is locked and no start waits on it.
     explicit FolderLock(const Path& folder, Locker locker = TryLock);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
