@@ -35,7 +35,6 @@ std::string UnseenCopies::Keep(FileSystem& files, const Path& save, const Path& 
     }
     const Path kept = Put(files, save, at, bytes, now);
     kept_.push_back({kept, bytes ? std::optional(Sha256Hex(*bytes)) : std::nullopt});
-    RemoveOldest(files, save);
     // The same bytes come back when a sync tool puts back what it had: they were told of once.
     if (bytes && !told_.insert(*kept_.back().digest).second) return {};
     ++newcomers_;
@@ -57,7 +56,8 @@ std::string UnseenCopies::Keep(FileSystem& files, const Path& save, const Path& 
 /// A copy where the file must stay, as the save must; else a move, which needs neither its bytes nor free space.
 Path UnseenCopies::Put(FileSystem& files, const Path& save, const Path& at, const std::optional<std::string>& bytes,
                        UtcTicks now) {
-    const Path name = FreeName(files, KeptName(save, KeptKind::Unseen, now));
+    const std::optional<Path> oldest = TakeOldest(files, save);
+    const Path name = oldest ? *oldest : FreeName(files, KeptName(save, KeptKind::Unseen, now));
     if (at == save && bytes) {
         try {
             files.WriteAtomically(name, *bytes);
@@ -92,12 +92,13 @@ std::size_t UnseenCopies::KeptElsewhere(FileSystem& files, const Path& save) con
     return count;
 }
 
-/// Keeps this session's copies, with those kept elsewhere meanwhile, to `MostKept`, but for its newest. Only a copy
-/// that still holds what this session put there is its own to remove; one that does not is no longer counted.
-void UnseenCopies::RemoveOldest(FileSystem& files, const Path& save) {
-    if (kept_.size() <= 1) return;
-    const std::size_t elsewhere = KeptElsewhere(files, save);
-    for (auto copy = kept_.begin(); kept_.size() + elsewhere > MostKept && copy != kept_.end() - 1;) {
+/// Once this session's copies and those kept elsewhere meanwhile are `MostKept`, the name of the oldest copy that
+/// this session kept, for the next to replace: a name is never removed, since a sync that carries no removals would
+/// bring it back. Only a copy that still holds what this session put there is its own; one that does not is no
+/// longer counted, and one that could not be read is never replaced.
+std::optional<Path> UnseenCopies::TakeOldest(FileSystem& files, const Path& save) {
+    if (kept_.size() + KeptElsewhere(files, save) < MostKept) return std::nullopt;
+    for (auto copy = kept_.begin(); copy != kept_.end();) {
         if (!copy->digest) {
             ++copy;
             continue;
@@ -105,14 +106,17 @@ void UnseenCopies::RemoveOldest(FileSystem& files, const Path& save) {
         try {
             if (files.Kind(copy->name) == PathKind::File &&
                 Sha256Hex(files.Read(copy->name, Core::MaxSaveBytes + 1)) == *copy->digest) {
-                files.Remove(copy->name);
+                Path name = copy->name;
+                kept_.erase(copy);
+                return name;
             }
             copy = kept_.erase(copy);
         } catch (const IOException& error) {
-            LogWarning(fmt::format("An older unseen save stays: {}", error.what()));
+            LogWarning(fmt::format("An older unseen save stays as it is: {}", error.what()));
             ++copy;
         }
     }
+    return std::nullopt;
 }
 
 }  // namespace Quorvel

@@ -17,7 +17,8 @@ namespace Quorvel {
 class UnseenCopies {
 public:
     /// The copies that one session keeps at most, with those that others keep beside it meanwhile, when it can tell
-    /// that its oldest is still as it kept it. Its newest it keeps whatever the others keep.
+    /// that its oldest is still as it kept it: the next replaces that one under its name. Its newest it keeps whatever
+    /// the others keep.
     static constexpr std::size_t MostKept = 5;
 
     UnseenCopies() = default;
@@ -46,7 +47,7 @@ private:
     Path Put(FileSystem& files, const Path& save, const Path& at, const std::optional<std::string>& bytes,
              UtcTicks now);
     std::size_t KeptElsewhere(FileSystem& files, const Path& save) const;
-    void RemoveOldest(FileSystem& files, const Path& save);
+    std::optional<Path> TakeOldest(FileSystem& files, const Path& save);
 
     std::string since_;  // The stamp of the session's start, which the names of copies kept since are not below.
     std::deque<Copy> kept_;

@@ -179,6 +179,53 @@ TEST(ForeignSave, ASecondWriterIsToldOnceAndItsNewestShopsAreKeptWithoutFillingT
     }
 }
 
+/// Makes the two folders hold the same files, as a sync tool that carries the newer of each name across and never
+/// removes one does. The lock and the temporary names stay on their own computer.
+void Sync(const Device& one, const Device& other) {
+    namespace fs = std::filesystem;
+    std::set<std::string> names;
+    for (const Device* device : {&one, &other}) {
+        for (const auto& entry : fs::directory_iterator(device->folder.Get())) names.insert(entry.path().filename());
+    }
+    for (const std::string& name : names) {
+        if (name == "quorvel.lock" || name.ends_with(".tmp") || name.ends_with(".note")) continue;
+        const Path here = one.folder / name;
+        const Path there = other.folder / name;
+        const bool newerHere =
+            !fs::exists(there) || (fs::exists(here) && fs::last_write_time(here) > fs::last_write_time(there));
+        const Path& from = newerHere ? here : there;
+        const Path& to = newerHere ? there : here;
+        if (fs::exists(to) && FileSystem::Disk().Read(to) == FileSystem::Disk().Read(from)) continue;
+        FileSystem::Disk().Write(WithSuffix(to, ".sync"), FileSystem::Disk().Read(from));
+        fs::last_write_time(WithSuffix(to, ".sync"), fs::last_write_time(from));
+        fs::rename(WithSuffix(to, ".sync"), to);
+    }
+}
+
+TEST(ForeignSave, TwoGamesOnFoldersThatASyncKeepsEqualKeepAtMostFiveUnseenCopiesInEach) {
+    Device first(Files{{Current, ShopText(1)}});
+    Device second;
+    first.Start();
+    Sync(first, second);
+    second.now += 5 * TicksPerSecond;
+    second.Start();
+    std::vector<std::string> news[2];
+    for (int round = 0; round < 18; ++round) {
+        for (Device* device : {&first, &second}) {
+            device->now += 10 * TicksPerSecond;
+            EXPECT_TRUE(device->shop.Save());
+            news[device == &second].push_back(device->shop.TakeNews());
+            Sync(first, second);
+        }
+    }
+    for (const Device* device : {&first, &second}) {
+        EXPECT_EQ(UnseenNames(*device).size(), UnseenCopies::MostKept);
+        const auto& told = news[device == &second];
+        EXPECT_EQ(std::count(told.begin(), told.end(), SecondWriter), 1);
+        EXPECT_EQ(std::count(told.begin(), told.end(), ""), told.size() - 2);
+    }
+}
+
 // The session plays the backup when a look misses the save at start; the first save then finds the real newest shop.
 TEST(ForeignSave, AKeptShopSavedAfterTheOnePlayedIsToldAsNewerWithTheWayBack) {
     const UtcTicks backupSaved = SomeMoment - 120 * TicksPerSecond;

@@ -521,12 +521,17 @@ TEST(Loading, ADamagedSavePutBackBeforeEachStartKeepsTheWholeBackupOnce) {
 
 TEST(Loading, NoCopyIsKeptTwiceAndNoUnfinishedOneStays) {
     const std::string earlier = ".unreadable-20010909014000";
-    Device device(Files{{Current, "torn save"},
-                        {Backup, ShopText(1)},
-                        {Current + earlier, "torn save"},
-                        {Current + Stamp + ".tmp", "torn"},
-                        {"shop-save-v3.json.repaired-20010909014000.tmp", "torn"},
-                        {"notes.tmp", "mine"}});
+    Files files{{Current, "torn save"},
+                {Backup, ShopText(1)},
+                {Current + earlier, "torn save"},
+                {Current + Stamp + ".tmp", "torn"},
+                {"shop-save-v3.json.repaired-20010909014000.tmp", "torn"},
+                {"notes.tmp", "mine"}};
+    // A copy of every kind that a stop cut short.
+    for (std::size_t kind = 0; kind < KeptKindNames.size(); ++kind) {
+        files.emplace(KeptPrefix(Path(Backup), static_cast<KeptKind>(kind)) + "20010909013000.tmp", "torn");
+    }
+    Device device(files);
     EXPECT_EQ(device.Start(), FromBackup);
     EXPECT_THAT(device.Contents(),
                 testing::UnorderedElementsAre(testing::Key(Current), testing::Key(Backup),
