@@ -24,6 +24,24 @@ std::string FirstSentence(UnseenCopies::Found found, bool readable, const Path& 
         readable ? "had not opened" : "could not open", kept.filename().string());
 }
 
+bool IsLink(FileSystem& files, const Path& path) {
+    try {
+        return files.LinkTarget(path).has_value();
+    } catch (const IOException& error) {
+        LogWarning(error.what());
+        return false;
+    }
+}
+
+/// A copy that the disk did not confirm is in place all the same.
+void CopyTo(FileSystem& files, const Path& name, const std::string& bytes) {
+    try {
+        files.WriteAtomically(name, bytes);
+    } catch (const NotDurable& error) {
+        LogWarning(fmt::format("A kept copy of a save may not survive a power cut: {}", error.what()));
+    }
+}
+
 }  // namespace
 
 std::string UnseenCopies::Keep(FileSystem& files, const Path& save, const Path& at,
@@ -53,17 +71,16 @@ std::string UnseenCopies::Keep(FileSystem& files, const Path& save, const Path& 
     return news;
 }
 
-/// A copy where the file must stay, as the save must; else a move, which needs neither its bytes nor free space.
+/// A copy where the file must stay, as the save must, or where it is a link, whose target may change once it is kept;
+/// else a move, which needs neither its bytes nor free space.
 Path UnseenCopies::Put(FileSystem& files, const Path& save, const Path& at, const std::optional<std::string>& bytes,
                        UtcTicks now) {
     const std::optional<Path> oldest = TakeOldest(files, save);
     const Path name = oldest ? *oldest : FreeName(files, KeptName(save, KeptKind::Unseen, now));
-    if (at == save && bytes) {
+    if (bytes && (at == save || IsLink(files, at))) {
         try {
-            files.WriteAtomically(name, *bytes);
-            return name;
-        } catch (const NotDurable& error) {
-            LogWarning(fmt::format("A kept copy of a save may not survive a power cut: {}", error.what()));
+            CopyTo(files, name, *bytes);
+            if (at != save) files.Remove(at);
             return name;
         } catch (const IOException& error) {
             LogWarning(fmt::format("Could not copy unseen save, which is moved instead: {}", error.what()));

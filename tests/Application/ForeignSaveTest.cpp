@@ -246,6 +246,31 @@ TEST(ForeignSave, AKeptShopSavedAfterTheOnePlayedIsToldAsNewerWithTheWayBack) {
     }
 }
 
+// A link's target may change or go after the link is kept, so what is kept of a link put at the save's name is a copy
+// of what it led to, and the file elsewhere stays as it was.
+TEST(ForeignSave, ALinkPutAtTheSaveNameIsKeptAsACopyOfWhatItLedTo) {
+    for (const bool swaps : {true, false}) {
+        SCOPED_TRACE(fmt::format("swaps: {}", swaps));
+        const TempFolder elsewhere;
+        const Path theirs = elsewhere / "theirs.json";
+        const std::string theirBytes = ForeignShop(7, SomeMoment);
+        FileSystem::Disk().Write(theirs, theirBytes);
+        Device device(Files{{Current, ShopText(1)}});
+        device.disk.swaps = swaps;
+        device.Start();
+        const Path save = device.folder / Current;
+        std::filesystem::create_symlink(theirs, device.folder / "link");
+        std::filesystem::rename(device.folder / "link", save);
+        device.now += 10 * TicksPerSecond;
+        EXPECT_TRUE(device.shop.Save());
+        const std::string kept = Unseen + StampOf(device.now);
+        EXPECT_EQ(device.shop.TakeNews(), KeptUnseen(kept));
+        EXPECT_EQ(device.NamesOf(theirBytes), std::vector{kept});  // A file of its own, as links are not counted.
+        EXPECT_EQ(FileSystem::Disk().Read(theirs), theirBytes);
+        EXPECT_EQ(device.GemsIn(Current), 1);
+    }
+}
+
 /// The gems of the shops in the folder, and of the one played.
 std::set<int> ShopsLeft(const Device& device) {
     std::set<int> gems{device.State().gems};
