@@ -129,7 +129,7 @@ SaveSearch ReadFirstAvailableSave(FileSystem& files, std::span<const Path> candi
 }
 
 std::string KeptPrefix(const Path& path, KeptKind kind) {
-    return fmt::format("{}.{}-", path.filename().string(), KeptKindNames[static_cast<std::size_t>(kind)]);
+    return fmt::format("{}.{}-", path.filename().string(), NameOf(kind));
 }
 
 Path KeptName(const Path& path, KeptKind kind, UtcTicks now) {
@@ -183,8 +183,7 @@ std::optional<Path> KeepAside(FileSystem& files, const Path& path, KeptKind kind
         }
         return copy;
     } catch (const std::exception& error) {
-        LogWarning(
-            fmt::format("Could not preserve {} save: {}", KeptKindNames[static_cast<std::size_t>(kind)], error.what()));
+        LogWarning(fmt::format("Could not preserve {} save: {}", NameOf(kind), error.what()));
         return std::nullopt;
     }
 }

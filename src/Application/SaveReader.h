@@ -62,6 +62,9 @@ enum class KeptKind : std::size_t {
 inline constexpr std::array KeptKindNames{std::string_view("unreadable"), std::string_view("repaired"),
                                           std::string_view("intact"), std::string_view("unseen")};
 static_assert(KeptKindNames.size() == static_cast<std::size_t>(KeptKind::Count), "Every kind needs its name.");
+constexpr std::string_view NameOf(KeptKind kind) {
+    return KeptKindNames[static_cast<std::size_t>(kind)];
+}
 
 /// The beginning of the name of every copy of that kind of the file at `path`, which ends with a stamp.
 std::string KeptPrefix(const Path& path, KeptKind kind);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Application/SaveReader.h"
+#include "Application/SwapNote.h"
 #include "Base/Digest.h"
 #include "Base/Errors.h"
 #include "Base/Log.h"
@@ -79,40 +80,6 @@ Path DraftOf(const Path& save) {
 /// Where a save notes, before it swaps, what its draft holds and what it expects to displace.
 Path NoteOf(const Path& save) {
     return WithSuffix(save, ".tmp.note");
-}
-
-/// Digests of the bytes, so that a note is small and written whole in one step.
-struct Note {
-    std::string draft;
-    std::optional<std::string> seen;
-    bool damaged = false;
-};
-
-std::string NoteText(const Note& note) {
-    return fmt::format("{}\n{}\n{}\n", note.draft, note.seen.value_or("-"), note.damaged ? "damaged" : "whole");
-}
-
-bool IsDigest(std::string_view text) {
-    return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
-
-/// None when there is no note, or only the start of one, which a stop cut short before the swap.
-std::optional<Note> ReadNote(FileSystem& files, const Path& path) {
-    if (files.Kind(path) != PathKind::File) return std::nullopt;
-    const std::string text = ReadBounded(files, path);
-    std::vector<std::string_view> lines;
-    for (std::string_view rest = text; !rest.empty();) {
-        const std::size_t end = rest.find('\n');
-        if (end == std::string_view::npos) return std::nullopt;
-        lines.push_back(rest.substr(0, end));
-        rest.remove_prefix(end + 1);
-    }
-    if (lines.size() != 3 || !IsDigest(lines[0]) || !(lines[1] == "-" || IsDigest(lines[1])) ||
-        !(lines[2] == "damaged" || lines[2] == "whole")) {
-        return std::nullopt;
-    }
-    return Note{std::string(lines[0]), lines[1] == "-" ? std::nullopt : std::optional<std::string>(lines[1]),
-                lines[2] == "damaged"};
 }
 
 }  // namespace
@@ -221,7 +188,7 @@ void SaveStore::JudgeLeftDraft(UtcTicks now) {
     const Path save = SavePath();
     const Path note = NoteOf(save);
     try {
-        const std::optional<Note> written = ReadNote(*files_, note);
+        const std::optional<SwapNote> written = ReadSwapNote(*files_, note);
         if (files_->Kind(DraftOf(save)) == PathKind::File) {
             const std::optional<std::string> bytes = TryReadBounded(*files_, DraftOf(save));
             if (!written || (bytes && Sha256Hex(*bytes) == written->draft)) {
@@ -267,7 +234,7 @@ bool SaveStore::Exchange(std::string& text, UtcTicks now) {
     if (files_->Kind(save) == PathKind::Folder) throw FolderInTheWay(save);
     const Displaced displaced{knowsSave_, seenSave_ ? std::optional(Sha256Hex(*seenSave_)) : std::nullopt,
                               saveIsDamaged_};
-    files_->Write(note, NoteText({Sha256Hex(text), displaced.seen, displaced.damaged}));
+    files_->Write(note, TextOf(SwapNote{Sha256Hex(text), displaced.seen, displaced.damaged}));
     bool swapped = false;
     try {
         swapped = files_->Displace(DraftOf(save), save);
